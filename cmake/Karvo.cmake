@@ -45,3 +45,22 @@ function(karvo_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KARVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};KARVO_BUILD_DIR=${PROJECT_BINARY_DIR}"
     LABELS "${T_LABELS}" TIMEOUT 900)
 endfunction()
+
+# An area of the module: every source below the folder, one target. Static areas are linked into the
+# module; a shared area is also installed with its headers for hosts that use it directly.
+function(karvo_area target kind)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${target} ${kind} ${sources})
+  karvo_target(${target})
+  target_link_libraries(${target} PUBLIC karvo_platform ${A_LIBS})
+  set_property(GLOBAL APPEND PROPERTY KARVO_AREAS ${target})
+  if(kind STREQUAL SHARED)
+    install(TARGETS ${target} LIBRARY DESTINATION lib)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION include/karvo/${folder} FILES_MATCHING PATTERN "*.h")
+  endif()
+endfunction()
