@@ -98,7 +98,7 @@ public:
     // output parameters.
     void ExecSQL();
     int RowsAffected() const { return afetadas_; }
-    void Prepare() {}
+    void Prepare() { }
     bool Prepared() const { return true; }
 
     TUpdateSQL* UpdateObject = nullptr;
