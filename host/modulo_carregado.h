@@ -1,6 +1,8 @@
 #pragma once
 // The sales module loaded into the host, with the exports the ERP calls.
 
+#include "src/P40817_KV62948.h"
+
 #include <QtCore/QString>
 
 class QSqlDatabase;
@@ -22,9 +24,9 @@ public:
 
 private:
     void* biblioteca_ = nullptr;
-    void (*dbSync_)(void*, void*, void*) = nullptr;
-    void (*digitacaoPedido_)(void*, bool) = nullptr;
-    void (*libExit_)() = nullptr;
+    DBSync_t dbSync_ = nullptr;
+    Ex_F_DigitacaoPedido_t digitacaoPedido_ = nullptr;
+    LibExit_t libExit_ = nullptr;
 };
 
 // Where the build put the module, unless KARVO_MODULE names another file.

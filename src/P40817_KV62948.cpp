@@ -1,4 +1,5 @@
 // The module's exported entry points, with C linkage. Exceptions pass to the host unchanged.
+#include "P40817_KV62948.h"
 #include "shell/modulo.h"
 
 #define KARVO_EXPORTA extern "C" __attribute__((visibility("default")))

@@ -28,8 +28,11 @@ void TApplication::GuardaListaNaoModal(std::unique_ptr<ListaDePedidos> lista)
 void TApplication::LiberaListasNaoModais()
 {
     // Newest first, so that each list still finds the ones it may have opened from.
-    while (!listas_.empty())
+    while (!listas_.empty()) {
+        if (F_DigitacaoPedido == listas_.back()->Formulario())
+            F_DigitacaoPedido = nullptr;
         listas_.pop_back();
+    }
 }
 
 } // namespace karvo

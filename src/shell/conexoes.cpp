@@ -7,6 +7,9 @@
 #include <stdexcept>
 
 namespace karvo {
+
+TF_DigitacaoPedido* F_DigitacaoPedido = nullptr;
+
 namespace {
 
 QDateTime RelogioDoServidor()

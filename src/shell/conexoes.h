@@ -12,6 +12,12 @@ class QWidget;
 
 namespace karvo {
 
+class TF_DigitacaoPedido;
+
+// The most recently opened order list while it lives. Screens read the list that opened them, which
+// they are given; this names only the newest.
+extern TF_DigitacaoPedido* F_DigitacaoPedido;
+
 // One module-wide object: `cria` makes it, owned by `dono`, and stores it in its global; `libera`
 // clears the global, then frees the object.
 struct ObjetoDoModulo {
@@ -23,6 +29,7 @@ struct ObjetoDoModulo {
 class ListaDePedidos {
 public:
     virtual ~ListaDePedidos() = default;
+    virtual TF_DigitacaoPedido* Formulario() = 0;
     virtual QWidget* Janela() = 0;
     virtual void ShowModal() = 0;
     virtual void Show() = 0;

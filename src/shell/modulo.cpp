@@ -24,7 +24,17 @@ std::array<ObjetoDoModulo*, 5> ObjetosDoModulo()
     return {&c.PesquisaGlobal, &c.PesquisaGlobal2, &c.PesquisaGlobal5, &c.PesquisaGlobalXE, &c.Erro};
 }
 
-void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos> lista, bool modal)
+// Frees a list; the global forgets it when it named this one.
+struct LiberaLista {
+    void operator()(ListaDePedidos* lista) const
+    {
+        if (F_DigitacaoPedido == lista->Formulario())
+            F_DigitacaoPedido = nullptr;
+        delete lista;
+    }
+};
+
+void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos, LiberaLista> lista, bool modal)
 {
     const QDateTime servidor = Conexoes().DataHoraServidor();
     const QDateTime local = Conexoes().DataHoraLocal();
@@ -33,7 +43,7 @@ void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos> lista, bool modal)
         lista->Janela()->setAttribute(Qt::WA_QuitOnClose, false);
         lista->Janela()->setAttribute(Qt::WA_DeleteOnClose, false);
         lista->Show();
-        Application->GuardaListaNaoModal(std::move(lista));
+        Application->GuardaListaNaoModal(std::unique_ptr<ListaDePedidos>(lista.release()));
         return;
     }
     if (RelogiosDivergem(servidor, local)) {
@@ -100,7 +110,9 @@ void Ex_F_DigitacaoPedido(bool modal)
         throw std::logic_error("Ex_F_DigitacaoPedido: the module was released");
     if (!Conexoes().CriaDigitacaoPedido)
         throw std::runtime_error("A digitação de pedidos não faz parte deste módulo.");
-    ExibeDigitacaoPedido(Conexoes().CriaDigitacaoPedido(Application->Dono()), modal);
+    std::unique_ptr<ListaDePedidos, LiberaLista> lista(Conexoes().CriaDigitacaoPedido(Application->Dono()).release());
+    F_DigitacaoPedido = lista->Formulario();
+    ExibeDigitacaoPedido(std::move(lista), modal);
 }
 
 void LibExit()

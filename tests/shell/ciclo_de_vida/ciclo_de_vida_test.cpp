@@ -20,22 +20,35 @@ const QDateTime kServidor(QDate(2026, 3, 14), QTime(10, 0, 0));
 struct Registro {
     int criadas = 0, vivas = 0, modais = 0, naoModais = 0;
     bool liberadaSemBanco = false;
+    bool globalNomeavaAoExibir = true;
+    std::vector<TF_DigitacaoPedido*> formularios;
 };
 Registro registro;
 
 class ListaFalsa : public ListaDePedidos {
 public:
-    ListaFalsa() { ++registro.criadas, ++registro.vivas; }
+    ListaFalsa()
+    {
+        ++registro.criadas, ++registro.vivas;
+        registro.formularios.push_back(Formulario());
+    }
     ~ListaFalsa() override
     {
         --registro.vivas;
         registro.liberadaSemBanco |= DataModule_Library == nullptr;
     }
+    // Only the identity of the form matters to the life cycle.
+    TF_DigitacaoPedido* Formulario() override { return reinterpret_cast<TF_DigitacaoPedido*>(this); }
     QWidget* Janela() override { return &janela_; }
-    void ShowModal() override { ++registro.modais; }
+    void ShowModal() override
+    {
+        ++registro.modais;
+        registro.globalNomeavaAoExibir &= F_DigitacaoPedido == Formulario();
+    }
     void Show() override
     {
         ++registro.naoModais;
+        registro.globalNomeavaAoExibir &= F_DigitacaoPedido == Formulario();
         janela_.show();
     }
 
@@ -100,7 +113,9 @@ TEST_F(CicloDeVida, ModalComRelogioNoLimiteAbreELibera)
     RelogioLocal(kServidor.addSecs(3 * 3600));
     Ex_F_DigitacaoPedido(true);
     EXPECT_EQ(registro.modais, 2);
+    EXPECT_TRUE(registro.globalNomeavaAoExibir);
     EXPECT_EQ(registro.vivas, 0);
+    EXPECT_EQ(F_DigitacaoPedido, nullptr);
     EXPECT_EQ(Application->ListasNaoModais(), 0u);
 }
 
@@ -122,8 +137,10 @@ TEST_F(CicloDeVida, NaoModalIgnoraRelogioEVivemAteLibExit)
     EXPECT_EQ(registro.naoModais, 2);
     EXPECT_EQ(registro.vivas, 2);
     EXPECT_EQ(Application->ListasNaoModais(), 2u);
+    EXPECT_EQ(F_DigitacaoPedido, registro.formularios.at(1));
 
     LibExit();
+    EXPECT_EQ(F_DigitacaoPedido, nullptr);
     EXPECT_EQ(registro.vivas, 0);
     // The lists go before the database they work on.
     EXPECT_FALSE(registro.liberadaSemBanco);
