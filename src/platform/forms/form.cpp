@@ -1,6 +1,6 @@
 #include "platform/forms/form.h"
 
-#include "platform/forms/abort.h"
+#include "platform/values/errors.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/menu.h"

@@ -1,6 +1,6 @@
 #include "platform/forms/guard.h"
 
-#include "platform/forms/abort.h"
+#include "platform/values/errors.h"
 #include "platform/forms/dialogs.h"
 
 #include <QtCore/QString>
@@ -25,7 +25,8 @@ int profundidade = 0;
 void mostraPadrao(const std::exception& e)
 {
     try {
-        MessageDlg(QString::fromUtf8(e.what()), mtError, {mbOK});
+        const auto* ex = dynamic_cast<const Exception*>(&e);
+        MessageDlg(ex ? ex->Message() : QString::fromUtf8(e.what()), mtError, {mbOK});
     } catch (...) {
         // Nothing more can be shown; the event loop must go on.
     }

@@ -1,7 +1,7 @@
 // Enter and exit handlers: when they run, in which order, and how an abort vetoes the move.
 
 #include "clerk/clerk.h"
-#include "platform/forms/abort.h"
+#include "platform/values/errors.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
