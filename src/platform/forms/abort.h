@@ -1,17 +1,5 @@
 #pragma once
-// The silent abort: a refused action unwinds to the event loop without any message.
+// The silent abort: a refused action unwinds to the event loop without any message. It is one type
+// for the whole platform, declared with the other exceptions.
 
-#include <exception>
-
-namespace karvo {
-
-struct EAbort : std::exception {
-    const char* what() const noexcept override { return "Operation aborted"; }
-};
-
-[[noreturn]] inline void Abort()
-{
-    throw EAbort{};
-}
-
-} // namespace karvo
+#include "platform/values/errors.h"
