@@ -272,9 +272,14 @@ void ReescrevePalavra(Nivel& nivel, std::size_t i, Contexto& ctx)
     } else if (u == QLatin1String("TABLE") && i + 1 < nivel.size() && nivel[i + 1].grupo && i > 0
         && (nivel[i - 1].palavra("FROM") || nivel[i - 1].palavra("JOIN") || nivel[i - 1].simbolo(","))) {
         // TABLE(f(...)) in a FROM list: the server takes the set-returning function itself.
+        // Without an alias, the alias column_value names the column of a function of scalars, as
+        // Oracle names a collection's elements.
         nivel.erase(nivel.begin() + i);
         No grupo = std::move(nivel[i]);
         nivel.erase(nivel.begin() + i);
+        const bool temAlias = i < nivel.size() && Nome(nivel[i]) && !PalavraReservada(nivel[i]);
+        if (!temAlias)
+            nivel.insert(nivel.begin() + i, Palavra(QStringLiteral("column_value")));
         nivel.insert(nivel.begin() + i, grupo.filhos.begin(), grupo.filhos.end());
     }
 }
@@ -522,9 +527,16 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
                 no.token.texto = no.token.texto.toLower();
             break;
         case Tipo::Bind:
-            no = ctx.bind(no.token);
+            if (ctx.bind)
+                no = ctx.bind(no.token);
             break;
         case Tipo::Palavra:
+            // The server folds only ASCII letters of unquoted names; Oracle's case rule covers the rest.
+            if (std::any_of(no.token.texto.begin(), no.token.texto.end(), [](QChar c) { return c.unicode() > 127; })) {
+                no.token.tipo = Tipo::Citado;
+                no.token.texto = no.token.texto.toLower();
+                break;
+            }
             if (ReescreveFuncao(nivel, i) || ReescreveNomeComposto(nivel, i, ctx))
                 break;
             ReescrevePalavra(nivel, i, ctx);

@@ -72,19 +72,21 @@ Traducao Traduz(const QString& oracle, Catalogo& catalogo, bool emTransacao)
         return TraduzBloco(tokens, catalogo, emTransacao);
 
     RecusaSintaxe(tokens, false);
+    // Placeholders are numbered in the order they are written, which is the order Qt binds them in.
+    Traducao t;
+    for (Token& token : tokens) {
+        if (token.tipo == Tipo::Bind) {
+            t.binds << token.texto.toUpper();
+            token.tipo = Tipo::Simbolo;
+            token.texto = QStringLiteral("$%1").arg(t.binds.size());
+        }
+    }
     Nivel nivel = Aninha(tokens);
     RecusaEstrutura(nivel);
 
-    Traducao t;
     t.especie = EhConsulta(nivel) ? Especie::Consulta : Especie::Comando;
     Contexto ctx{catalogo};
     ctx.ddl = primeira.palavra("CREATE") || primeira.palavra("ALTER");
-    ctx.bind = [&t](const Token& bind) {
-        t.binds << bind.texto.toUpper();
-        No no = Simbolo(QStringLiteral("$%1").arg(t.binds.size()));
-        no.token.espacoAntes = bind.espacoAntes;
-        return no;
-    };
     Reescreve(nivel, ctx);
     t.sql = Escreve(Achata(nivel));
     return t;

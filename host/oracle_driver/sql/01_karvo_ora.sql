@@ -155,6 +155,19 @@ CREATE FUNCTION karvo_ora.subtrai_dias(a timestamp, n numeric) RETURNS timestamp
 LANGUAGE sql IMMUTABLE AS $$ SELECT a - n * interval '1 day' $$;
 CREATE OPERATOR karvo_ora.+ (LEFTARG = timestamp, RIGHTARG = numeric, FUNCTION = karvo_ora.soma_dias);
 CREATE OPERATOR karvo_ora.- (LEFTARG = timestamp, RIGHTARG = numeric, FUNCTION = karvo_ora.subtrai_dias);
+-- Whole days get operators of their own: an exact match beats orafce's, which would clash with ours.
+CREATE FUNCTION karvo_ora.soma_dias(a timestamp, n integer) RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$ SELECT a + n * interval '1 day' $$;
+CREATE FUNCTION karvo_ora.subtrai_dias(a timestamp, n integer) RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$ SELECT a - n * interval '1 day' $$;
+CREATE OPERATOR karvo_ora.+ (LEFTARG = timestamp, RIGHTARG = integer, FUNCTION = karvo_ora.soma_dias);
+CREATE OPERATOR karvo_ora.- (LEFTARG = timestamp, RIGHTARG = integer, FUNCTION = karvo_ora.subtrai_dias);
+CREATE FUNCTION karvo_ora.soma_dias(a timestamp, n bigint) RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$ SELECT a + n * interval '1 day' $$;
+CREATE FUNCTION karvo_ora.subtrai_dias(a timestamp, n bigint) RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$ SELECT a - n * interval '1 day' $$;
+CREATE OPERATOR karvo_ora.+ (LEFTARG = timestamp, RIGHTARG = bigint, FUNCTION = karvo_ora.soma_dias);
+CREATE OPERATOR karvo_ora.- (LEFTARG = timestamp, RIGHTARG = bigint, FUNCTION = karvo_ora.subtrai_dias);
 
 -- LIKE and UPPER take numbers, as text.
 CREATE FUNCTION karvo_ora.parece(a numeric, padrao text) RETURNS boolean
@@ -197,3 +210,15 @@ GRANT EXECUTE ON FUNCTION karvo_ora.papel_protegido(text) TO PUBLIC;
 CREATE FUNCTION karvo_ora.uid() RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT oid::bigint::numeric FROM pg_roles WHERE rolname = session_user $$;
 GRANT EXECUTE ON FUNCTION karvo_ora.uid() TO PUBLIC;
+
+-- Dates are timestamps to the second: TO_DATE gives one, so that date arithmetic above applies to it.
+CREATE FUNCTION karvo_ora.to_date(t text, formato text) RETURNS timestamp(0)
+LANGUAGE sql STABLE AS $$ SELECT pg_catalog.to_timestamp(t, formato)::timestamp(0) $$;
+CREATE FUNCTION karvo_ora.to_date(t text) RETURNS timestamp(0)
+LANGUAGE sql STABLE AS $$ SELECT t::timestamp(0) $$;
+-- Columns of orafce's date domain take the same arithmetic.
+CREATE FUNCTION karvo_ora.dias_entre(a oracle.date, b oracle.date) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT karvo_ora.dias_entre(a::timestamp, b::timestamp) $$;
+CREATE OPERATOR karvo_ora.- (LEFTARG = oracle.date, RIGHTARG = oracle.date, FUNCTION = karvo_ora.dias_entre);
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA karvo_ora TO PUBLIC;
+REVOKE EXECUTE ON FUNCTION karvo_ora.define_senha_papel(text, text) FROM PUBLIC;
