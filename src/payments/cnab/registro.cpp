@@ -135,10 +135,11 @@ QString RegistroLido::texto(int inicio, int fim) const
     return linha_.mid(inicio - 1, fim - inicio + 1);
 }
 
-std::int64_t RegistroLido::inteiro(int inicio, int fim) const
+std::int64_t RegistroLido::inteiro(int inicio, int fim, bool apara) const
 {
     std::int64_t v = 0;
-    if (!LeInteiro(texto(inicio, fim), v))
+    const QString t = texto(inicio, fim);
+    if (!LeInteiro(apara ? t.trimmed() : t, v))
         recusa(QStringLiteral("'%1' não é um valor inteiro válido"), inicio, fim);
     return v;
 }
