@@ -123,7 +123,7 @@ RegistroLido::RegistroLido(const QString& linha, int numeroLinha)
 
 void RegistroLido::recusa(const QString& molde, int inicio, int fim) const
 {
-    throw ErroCobranca(QStringLiteral("%1 (registro %2, posições %3-%4)")
+    throw EConvertError(QStringLiteral("%1 (registro %2, posições %3-%4)")
                            .arg(molde.arg(texto(inicio, fim)))
                            .arg(numero_)
                            .arg(inicio)

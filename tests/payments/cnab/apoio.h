@@ -54,8 +54,8 @@ inline QString Mensagem(const std::function<void()>& f)
 {
     try {
         f();
-    } catch (const ErroCobranca& e) {
-        return e.mensagem();
+    } catch (const karvo::Exception& e) {
+        return e.Message();
     }
     return u"(nada)"_qs;
 }
