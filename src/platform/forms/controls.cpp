@@ -526,7 +526,8 @@ void TComboBox::hidePopup()
     });
 }
 
-TDateEdit::TDateEdit(QWidget* parent, const QString& name) : TWidget<QLineEdit>(parent, name)
+TDateEdit::TDateEdit(QWidget* parent, const QString& name)
+    : TWidget<QLineEdit>(parent, name)
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
     QObject::connect(this, &QLineEdit::textEdited, this, [this] {

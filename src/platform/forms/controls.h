@@ -242,7 +242,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    virtual void UserChanged() {}
+    virtual void UserChanged() { }
     // An empty date is typed from its first digit wherever it was clicked.
     void mousePressEvent(QMouseEvent* e) override;
 

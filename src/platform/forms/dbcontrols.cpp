@@ -11,7 +11,8 @@ namespace karvo {
 // --- the link -------------------------------------------------------------------------------------------
 
 TFieldDataLink::TFieldDataLink(std::function<void()> dataChange, std::function<void()> updateData)
-    : dataChange_(std::move(dataChange)), updateData_(std::move(updateData))
+    : dataChange_(std::move(dataChange))
+    , updateData_(std::move(updateData))
 {
 }
 
@@ -134,7 +135,8 @@ bool altera(QChar c)
 // --- edit -----------------------------------------------------------------------------------------------
 
 TDBEdit::TDBEdit(QWidget* parent, const QString& name, TDataSource* source, const QString& field)
-    : TCustomEdit(parent, name), link_([this] { mostra(); }, [this] { grava(); })
+    : TCustomEdit(parent, name)
+    , link_([this] { mostra(); }, [this] { grava(); })
 {
     link_.SetFieldName(field);
     link_.SetDataSource(source);
@@ -208,12 +210,13 @@ void TDBEdit::UserEdited()
 // --- text -----------------------------------------------------------------------------------------------
 
 TDBText::TDBText(QWidget* parent, const QString& name, TDataSource* source, const QString& field)
-    : TWidget<QLabel>(parent, name), link_(
-                                         [this] {
-                                             TField* f = link_.Field();
-                                             setText(f ? f->DisplayText() : QString());
-                                         },
-                                         [] {})
+    : TWidget<QLabel>(parent, name)
+    , link_(
+          [this] {
+              TField* f = link_.Field();
+              setText(f ? f->DisplayText() : QString());
+          },
+          [] {})
 {
     link_.SetFieldName(field);
     link_.SetDataSource(source);
@@ -221,18 +224,20 @@ TDBText::TDBText(QWidget* parent, const QString& name, TDataSource* source, cons
 
 void TDBText::SetAlignment(TAlignment a)
 {
-    setAlignment(a == TAlignment::Right    ? Qt::AlignRight | Qt::AlignVCenter
-            : a == TAlignment::Center ? Qt::AlignCenter
-                                      : Qt::AlignLeft | Qt::AlignVCenter);
+    setAlignment(a == TAlignment::Right ? Qt::AlignRight | Qt::AlignVCenter
+            : a == TAlignment::Center   ? Qt::AlignCenter
+                                        : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // --- memo -----------------------------------------------------------------------------------------------
 
 TDBMemo::TDBMemo(QWidget* parent, const QString& name, TDataSource* source, const QString& field)
-    : TCustomMemo(parent, name), link_([this] { mostra(); }, [this] {
-          if (TField* f = link_.Field())
-              f->SetAsString(Text());
-      })
+    : TCustomMemo(parent, name)
+    , link_([this] { mostra(); },
+          [this] {
+              if (TField* f = link_.Field())
+                  f->SetAsString(Text());
+          })
 {
     link_.SetFieldName(field);
     link_.SetDataSource(source);
@@ -273,7 +278,8 @@ void TDBMemo::UserEdited()
 
 TDBCheckBox::TDBCheckBox(
     QWidget* parent, const QString& name, const QString& caption, TDataSource* source, const QString& field)
-    : TCheckBox(parent, name, caption), link_([this] { mostra(); }, [] {})
+    : TCheckBox(parent, name, caption)
+    , link_([this] { mostra(); }, [] {})
 {
     link_.SetFieldName(field);
     link_.SetDataSource(source);
@@ -291,8 +297,9 @@ void TDBCheckBox::mostra()
     TField* f = link_.Field();
     bool marcado = false;
     if (f && !f->IsNull()) {
-        marcado = f->DataType() == TFieldType::ftBoolean ? f->AsBoolean()
-                                                         : f->AsString().compare(ValueChecked, Qt::CaseInsensitive) == 0;
+        marcado = f->DataType() == TFieldType::ftBoolean
+            ? f->AsBoolean()
+            : f->AsString().compare(ValueChecked, Qt::CaseInsensitive) == 0;
     }
     SetCheckedSilent(marcado);
 }
@@ -313,7 +320,8 @@ void TDBCheckBox::UserToggled()
 
 TDBRadioGroup::TDBRadioGroup(
     QWidget* parent, const QString& name, const QString& caption, TDataSource* source, const QString& field)
-    : TRadioGroup(parent, name, caption), link_([this] { mostra(); }, [] {})
+    : TRadioGroup(parent, name, caption)
+    , link_([this] { mostra(); }, [] {})
 {
     link_.SetFieldName(field);
     link_.SetDataSource(source);
@@ -349,7 +357,8 @@ void TDBRadioGroup::UserChose()
 }
 
 TDBComboBox::TDBComboBox(QWidget* parent, const QString& name, TDataSource* source, const QString& field)
-    : TComboBox(parent, name), link_([this] { mostra(); }, [] {})
+    : TComboBox(parent, name)
+    , link_([this] { mostra(); }, [] {})
 {
     link_.SetFieldName(field);
     link_.SetDataSource(source);
@@ -380,13 +389,14 @@ void TDBComboBox::UserChose()
 // --- lookup combo ---------------------------------------------------------------------------------------
 
 TDBLookupComboBox::TDBLookupComboBox(QWidget* parent, const QString& name)
-    : TComboBox(parent, name), link_(
-                                   [this] {
-                                       if (TField* f = link_.Field())
-                                           chave_ = f->Value();
-                                       mostraChave();
-                                   },
-                                   [] {})
+    : TComboBox(parent, name)
+    , link_(
+          [this] {
+              if (TField* f = link_.Field())
+                  chave_ = f->Value();
+              mostraChave();
+          },
+          [] {})
 {
 }
 
@@ -503,7 +513,8 @@ void TDBLookupComboBox::UserChose()
 // --- date -----------------------------------------------------------------------------------------------
 
 TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name, TDataSource* source, const QString& field)
-    : TDateEdit(parent, name), link_([this] { mostra(); }, [] {})
+    : TDateEdit(parent, name)
+    , link_([this] { mostra(); }, [] {})
 {
     link_.SetFieldName(field);
     link_.SetDataSource(source);
@@ -544,8 +555,10 @@ void TDBDateEdit::UserChanged()
 // --- navigator ------------------------------------------------------------------------------------------
 
 TDBNavigator::TDBNavigator(QWidget* parent, const QString& name, TDataSource* source)
-    : TPanel(parent, name), fonte_(source), inserir_(new TSpeedButton(this, name + QStringLiteral("Insert"))),
-      excluir_(new TSpeedButton(this, name + QStringLiteral("Delete")))
+    : TPanel(parent, name)
+    , fonte_(source)
+    , inserir_(new TSpeedButton(this, name + QStringLiteral("Insert")))
+    , excluir_(new TSpeedButton(this, name + QStringLiteral("Delete")))
 {
     inserir_->SetIcon(QStyle::SP_FileDialogNewFolder);
     inserir_->setToolTip(QStringLiteral("Inserir registro"));

@@ -2,6 +2,7 @@
 // a lookup list follows the chosen key.
 
 #include "clerk/clerk.h"
+#include "platform/forms/binder.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/layout.h"
 
@@ -15,7 +16,8 @@ namespace {
 class Tabela : public TDataSet {
 public:
     Tabela(std::vector<Coluna> colunas, std::vector<QVariantList> linhas)
-        : colunas_(std::move(colunas)), linhas_(std::move(linhas))
+        : colunas_(std::move(colunas))
+        , linhas_(std::move(linhas))
     {
     }
 
@@ -75,7 +77,7 @@ TEST(ControlesDeDados, TypingEditsAndThePostTakesTheFocusedText)
     clerk.type(*p.cliente, "X");
     EXPECT_EQ(p.pedido.State(), TDataSetState::dsEdit);
     EXPECT_EQ(p.pedido.FieldByName("CLIENTE").AsString(), "ACME"); // not yet: the edit still has it
-    clerk.click(*p.grava);                                           // a tool button: the focus stays
+    clerk.click(*p.grava);                                         // a tool button: the focus stays
     EXPECT_EQ(p.pedido.State(), TDataSetState::dsBrowse);
     EXPECT_EQ(p.pedido.FieldByName("CLIENTE").AsString(), "ACMEX");
 
@@ -124,4 +126,35 @@ TEST(ControlesDeDados, ALookupComboMovesItsListAndADateEditWritesWholeDates)
     const TDateTime d = p.pedido.FieldByName("ENTREGA").AsDateTime();
     EXPECT_EQ(d.ToQDate(), QDate(2024, 3, 15));
     EXPECT_EQ(d, DateOf(d));
+}
+
+TEST(ControlesDeDados, ACodeFieldSearchesOnF3AndChecksTheChosenCode)
+{
+    test::Clerk clerk;
+    Pedido p;
+    auto* botao = new TSpeedButton(&p, "B_Cliente", "...");
+    QStringList log;
+    QVariant resposta = "BETA";
+    BindCodeField({.edit = p.cliente,
+        .button = botao,
+        .search =
+            [&] {
+                log << "search";
+                return resposta;
+            },
+        .exit = [&] { log << "exit " + p.pedido.FieldByName("CLIENTE").AsString(); }});
+    clerk.show(p);
+    clerk.click(*p.cliente);
+    clerk.press(*p.cliente, Qt::Key_F3);
+    EXPECT_EQ(log, QStringList({"search", "exit BETA"}));
+    EXPECT_EQ(p.cliente->Text(), "BETA");
+    EXPECT_EQ(p.pedido.State(), TDataSetState::dsEdit);
+
+    // Nothing chosen: no exit check; a disabled button leaves F3 alone.
+    log.clear();
+    resposta = QVariant();
+    clerk.click(*botao);
+    botao->SetEnabled(false);
+    clerk.press(*p.cliente, Qt::Key_F3);
+    EXPECT_EQ(log, QStringList({"search"}));
 }
