@@ -88,7 +88,7 @@ public:
     bool IsNull() const;
 
     QString AsString() const; // numbers with a decimal comma, dates "dd/mm/yyyy"
-    int AsInteger() const;    // a fraction is rounded half away from zero
+    int AsInteger() const;    // a fraction is rounded half to even, as the screens round
     qint64 AsLargeInt() const;
     double AsFloat() const;
     Money AsMoney() const;
@@ -231,8 +231,10 @@ protected:
     virtual void AbreCursor() = 0;
     void DefineColunas(const std::vector<Coluna>& colunas);
     QVariant* NovaLinha();
-    // Writes one cached change. `antigos` is null for an insert.
+    // Writes one change. `antigos` is null for an insert. Without cached updates a post or delete
+    // writes at once when TemEscrita(); otherwise the change lives only in memory.
     virtual void AplicaRegistro(TUpdateKind tipo, const QVariant* novos, const QVariant* antigos);
+    virtual bool TemEscrita() const { return false; }
     // The database whose transaction ApplyUpdates runs in; nullptr for a dataset of its own.
     virtual TDatabase* BancoDasAtualizacoes() { return nullptr; }
     [[noreturn]] void Falha(const QString& mensagem) const; // EDatabaseError prefixed by Name

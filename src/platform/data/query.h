@@ -104,10 +104,11 @@ public:
     TUpdateSQL* UpdateObject = nullptr;
 
     // The statement as handed to the connection, with '?' for each parameter occurrence, and the
-    // parameter index of each occurrence in order.
+    // parameter name of each occurrence in order.
     struct Texto {
         QString sql;
         std::vector<QString> ocorrencias;
+        bool vazio = true; // nothing but comments and blanks
     };
     static Texto Traduz(const QString& sql);
 
@@ -115,6 +116,7 @@ protected:
     void AbreCursor() override;
     void AplicaRegistro(TUpdateKind tipo, const QVariant* novos, const QVariant* antigos) override;
     TDatabase* BancoDasAtualizacoes() override { return &Database(); }
+    bool TemEscrita() const override { return UpdateObject != nullptr; }
 
 private:
     void sqlMudou();
