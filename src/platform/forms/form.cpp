@@ -1,9 +1,9 @@
 #include "platform/forms/form.h"
 
-#include "platform/values/errors.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/menu.h"
+#include "platform/values/errors.h"
 
 #include <cxxabi.h>
 

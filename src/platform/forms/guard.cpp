@@ -1,7 +1,7 @@
 #include "platform/forms/guard.h"
 
-#include "platform/values/errors.h"
 #include "platform/forms/dialogs.h"
+#include "platform/values/errors.h"
 
 #include <QtCore/QString>
 

@@ -1,10 +1,10 @@
 // Enter and exit handlers: when they run, in which order, and how an abort vetoes the move.
 
 #include "clerk/clerk.h"
-#include "platform/values/errors.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
+#include "platform/values/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -57,8 +57,9 @@ TEST(Formulario, ModalCloseWaitsForTheHandlerAndRunsCloseQueryOnce)
         clerk.click(*d.sair);
     });
     EXPECT_EQ(d.ShowModal(), mrCancel);
-    EXPECT_EQ(d.log, QStringList({"show", "activate", "ok handler finished", "closequery", "sair handler finished",
-                         "closequery", "close"}));
+    EXPECT_EQ(d.log,
+        QStringList(
+            {"show", "activate", "ok handler finished", "closequery", "sair handler finished", "closequery", "close"}));
 
     // Every showing runs show and one activate.
     d.log.clear();
@@ -152,7 +153,8 @@ TEST(Formulario, TheFocusedControlsShortcutsBeatTheFormsAndPreviewComesFirst)
     auto* doForm = new TPopupMenu(&f, "PopupMenu1");
     doForm->Add("OK1", "OK", QKeySequence(Qt::Key_Return), [&] { log << "form OK"; });
     auto* daBusca = new TPopupMenu(&f, "PopupMenu2");
-    auto* localizar = daBusca->Add("Localizar1", "Localizar", QKeySequence(Qt::Key_Return), [&] { log << "localizar"; });
+    auto* localizar
+        = daBusca->Add("Localizar1", "Localizar", QKeySequence(Qt::Key_Return), [&] { log << "localizar"; });
     f.PopupMenu = doForm;
     busca->PopupMenu = daBusca;
     f.KeyPreview = true;
