@@ -38,11 +38,7 @@ TDataModule_Library::TDataModule_Library()
     Database1.OnConnect = [configuracao](TDatabase& banco) { return AbreConexaoPropria(banco, configuracao); };
     Database1.AfterConnect = [this](TDatabase& banco) { Database1AfterConnect(banco); };
     // Message boxes and Qt's own buttons speak the module's language.
-    siLangDispatcher_Main.Conecta([](int idioma) {
-        forms::SetIdioma(idioma == TsiLangDispatcher::Espanhol ? Idioma::Espanhol
-                : idioma == TsiLangDispatcher::Ingles          ? Idioma::Ingles
-                                                               : Idioma::Portugues);
-    });
+    siLangDispatcher_Main.Conecta([](int idioma) { forms::SetIdioma(idioma); });
     DataModuleCreate();
 }
 
