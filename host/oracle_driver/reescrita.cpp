@@ -261,6 +261,8 @@ void ReescrevePalavra(Nivel& nivel, std::size_t i, Contexto& ctx)
         no.token.texto = QStringLiteral("numeric");
     } else if (u == QLatin1String("VARCHAR2") || u == QLatin1String("NVARCHAR2")) {
         no.token.texto = QStringLiteral("varchar");
+    } else if (ctx.bloco && (u == QLatin1String("PLS_INTEGER") || u == QLatin1String("BINARY_INTEGER"))) {
+        no.token.texto = QStringLiteral("integer");
     } else if (u == QLatin1String("CLOB") || u == QLatin1String("NCLOB")) {
         no.token.texto = QStringLiteral("text");
     } else if (u == QLatin1String("BLOB") || u == QLatin1String("RAW")) {

@@ -53,7 +53,7 @@ QString TextoParaRastro(const QString& oracle)
     return oracle;
 }
 
-Traducao Traduz(const QString& oracle, Catalogo& catalogo, bool emTransacao)
+Traducao Traduz(const QString& oracle, Catalogo& catalogo)
 {
     Tokens tokens = Tokeniza(oracle);
     const bool bloco = InicioDeBloco(tokens);
@@ -69,7 +69,7 @@ Traducao Traduz(const QString& oracle, Catalogo& catalogo, bool emTransacao)
         return t;
     }
     if (bloco)
-        return TraduzBloco(tokens, catalogo, emTransacao);
+        return TraduzBloco(tokens, catalogo);
 
     RecusaSintaxe(tokens, false);
     // Placeholders are numbered in the order they are written, which is the order Qt binds them in.

@@ -1,4 +1,5 @@
 // Oracle statements on the real server: each row is a statement and the value Oracle gives for it.
+#include "tests/host/oracle_driver/esquema_de_teste.h"
 #include "tests/support/banco_de_teste.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,7 @@ protected:
     static void SetUpTestSuite()
     {
         banco_ = new BancoDeTeste;
-        banco_->executaAdmin(QStringLiteral(R"(
-            CREATE SCHEMA karvo_tst;
-            CREATE TABLE karvo_tst.produto (codigo numeric(10) PRIMARY KEY, descricao varchar(40),
-                                            preco numeric(12,4), cadastro timestamp(0), "descrição" varchar(20));
-            INSERT INTO karvo_tst.produto VALUES (10, 'Picanha', 89.9, '2024-03-01 08:30:00', 'carne'),
-                                                 (20, 'Alcatra', 49.5, '2024-03-05', null),
-                                                 (30, null, 0.25, null, null);
-            CREATE SEQUENCE karvo_tst.sq_produto START 100;
-            CREATE FUNCTION karvo_tst.pkg_preco__dobro(p numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT p * 2 $$;
-            CREATE FUNCTION karvo_tst.pkg_preco__dez() RETURNS numeric LANGUAGE sql AS $$ SELECT 10::numeric $$;
-            CREATE FUNCTION karvo_tst.codigos() RETURNS SETOF numeric LANGUAGE sql AS $$ SELECT codigo FROM karvo_tst.produto $$;
-        )"));
+        banco_->executaAdmin(EsquemaDeTeste());
     }
     static void TearDownTestSuite()
     {
