@@ -86,3 +86,26 @@ function(karvo_area target kind)
     install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION include/karvo/${folder} FILES_MATCHING PATTERN "*.h")
   endif()
 endfunction()
+
+# A benchmark program: it prints one "name value limit" line per measure. `./run bench` runs them all
+# and fails when a value is over its limit. DATABASE: it works on a copy of the test template.
+function(karvo_bench name)
+  cmake_parse_arguments(B "DATABASE" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  karvo_target(${name})
+  target_link_libraries(${name} PRIVATE ${B_LIBS})
+  if(B_DATABASE)
+    target_link_libraries(${name} PRIVATE karvo_test_support)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KARVO_BENCHES ${name})
+endfunction()
+
+# The list of benchmark programs that `./run bench` reads; call once every benchmark is declared.
+function(karvo_bench_list)
+  get_property(benches GLOBAL PROPERTY KARVO_BENCHES)
+  set(files "")
+  foreach(b IN LISTS benches)
+    string(APPEND files "$<TARGET_FILE:${b}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/benchmarks.txt CONTENT "${files}")
+endfunction()

@@ -1,0 +1,204 @@
+// Percent-encoding, masking of secrets, and the URL rules of redirects.
+#include "platform/net/http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace karvo::net {
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+bool unreserved(unsigned char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+        return true;
+    return std::string_view("-._~!$'()*,").find(char(c)) != std::string_view::npos;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The secret as it may stand inside a JSON string.
+std::string jsonEscaped(std::string_view s)
+{
+    std::string out;
+    for (unsigned char c : s) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '/':
+            out += "\\/";
+            break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
+            } else {
+                out += char(c);
+            }
+        }
+    }
+    return out;
+}
+
+void replaceAll(std::string& text, const std::string& what)
+{
+    if (what.empty())
+        return;
+    static const std::string kMask = "****";
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + kMask.size()))
+        text.replace(at, what.size(), kMask);
+}
+
+struct UrlDeleter {
+    void operator()(CURLU* u) const { curl_url_cleanup(u); }
+};
+using Url = std::unique_ptr<CURLU, UrlDeleter>;
+
+Url parse(const std::string& text)
+{
+    Url u(curl_url());
+    if (!u || curl_url_set(u.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
+        return nullptr;
+    return u;
+}
+
+std::string part(CURLU* u, CURLUPart which, unsigned flags = 0)
+{
+    char* value = nullptr;
+    if (curl_url_get(u, which, &value, flags) != CURLUE_OK)
+        return {};
+    std::string out = value;
+    curl_free(value);
+    return out;
+}
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+std::string percentEncode(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (unreserved(c)) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string percentDecode(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += char(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string mask(std::string_view text, const std::vector<std::string>& secrets)
+{
+    std::vector<std::string> forms;
+    for (const auto& s : secrets) {
+        if (s.empty())
+            continue;
+        forms.push_back(s);
+        forms.push_back(percentEncode(s));
+        forms.push_back(jsonEscaped(s));
+    }
+    // The longest first, so that a secret holding another is masked whole.
+    std::sort(forms.begin(), forms.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    std::string out(text);
+    for (const auto& f : forms)
+        replaceAll(out, f);
+    return out;
+}
+
+std::string resolveLocation(const std::string& base, const std::string& location)
+{
+    Url u = parse(base);
+    if (!u || location.empty())
+        return {};
+    // Relative references resolve against the URL that answered, as a browser would.
+    if (curl_url_set(u.get(), CURLUPART_URL, location.c_str(), 0) != CURLUE_OK)
+        return {};
+    return part(u.get(), CURLUPART_URL);
+}
+
+bool sameOrigin(const std::string& a, const std::string& b)
+{
+    Url ua = parse(a), ub = parse(b);
+    if (!ua || !ub)
+        return false;
+    return lower(part(ua.get(), CURLUPART_SCHEME)) == lower(part(ub.get(), CURLUPART_SCHEME))
+        && lower(part(ua.get(), CURLUPART_HOST)) == lower(part(ub.get(), CURLUPART_HOST))
+        && part(ua.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT) == part(ub.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+std::string methodAfterRedirect(int status, const std::string& method)
+{
+    if (status == 303 && method != "HEAD")
+        return "GET";
+    if ((status == 301 || status == 302) && method == "POST")
+        return "GET";
+    return method;
+}
+
+bool ClientCertificate::empty() const
+{
+    return certificate.empty() && certificateFile.empty() && privateKey.empty() && privateKeyFile.empty() && pfx.empty()
+        && pfxFile.empty();
+}
+
+std::string Response::header(std::string_view name) const
+{
+    for (const auto& [n, v] : headers) {
+        if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char x, char y) {
+                return std::tolower((unsigned char)x) == std::tolower((unsigned char)y);
+            }))
+            return v;
+    }
+    return {};
+}
+
+} // namespace karvo::net
