@@ -128,7 +128,7 @@ QVariant DriverOracle::handle() const
 
 void DriverOracle::verificaConexao()
 {
-    if (!conn_)
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK)
         throw ErroOracle(3114, QStringLiteral("not connected to ORACLE"));
 }
 

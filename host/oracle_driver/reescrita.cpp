@@ -253,6 +253,10 @@ void ReescrevePalavra(Nivel& nivel, std::size_t i, Contexto& ctx)
             Grupo({Palavra(QStringLiteral("CAST")),
                 Grupo({Palavra(QStringLiteral("session_user")), Palavra(QStringLiteral("AS")),
                     Palavra(QStringLiteral("text"))})})});
+    } else if (ctx.bloco && (u == QLatin1String("SQLCODE") || u == QLatin1String("SQLERRM"))) {
+        troca({Palavra(QStringLiteral("karvo_ora.") + u.toLower()),
+            Grupo({Palavra(QStringLiteral("SQLSTATE")), Simbolo(QStringLiteral(",")),
+                Palavra(QStringLiteral("SQLERRM"))})});
     } else if (u == QLatin1String("UID")) {
         troca({Palavra(QStringLiteral("karvo_ora.uid")), Grupo({})});
     } else if (u == QLatin1String("MINUS")) {

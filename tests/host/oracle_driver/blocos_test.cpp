@@ -99,6 +99,14 @@ TEST_F(Blocos, ErrosDeAplicacaoEManipuladores)
     h.bindValue(QStringLiteral(":R"), QString(), QSql::Out);
     ASSERT_TRUE(h.exec()) << h.lastError().text().toStdString();
     EXPECT_EQ(h.boundValue(QStringLiteral(":R")).toString(), QStringLiteral("nenhum / ORA-20005: Valor negativo"));
+
+    QSqlQuery c(db_);
+    ASSERT_TRUE(c.prepare(QStringLiteral("DECLARE v NUMBER; BEGIN SELECT CODIGO INTO v FROM KARVO_TST.PRODUTO "
+                                         "WHERE CODIGO = -1; EXCEPTION WHEN OTHERS THEN :R := SQLCODE || ' ' || "
+                                         "SQLERRM; END;")));
+    c.bindValue(QStringLiteral(":R"), QString(), QSql::Out);
+    ASSERT_TRUE(c.exec()) << c.lastError().text().toStdString();
+    EXPECT_EQ(c.boundValue(QStringLiteral(":R")).toString(), QStringLiteral("100 ORA-01403: no data found"));
 }
 
 TEST_F(Blocos, RotinasDePacoteComESemParenteses)

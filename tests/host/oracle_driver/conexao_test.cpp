@@ -126,6 +126,8 @@ TEST_F(Conexao, FalhaInjetadaEConexaoPerdida)
     host::DerrubaConexao(db_);
     EXPECT_FALSE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL"), &erro));
     EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-03113"))) << erro.toStdString();
+    EXPECT_FALSE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL"), &erro));
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-03114"))) << erro.toStdString();
     EXPECT_FALSE(db_.commit());
     QSqlDatabase nova = banco_.conecta();
     EXPECT_EQ(Conta(nova), 3); // the lost transaction was not committed

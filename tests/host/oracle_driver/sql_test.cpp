@@ -126,6 +126,19 @@ TEST_F(Sql, TextoLigadoEncontraNumerosEDatas)
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Picanha"));
 }
 
+TEST_F(Sql, SeparadoresDaSessao)
+{
+    QSqlDatabase db = banco_->conecta();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS = '.,'")))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT TO_CHAR(0.25), TO_CHAR(1234.5, 'FM9G990D00') FROM DUAL")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral(".25"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("1,234.50"));
+    EXPECT_FALSE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS")));
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00922")));
+}
+
 TEST_F(Sql, NumerosSaoDecimaisExatos)
 {
     QSqlQuery q(banco_->admin());
