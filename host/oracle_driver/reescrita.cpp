@@ -500,8 +500,8 @@ void RecusaEstrutura(const Nivel& nivel)
         } else if (emFrom && no.palavra("AS")) {
             throw ErroOracle(933, QStringLiteral("SQL command not properly ended"));
         }
-        // A block's statements end at ';' and so does a SELECT.
-        if (no.simbolo(";") || no.palavra("LOOP") || no.palavra("THEN")) {
+        // A statement ends at ";", and so does its SELECT.
+        if (no.simbolo(";")) {
             if (selectSemFrom)
                 throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
             emFrom = false;

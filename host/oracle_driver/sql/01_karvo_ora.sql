@@ -255,3 +255,8 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA karvo_ora TO PUBLIC;
 REVOKE EXECUTE ON FUNCTION karvo_ora.define_senha_papel(text, text) FROM PUBLIC;
+
+-- TO_NUMBER reads the session's decimal separator, as implicit conversions do.
+CREATE FUNCTION karvo_ora.to_number(t text) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.texto_numero(trim(t)) $$;
+GRANT EXECUTE ON FUNCTION karvo_ora.to_number(text) TO PUBLIC;
