@@ -61,6 +61,15 @@ TEST_F(Conexao, FalhaDeUmaInstrucaoDesfazSoElaETransacaoContinua)
     EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO > 40")));
     ASSERT_TRUE(db_.rollback());
     EXPECT_EQ(Conta(outra), 5);
+    // A COMMIT statement ends the transaction, and what follows is a new one.
+    ASSERT_TRUE(db_.transaction());
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (43)")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("COMMIT")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (44)")));
+    EXPECT_EQ(Conta(outra), 6);
+    ASSERT_TRUE(db_.rollback());
+    EXPECT_EQ(Conta(outra), 6);
+    EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 43")));
     // Outside a transaction each statement commits at once.
     EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 42")));
     EXPECT_EQ(Conta(outra), 4);

@@ -182,6 +182,17 @@ TEST_F(Sql, ComandosDoDialeto)
     EXPECT_EQ(q.value(0).toInt(), 1);
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 40")));
     EXPECT_EQ(q.numRowsAffected(), 1);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE KARVO_TST.TIPOS (A NUMBER(10,2), B VARCHAR2(5), C DATE)")))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO KARVO_TST.TIPOS (A, B, C) VALUES (:A, :B, :C)")));
+    q.bindValue(QStringLiteral(":A"), QStringLiteral("7.25"));
+    q.bindValue(QStringLiteral(":B"), 12);
+    q.bindValue(QStringLiteral(":C"), QStringLiteral("31/12/2024 23:59:00"));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT A / 5, B || 'x', C FROM KARVO_TST.TIPOS")) && q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 1.45);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("12x"));
+    EXPECT_EQ(q.value(2).toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
 }
 
 TEST_F(Sql, RecusaOQueSoOServidorAceita)
