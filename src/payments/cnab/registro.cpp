@@ -124,10 +124,10 @@ RegistroLido::RegistroLido(const QString& linha, int numeroLinha)
 void RegistroLido::recusa(const QString& molde, int inicio, int fim) const
 {
     throw EConvertError(QStringLiteral("%1 (registro %2, posições %3-%4)")
-                           .arg(molde.arg(texto(inicio, fim)))
-                           .arg(numero_)
-                           .arg(inicio)
-                           .arg(fim));
+                            .arg(molde.arg(texto(inicio, fim)))
+                            .arg(numero_)
+                            .arg(inicio)
+                            .arg(fim));
 }
 
 QString RegistroLido::texto(int inicio, int fim) const
