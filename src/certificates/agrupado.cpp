@@ -132,7 +132,7 @@ void RecarregaClausulaIn(Form& f)
     const TBookmark atual = pedidos.GetBookmark();
     for (TBookmark marca : f.DBGrid2_SelectedRows) {
         pedidos.GotoBookmark(marca);
-        InsereClausulaIn(0, QVariant::fromValue(Inteiro(&pedidos, "SEQUENCIAL_PEDIDO")));
+        InsereClausulaIn(0, QVariant(Numero(&pedidos, "SEQUENCIAL_PEDIDO")));
     }
     if (pedidos.BookmarkValid(atual))
         pedidos.GotoBookmark(atual);
