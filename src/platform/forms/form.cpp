@@ -484,6 +484,13 @@ TControl* TForm::ActiveControl() const
     return AsControl(active_.data());
 }
 
+QWidget* TForm::ActiveWidget() const
+{
+    if (!isVisible() && pending_)
+        return pending_;
+    return active_;
+}
+
 void TForm::SetActiveControl(TControl* control)
 {
     if (control) {
