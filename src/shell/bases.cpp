@@ -137,15 +137,12 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* owner, const QString& name)
     b_imprime->SetIcon(QStyle::SP_FileDialogInfoView);
     b_grafico->SetIcon(QStyle::SP_FileDialogListView);
     b_grafico->SetVisible(false);
-    auto* barra = static_cast<QHBoxLayout*>(ToolBar1->layout());
-    const int posicao = barra->indexOf(B_Sair) + 1;
-    auto* divisor = new QFrame(ToolBar1);
-    divisor->setFrameShape(QFrame::VLine);
-    barra->insertWidget(posicao, divisor);
-    barra->insertWidget(posicao + 1, B_Localiza);
-    barra->insertWidget(posicao + 2, b_detalhe);
-    barra->insertWidget(posicao + 3, b_imprime);
-    barra->insertWidget(posicao + 4, b_grafico);
+    const int posicao = ToolBar1->IndexOf(B_Sair) + 1;
+    ToolBar1->InsertDivider(posicao);
+    ToolBar1->Insert(posicao + 1, B_Localiza);
+    ToolBar1->Insert(posicao + 2, b_detalhe);
+    ToolBar1->Insert(posicao + 3, b_imprime);
+    ToolBar1->Insert(posicao + 4, b_grafico);
     B_Localiza->OnClick = [this] { B_LocalizaClick(); };
 }
 
