@@ -56,11 +56,12 @@ void OrdenaPelaColuna(const TGridColumn* column, QuemOrdena quem, const QString&
 // --- dialog bases -----------------------------------------------------------------------------------------
 
 TF_Global_Form5::TF_Global_Form5(QWidget* owner, const QString& name)
-    : TForm(owner, name), Panel_ToolBar(new TPanel(this, QStringLiteral("Panel_ToolBar"))),
-      Panel_TopToolBar(new TPanel(Panel_ToolBar, QStringLiteral("Panel_TopToolBar"))),
-      ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1"))),
-      Panel_Separator_1(new TPanel(ToolBar1, QStringLiteral("Panel_Separator_1"))),
-      Bevel_Panel(new TBevel(Panel_ToolBar, QStringLiteral("Bevel_Panel")))
+    : TForm(owner, name)
+    , Panel_ToolBar(new TPanel(this, QStringLiteral("Panel_ToolBar")))
+    , Panel_TopToolBar(new TPanel(Panel_ToolBar, QStringLiteral("Panel_TopToolBar")))
+    , ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1")))
+    , Panel_Separator_1(new TPanel(ToolBar1, QStringLiteral("Panel_Separator_1")))
+    , Bevel_Panel(new TBevel(Panel_ToolBar, QStringLiteral("Bevel_Panel")))
 {
     SetCaption(QStringLiteral("<Inserir um Título>"));
     Panel_ToolBar->SetColor(Qt::white);
@@ -84,16 +85,17 @@ void TF_Global_Form5::SetClient(const layout::Item& content)
 }
 
 TF_Single_Form5::TF_Single_Form5(QWidget* owner, const QString& name)
-    : TF_Global_Form5(owner, name), B_Sair(new TSpeedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"))),
-      PopupMenu3(new TPopupMenu(this, QStringLiteral("PopupMenu3")))
+    : TF_Global_Form5(owner, name)
+    , B_Sair(new TSpeedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair")))
+    , PopupMenu3(new TPopupMenu(this, QStringLiteral("PopupMenu3")))
 {
     KeyPreview = true;
     B_Sair->SetHint(QStringLiteral("Fechar a tela"));
     B_Sair->SetIcon(QStyle::SP_DialogCloseButton);
     ToolBar1->Add(B_Sair);
     ToolBar1->AddStretch();
-    Sair1 = PopupMenu3->Add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape),
-        [this] { Sair1Click(); });
+    Sair1 = PopupMenu3->Add(
+        QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape), [this] { Sair1Click(); });
     PopupMenu = PopupMenu3;
     B_Sair->OnClick = [this] { B_SairClick(); };
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
@@ -121,11 +123,11 @@ void TF_Single_Form5::Sair1Click()
 }
 
 TF_Consult_Form5::TF_Consult_Form5(QWidget* owner, const QString& name)
-    : TF_Single_Form5(owner, name),
-      B_Localiza(new TSpeedButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"))),
-      b_detalhe(new TSpeedButton(ToolBar1, QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"))),
-      b_imprime(new TSpeedButton(ToolBar1, QStringLiteral("b_imprime"), QStringLiteral("&Imprime"))),
-      b_grafico(new TSpeedButton(ToolBar1, QStringLiteral("b_grafico"), QStringLiteral("&Gráfico")))
+    : TF_Single_Form5(owner, name)
+    , B_Localiza(new TSpeedButton(ToolBar1, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar")))
+    , b_detalhe(new TSpeedButton(ToolBar1, QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes")))
+    , b_imprime(new TSpeedButton(ToolBar1, QStringLiteral("b_imprime"), QStringLiteral("&Imprime")))
+    , b_grafico(new TSpeedButton(ToolBar1, QStringLiteral("b_grafico"), QStringLiteral("&Gráfico")))
 {
     B_Sair->SetHint(QStringLiteral("Fechar a janela"));
     B_Localiza->SetHint(QStringLiteral("Localiza um registro"));
@@ -157,10 +159,11 @@ void TF_Consult_Form5::CliqueTitulo(TGridColumn* column)
 }
 
 TFilter::TFilter(QWidget* owner, const QString& name)
-    : TForm(owner, name), Panel_ToolBar(new TPanel(this, QStringLiteral("Panel_ToolBar"))),
-      ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1"))),
-      B_OK(new TSpeedButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"))),
-      B_Cancela(new TSpeedButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela")))
+    : TForm(owner, name)
+    , Panel_ToolBar(new TPanel(this, QStringLiteral("Panel_ToolBar")))
+    , ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1")))
+    , B_OK(new TSpeedButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK")))
+    , B_Cancela(new TSpeedButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela")))
 {
     SetCaption(QStringLiteral("Filter"));
     KeyPreview = true;

@@ -45,8 +45,8 @@ public:
     TMenuItem* Sair1;
 
     void FormCreate();
-    void FormShow() {}
-    void FormDestroy() {}
+    void FormShow() { }
+    void FormDestroy() { }
     void FormKeyPress(QChar& key);
     void B_SairClick();
     void Sair1Click();

@@ -125,7 +125,8 @@ void CarregaPreferenciaUsuario(const QString& form, QWidget* groupBox)
     std::vector<TCheckBox*> caixas;
     caixasDe(groupBox, caixas);
     for (TCheckBox* c : caixas) {
-        const QString valor = ini.value(c->Name() + QStringLiteral("/Checked"), c->Checked() ? "True" : "False").toString();
+        const QString valor
+            = ini.value(c->Name() + QStringLiteral("/Checked"), c->Checked() ? "True" : "False").toString();
         if (valor.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             c->SetChecked(true);
         else if (valor.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)

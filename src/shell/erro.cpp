@@ -59,10 +59,12 @@ void executa(const QString& bloco)
 } // namespace
 
 TF_Erro::TF_Erro(QWidget* owner)
-    : TForm(owner, QStringLiteral("F_Erro")), Image1(new TImage(this, QStringLiteral("Image1"))),
-      Image2(new TImage(this, QStringLiteral("Image2"))), Memo1(new TMemo(this, QStringLiteral("Memo1"))),
-      SpeedButton1(new TSpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK"))),
-      PopupMenu1(new TPopupMenu(this, QStringLiteral("PopupMenu1")))
+    : TForm(owner, QStringLiteral("F_Erro"))
+    , Image1(new TImage(this, QStringLiteral("Image1")))
+    , Image2(new TImage(this, QStringLiteral("Image2")))
+    , Memo1(new TMemo(this, QStringLiteral("Memo1")))
+    , SpeedButton1(new TSpeedButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("&OK")))
+    , PopupMenu1(new TPopupMenu(this, QStringLiteral("PopupMenu1")))
 {
     SetCaption(QStringLiteral("Mensagem"));
     setWindowFlag(Qt::FramelessWindowHint);
@@ -164,9 +166,9 @@ constexpr auto kInconsistencias = R"(SELECT I.*,
 } // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
-    : TF_Single_Form5(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia")),
-      cxGrid1(new TGrid(this, QStringLiteral("cxGrid1"))),
-      B_Imprime(new TSpeedButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime")))
+    : TF_Single_Form5(owner, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"))
+    , cxGrid1(new TGrid(this, QStringLiteral("cxGrid1")))
+    , B_Imprime(new TSpeedButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime")))
 {
     SetCaption(QStringLiteral("Inconsistências Contábeis"));
     resize(820, 420);
@@ -184,8 +186,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     for (const Coluna& c : {Coluna{"CODIGO_EMPRESA", "Empresa", 70}, Coluna{"DATA", "Data", 90},
              Coluna{"CHAVE", "Chave", 90}, Coluna{"ESPECIE", "Espécie", 80}, Coluna{"DOCUMENTO", "Documento", 100},
              Coluna{"DESCRICAO", "Descrição", 360}}) {
-        v->addColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.campo),
-            QString::fromUtf8(c.titulo), c.largura);
+        v->addColumn(QString::fromUtf8(c.campo), QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura);
     }
     TGridFooter total;
     total.column = v->column(QStringLiteral("CODIGO_EMPRESA"));

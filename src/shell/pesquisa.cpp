@@ -20,12 +20,12 @@ namespace {
 // The parameter of the typed word; the callers' statements never use it.
 const QString kParametroPalavra = QStringLiteral("PESQUISA_PALAVRA_");
 
-const QStringList kOperadores5 = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-    QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-    QStringLiteral(">="), QStringLiteral("<>")};
-const QStringList kOperadores2 = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
-    QStringLiteral("Finalizado"), QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-    QStringLiteral(">="), QStringLiteral("<>")};
+const QStringList kOperadores5
+    = {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"), QStringLiteral("="),
+        QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+const QStringList kOperadores2
+    = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("="),
+        QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
 
 bool ehRowid(const QString& campo)
 {
@@ -35,23 +35,26 @@ bool ehRowid(const QString& campo)
 } // namespace
 
 TPesquisaGlobalBase::TPesquisaGlobalBase(QWidget* owner, const QString& name, Geracao geracao)
-    : TForm(owner, name), Panel1(new TPanel(this, QStringLiteral("Panel1"))),
-      ComboBox1(new TComboBox(Panel1, QStringLiteral("ComboBox1"))),
-      ComboBox2(new TComboBox(Panel1, QStringLiteral("ComboBox2"))),
-      Word_Search(new TEdit(Panel1, QStringLiteral("Word_Search"))),
-      RadioMaiuscula(new TRadioButton(Panel1, QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas"))),
-      RadioMinuscula(new TRadioButton(Panel1, QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas"))),
-      RadioIdentico(new TRadioButton(Panel1, QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"))),
-      DBGrid1(new TDBGrid(this, QStringLiteral("DBGrid1"))), ToolBar2(new TToolBar(this, QStringLiteral("ToolBar2"))),
-      B_OK(new TSpeedButton(ToolBar2, QStringLiteral("B_OK"), QStringLiteral("&OK"))),
-      B_Cancela(new TSpeedButton(ToolBar2, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"))),
-      B_Localiza(new TSpeedButton(ToolBar2,
+    : TForm(owner, name)
+    , Panel1(new TPanel(this, QStringLiteral("Panel1")))
+    , ComboBox1(new TComboBox(Panel1, QStringLiteral("ComboBox1")))
+    , ComboBox2(new TComboBox(Panel1, QStringLiteral("ComboBox2")))
+    , Word_Search(new TEdit(Panel1, QStringLiteral("Word_Search")))
+    , RadioMaiuscula(new TRadioButton(Panel1, QStringLiteral("RadioMaiuscula"), QStringLiteral("&Maiúsculas")))
+    , RadioMinuscula(new TRadioButton(Panel1, QStringLiteral("RadioMinuscula"), QStringLiteral("Mi&núsculas")))
+    , RadioIdentico(new TRadioButton(Panel1, QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico")))
+    , DBGrid1(new TDBGrid(this, QStringLiteral("DBGrid1")))
+    , ToolBar2(new TToolBar(this, QStringLiteral("ToolBar2")))
+    , B_OK(new TSpeedButton(ToolBar2, QStringLiteral("B_OK"), QStringLiteral("&OK")))
+    , B_Cancela(new TSpeedButton(ToolBar2, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela")))
+    , B_Localiza(new TSpeedButton(ToolBar2,
           geracao.botaoPesquisa == QLatin1String("&Pesquisar") ? QStringLiteral("B_Pesquisa")
                                                                : QStringLiteral("B_Localiza"),
-          geracao.botaoPesquisa)),
-      B_Tabela(new TSpeedButton(ToolBar2, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"))),
-      PopupMenu1(new TPopupMenu(this, QStringLiteral("PopupMenu1"))),
-      PopupMenu2(new TPopupMenu(this, QStringLiteral("PopupMenu2"))), geracao_(std::move(geracao))
+          geracao.botaoPesquisa))
+    , B_Tabela(new TSpeedButton(ToolBar2, QStringLiteral("B_Tabela"), QStringLiteral("&Tabela")))
+    , PopupMenu1(new TPopupMenu(this, QStringLiteral("PopupMenu1")))
+    , PopupMenu2(new TPopupMenu(this, QStringLiteral("PopupMenu2")))
+    , geracao_(std::move(geracao))
 {
     SetCaption(QStringLiteral("Pesquisa "));
     KeyPreview = geracao_.enterNaGradeConfirma;
@@ -73,15 +76,15 @@ TPesquisaGlobalBase::TPesquisaGlobalBase(QWidget* owner, const QString& name, Ge
     ToolBar2->AddStretch();
     DBGrid1->setReadOnly(true);
 
-    Pesquisar1 = PopupMenu1->Add(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
-        QKeySequence(Qt::Key_F3), [this] { B_Localiza->Click(); });
+    Pesquisar1 = PopupMenu1->Add(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"), QKeySequence(Qt::Key_F3),
+        [this] { B_Localiza->Click(); });
     PopupMenu1->AddSeparator();
-    OK1 = PopupMenu1->Add(QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return),
-        [this] { B_OK->Click(); });
+    OK1 = PopupMenu1->Add(
+        QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), [this] { B_OK->Click(); });
     Cancela1 = PopupMenu1->Add(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape),
         [this] { B_Cancela->Click(); });
-    Localizar1 = PopupMenu2->Add(QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
-        QKeySequence(Qt::Key_Return), [this] {
+    Localizar1 = PopupMenu2->Add(
+        QStringLiteral("Localizar1"), QStringLiteral("Localizar"), QKeySequence(Qt::Key_Return), [this] {
             B_Localiza->Click();
             DBGrid1->setFocus();
         });
@@ -289,12 +292,12 @@ QVariant TF_PesquisaGlobalXE::Open(const QString& sql, int resultField, int defa
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* owner)
     : TPesquisaGlobalBase(owner, QStringLiteral("F_PesquisaGlobal2"),
-          Geracao{.operadores = kOperadores2,
-              .ordena = false,
-              .umaLinhaFecha = false,
-              .localizaSoComTexto = false,
-              .enterNaGradeConfirma = true,
-              .botaoPesquisa = QStringLiteral("&Pesquisar")})
+        Geracao{.operadores = kOperadores2,
+            .ordena = false,
+            .umaLinhaFecha = false,
+            .localizaSoComTexto = false,
+            .enterNaGradeConfirma = true,
+            .botaoPesquisa = QStringLiteral("&Pesquisar")})
 {
 }
 
@@ -306,17 +309,18 @@ QVariant TF_PesquisaGlobal2::Open(const QString& sql, int resultField, int defau
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* owner)
     : TPesquisaGlobalBase(owner, QStringLiteral("F_PesquisaGlobal"),
-          Geracao{.operadores = {},
-              .ordena = false,
-              .umaLinhaFecha = false,
-              .localizaSoComTexto = false,
-              .botaoPesquisa = QStringLiteral("&Pesquisar")}),
-      RadioButton1(new TRadioButton(Panel1, QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"))),
-      RadioButton2(new TRadioButton(Panel1, QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"))),
-      RadioButton3(new TRadioButton(Panel1, QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por")))
+        Geracao{.operadores = {},
+            .ordena = false,
+            .umaLinhaFecha = false,
+            .localizaSoComTexto = false,
+            .botaoPesquisa = QStringLiteral("&Pesquisar")})
+    , RadioButton1(new TRadioButton(Panel1, QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo")))
+    , RadioButton2(new TRadioButton(Panel1, QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por")))
+    , RadioButton3(new TRadioButton(Panel1, QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por")))
 {
     RadioButton1->SetCheckedSilent(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, RadioMaiuscula, RadioMinuscula, RadioIdentico})
+    for (QWidget* w :
+        std::initializer_list<QWidget*>{ComboBox1, ComboBox2, RadioMaiuscula, RadioMinuscula, RadioIdentico})
         w->hide();
     Panel1->SetContent(Row{Grow{Word_Search}, RadioButton1, RadioButton2, RadioButton3});
     B_Localiza->OnClick = [this] { B_PesquisaClick(); };
@@ -401,8 +405,9 @@ void TF_PesquisaGlobal::CliqueTitulo(TGridColumn* column)
         novo += QStringLiteral(" where ") + condicao;
     if (ordemAntiga != nome) {
         const QString crescente = QStringLiteral(" order by ") + nome + QStringLiteral(" ASC /* ORDER ASC */");
-        novo += baixo.contains(crescente.toLower()) ? QStringLiteral(" order by ") + nome + QStringLiteral(" DESC /* ORDER DESC */")
-                                                    : crescente;
+        novo += baixo.contains(crescente.toLower())
+            ? QStringLiteral(" order by ") + nome + QStringLiteral(" DESC /* ORDER DESC */")
+            : crescente;
     }
     try {
         Query.Close();

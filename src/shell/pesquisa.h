@@ -64,7 +64,7 @@ public:
 protected:
     struct Geracao {
         QStringList operadores;
-        bool ordena = true;       // OrderField and ROWID handling
+        bool ordena = true;        // OrderField and ROWID handling
         bool umaLinhaFecha = true; // a search that finds one row returns it
         bool localizaSoComTexto = true;
         bool enterNaGradeConfirma = false;

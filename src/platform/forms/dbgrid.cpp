@@ -31,7 +31,8 @@ QMetaType::Type tipoDe(TFieldType t)
 
 } // namespace
 
-DataSetGridSource::DataSetGridSource(TDataSource* source) : fonte_(source)
+DataSetGridSource::DataSetGridSource(TDataSource* source)
+    : fonte_(source)
 {
     id_ = fonte_->AddDataLink([this](TDataEvent e, TField* f) { ouve(e, f); });
     Reload();
