@@ -5,6 +5,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
+#include <cstdio>
 #include <fcntl.h>
 #include <libpq-fe.h>
 #include <memory>
@@ -104,6 +105,15 @@ void Servidor::ExecutaAdmin(const QString& banco, const QString& sql) const
     Executa(conexao.get(), sql);
 }
 
+QString Servidor::ValorAdmin(const QString& sql) const
+{
+    auto conexao = ConexaoAdmin(QStringLiteral("postgres"));
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao.get(), sql.toUtf8().constData()), &PQclear);
+    if (PQresultStatus(resultado.get()) != PGRES_TUPLES_OK)
+        throw std::runtime_error("database server: " + std::string(PQerrorMessage(conexao.get())));
+    return PQntuples(resultado.get()) > 0 ? QString::fromUtf8(PQgetvalue(resultado.get(), 0, 0)) : QString();
+}
+
 bool Servidor::BancoExiste() const
 {
     try {
@@ -171,6 +181,24 @@ Credenciais Servidor::LeOuCriaCredenciais(bool& novas) const
     return c;
 }
 
+QString Servidor::VersaoDoModelo() const
+{
+    return ValorAdmin(QStringLiteral("SELECT shobj_description(oid, 'pg_database') FROM pg_database "
+                                     "WHERE datname = 'karvo_template'"));
+}
+
+void Servidor::AvisaSeOSqlMudou() const
+{
+    Roda(raiz_ + QStringLiteral("/tools/test-db"), {QStringLiteral("template"), raiz_ + QStringLiteral("/var/pg")});
+    const QString feito = ValorAdmin(QStringLiteral("SELECT shobj_description(oid, 'pg_database') FROM pg_database "
+                                                    "WHERE datname = %1")
+                                         .arg(Literal(banco_)));
+    if (feito != VersaoDoModelo())
+        std::fprintf(stderr,
+            "note: the ERP's SQL files changed since var/ was made; its database keeps the "
+            "old tables (rm -rf var to rebuild it with the demo data)\n");
+}
+
 Credenciais Servidor::Prepara(bool& novas)
 {
     if (privado_) {
@@ -186,6 +214,8 @@ Credenciais Servidor::Prepara(bool& novas)
     const bool construir = !BancoExiste();
     if (construir)
         ConstroiBanco();
+    else if (privado_)
+        AvisaSeOSqlMudou();
     Credenciais c = LeOuCriaCredenciais(novas);
     if (construir || novas) {
         // Passwords are set on the server each time they are made, so a rebuilt database and a kept

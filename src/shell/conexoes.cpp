@@ -1,10 +1,6 @@
 #include "shell/conexoes.h"
 
-#include "shell/datamodule.h"
-
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
-#include <stdexcept>
+#include "platform/data/query.h"
 
 namespace karvo {
 
@@ -12,22 +8,19 @@ TF_DigitacaoPedido* F_DigitacaoPedido = nullptr;
 
 namespace {
 
-QDateTime RelogioDoServidor()
+TDateTime RelogioDoServidor()
 {
-    QSqlQuery consulta(DataModule_Library->Database1.Connection());
-    if (!consulta.exec(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")) || !consulta.next())
-        throw std::runtime_error(consulta.lastError().text().toStdString());
-    return consulta.value(0).toDateTime();
+    TQuery q(QStringLiteral("Q_DataHora"), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"));
+    q.Open();
+    return q.FieldByName(QStringLiteral("Data")).AsDateTime();
 }
 
 } // namespace
 
 ConexoesDoModulo& Conexoes()
 {
-    static ConexoesDoModulo conexoes{
-        .DataHoraServidor = RelogioDoServidor,
-        .DataHoraLocal = [] { return QDateTime::currentDateTime(); },
-    };
+    static ConexoesDoModulo conexoes{.DataHoraServidor = RelogioDoServidor};
     return conexoes;
 }
 

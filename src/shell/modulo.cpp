@@ -4,10 +4,14 @@
 #include "shell/conexoes.h"
 #include "shell/datamodule.h"
 
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/values/clock.h"
+
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QWidget>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 namespace karvo {
@@ -36,8 +40,8 @@ struct LiberaLista {
 
 void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos, LiberaLista> lista, bool modal)
 {
-    const QDateTime servidor = Conexoes().DataHoraServidor();
-    const QDateTime local = Conexoes().DataHoraLocal();
+    const TDateTime servidor = Conexoes().DataHoraServidor();
+    const TDateTime local = Now();
     if (!modal) {
         // Closing a modeless list only hides it: the host keeps running, and the list lives on.
         lista->Janela()->setAttribute(Qt::WA_QuitOnClose, false);
@@ -47,8 +51,7 @@ void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos, LiberaLista> lista, bo
         return;
     }
     if (RelogiosDivergem(servidor, local)) {
-        QMessageBox::warning(Application->Handle(), QStringLiteral("Atenção"),
-            QStringLiteral("Data/hora do servidor é muito diferente do computador local."), QMessageBox::Ok);
+        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), mtWarning, {mbOK});
         return;
     }
     lista->ShowModal();
@@ -56,10 +59,10 @@ void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos, LiberaLista> lista, bo
 
 } // namespace
 
-bool RelogiosDivergem(const QDateTime& servidor, const QDateTime& local)
+bool RelogiosDivergem(TDateTime servidor, TDateTime local)
 {
-    // Whole milliseconds, so that exactly three hours apart is never taken for more.
-    const qint64 diferenca = servidor.msecsTo(local);
+    // In whole milliseconds, so that exactly three hours apart is never taken for more by a rounding.
+    const qint64 diferenca = std::llround((local - servidor) * 86'400'000.0);
     return diferenca > kToleranciaRelogioMs || diferenca < -kToleranciaRelogioMs;
 }
 
@@ -87,8 +90,8 @@ void DBSync(QSqlDatabase* conexaoDoHost)
     if (!ModuloAtivo())
         throw std::logic_error("DBSync: the module was released");
     Application->SetHandle(QApplication::activeWindow());
-    if (Conexoes().InstalaTratador && Conexoes().Translate)
-        Conexoes().InstalaTratador(Conexoes().Translate);
+    if (Conexoes().Translate)
+        forms::SetErrorHandler(Conexoes().Translate);
 
     TDatabase& banco = DataModule_Library->Database1;
     banco.Close();
@@ -101,7 +104,7 @@ void DBSync(QSqlDatabase* conexaoDoHost)
 
     bool numero = false;
     const int idioma = banco.Param(QStringLiteral("LANGUAGE")).trimmed().toInt(&numero);
-    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(numero ? idioma : Portugues);
+    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(numero ? idioma : TsiLangDispatcher::Portugues);
 }
 
 void Ex_F_DigitacaoPedido(bool modal)
