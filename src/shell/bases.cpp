@@ -35,10 +35,8 @@ TQuery* QueryDaColuna(const TGridColumn* column)
 {
     if (!column || !column->view())
         return nullptr;
-    auto* fonte = dynamic_cast<DataSetGridSource*>(column->view()->source());
-    if (!fonte || !fonte->DataSource())
-        return nullptr;
-    return dynamic_cast<TQuery*>(fonte->DataSource()->DataSet());
+    auto* fonte = dynamic_cast<DataSetSource*>(column->view()->source());
+    return fonte ? dynamic_cast<TQuery*>(fonte->dataSet()) : nullptr;
 }
 
 void OrdenaPelaColuna(const TGridColumn* column, QuemOrdena quem, const QString& direcao)

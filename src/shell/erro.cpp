@@ -194,7 +194,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     total.kind = GridSummary::Count;
     total.format = [](const QVariant& n) { return QStringLiteral("Total:%1").arg(n.toLongLong()); };
     v->addFooter(total);
-    fonte_ = std::make_unique<DataSetGridSource>(&DS_Inconsistencia);
+    fonte_ = std::make_unique<DataSetSource>(Q_Inconsistencia);
     v->setSource(fonte_.get());
 
     B_Imprime->OnClick = [this] { B_ImprimeClick(); };

@@ -62,7 +62,7 @@ public:
     void RelatorioBeforePrint();
 
 private:
-    std::unique_ptr<DataSetGridSource> fonte_;
+    std::unique_ptr<DataSetSource> fonte_;
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

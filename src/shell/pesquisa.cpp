@@ -105,7 +105,7 @@ TPesquisaGlobalBase::TPesquisaGlobalBase(QWidget* owner, const QString& name, Ge
     OnShow = [this] { FormShow(); };
     Query.AfterOpen = [this](TDataSet&) { QueryAfterOpen(); };
 
-    fonte_ = std::make_unique<DataSetGridSource>(&DataSource1);
+    fonte_ = std::make_unique<DataSetSource>(Query);
     DBGrid1->view()->setSource(fonte_.get());
     DBGrid1->view()->onDblClick = [this](int) { forms::Guard([this] { B_OK->Click(); }); };
     DBGrid1->view()->onTitleClick = [this](TGridColumn* c) { forms::Guard([this, c] { DBGrid1TitleClick(c); }); };

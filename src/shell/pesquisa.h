@@ -80,7 +80,7 @@ protected:
 
 private:
     void montaColunas();
-    std::unique_ptr<DataSetGridSource> fonte_;
+    std::unique_ptr<DataSetSource> fonte_;
     QVariant valorPredicado_;
 };
 
