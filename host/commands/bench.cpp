@@ -28,7 +28,8 @@ std::optional<Medida> LeMedida(const QString& linha)
 
 int RodaBenchmarks(const QStringList& filtros)
 {
-    QFile lista(QStringLiteral(KARVO_BUILD_DIR "/benchmarks.txt"));
+    // The build writes the list; KARVO_BENCHMARKS names another one.
+    QFile lista(qEnvironmentVariable("KARVO_BENCHMARKS", QStringLiteral(KARVO_BUILD_DIR "/benchmarks.txt")));
     QStringList programas;
     if (lista.open(QIODevice::ReadOnly))
         programas = QString::fromUtf8(lista.readAll()).split(u'\n', Qt::SkipEmptyParts);
