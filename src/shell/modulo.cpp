@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace karvo {
 namespace {
@@ -127,8 +128,7 @@ void LibExit()
     for (ObjetoDoModulo* objeto : ObjetosDoModulo())
         if (objeto->libera)
             objeto->libera();
-    delete DataModule_Library;
-    DataModule_Library = nullptr;
+    delete std::exchange(DataModule_Library, nullptr);
     if (Conexoes().FinalizaGrade)
         Conexoes().FinalizaGrade();
     delete Application;
