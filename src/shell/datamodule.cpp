@@ -38,13 +38,8 @@ TDataModule_Library::TDataModule_Library()
     Database1.OnConnect = [configuracao](TDatabase& banco) { return AbreConexaoPropria(banco, configuracao); };
     Database1.AfterConnect = [this](TDatabase& banco) { Database1AfterConnect(banco); };
     // Message boxes and Qt's own buttons speak the module's language, from the start.
-    const auto aplicaIdioma = [](int idioma) {
-        forms::SetIdioma(idioma == TsiLangDispatcher::Espanhol ? Idioma::Espanhol
-                : idioma == TsiLangDispatcher::Ingles          ? Idioma::Ingles
-                                                               : Idioma::Portugues);
-    };
-    siLangDispatcher_Main.Conecta(aplicaIdioma);
-    aplicaIdioma(siLangDispatcher_Main.ActiveLanguage());
+    siLangDispatcher_Main.Conecta([](int idioma) { forms::SetIdioma(idioma); });
+    forms::SetIdioma(siLangDispatcher_Main.ActiveLanguage());
     DataModuleCreate();
 }
 

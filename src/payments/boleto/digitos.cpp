@@ -6,7 +6,7 @@ namespace karvo::cobranca {
 
 void ErroInteiroInvalido(const QString& texto)
 {
-    throw ErroCobranca(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
 }
 
 int ValorDigito(QChar c)

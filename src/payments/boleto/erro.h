@@ -1,26 +1,17 @@
 #pragma once
-// The one error of the collection area: a Portuguese message for the user, kept as QString.
+// The errors of the collection area: Portuguese messages for the user, shown by the event guard.
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/values/errors.h"
 
 namespace karvo::cobranca {
 
-class ErroCobranca : public std::runtime_error {
+class ErroCobranca : public Exception {
 public:
-    explicit ErroCobranca(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString())
-        , mensagem_(mensagem)
-    {
-    }
-    const QString& mensagem() const { return mensagem_; }
-
-private:
-    QString mensagem_;
+    using Exception::Exception;
+    QString mensagem() const { return Message(); }
 };
 
-// A text that should hold a whole number and does not, as the platform's strict conversion says it.
+// A text that should hold a whole number and does not: the platform's conversion error.
 [[noreturn]] void ErroInteiroInvalido(const QString& texto);
 
 } // namespace karvo::cobranca

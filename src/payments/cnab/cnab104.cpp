@@ -466,7 +466,7 @@ bool LerRetornoCNAB400(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
     const QString nomeCedente = h.aparado(47, 76);
     const QString banco = h.texto(77, 79);
     f.DataArquivo = QDateTime(h.data6(95, 100), QTime(0, 0));
-    f.NumeroArquivo = static_cast<int>(h.inteiro(390, 394));
+    f.NumeroArquivo = static_cast<int>(h.inteiro(390, 394, true));
 
     auto titulo = std::make_unique<TTitulo>();
     for (qsizetype i = 1; i < retorno.size() - 1; ++i) {
@@ -544,7 +544,7 @@ bool LerRetornoCNAB240(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
 
     RegistroLido h(cabecalho, 1);
     RegistroLido lote(retorno[1], 2);
-    f.NumeroArquivo = static_cast<int>(lote.inteiro(184, 191));
+    f.NumeroArquivo = static_cast<int>(lote.inteiro(184, 191, true));
     f.DataArquivo = QDateTime(lote.data8(192, 199), QTime(0, 0));
 
     // Each segment T starts a title of its own; its segment U, when it follows, completes it.

@@ -195,7 +195,7 @@ bool LerRetornoCnab400(const RegraBanco& regra, TCobrancaBancaria& f, const QStr
     const QString nomeCedente = h.aparado(47, 76);
     const QString banco = h.texto(77, 79);
     f.DataArquivo = QDateTime(h.data6(95, 100), QTime(0, 0));
-    f.NumeroArquivo = static_cast<int>(h.inteiro(109, 113));
+    f.NumeroArquivo = static_cast<int>(h.inteiro(109, 113, true));
 
     auto titulo = std::make_unique<TTitulo>();
     for (qsizetype i = 1; i < retorno.size() - 1; ++i) {

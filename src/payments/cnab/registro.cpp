@@ -123,11 +123,11 @@ RegistroLido::RegistroLido(const QString& linha, int numeroLinha)
 
 void RegistroLido::recusa(const QString& molde, int inicio, int fim) const
 {
-    throw ErroCobranca(QStringLiteral("%1 (registro %2, posições %3-%4)")
-                           .arg(molde.arg(texto(inicio, fim)))
-                           .arg(numero_)
-                           .arg(inicio)
-                           .arg(fim));
+    throw EConvertError(QStringLiteral("%1 (registro %2, posições %3-%4)")
+                            .arg(molde.arg(texto(inicio, fim)))
+                            .arg(numero_)
+                            .arg(inicio)
+                            .arg(fim));
 }
 
 QString RegistroLido::texto(int inicio, int fim) const
@@ -135,10 +135,11 @@ QString RegistroLido::texto(int inicio, int fim) const
     return linha_.mid(inicio - 1, fim - inicio + 1);
 }
 
-std::int64_t RegistroLido::inteiro(int inicio, int fim) const
+std::int64_t RegistroLido::inteiro(int inicio, int fim, bool apara) const
 {
     std::int64_t v = 0;
-    if (!LeInteiro(texto(inicio, fim), v))
+    const QString t = texto(inicio, fim);
+    if (!LeInteiro(apara ? t.trimmed() : t, v))
         recusa(QStringLiteral("'%1' não é um valor inteiro válido"), inicio, fim);
     return v;
 }

@@ -48,7 +48,7 @@ public:
 
     QString texto(int inicio, int fim) const;
     QString aparado(int inicio, int fim) const { return texto(inicio, fim).trimmed(); }
-    std::int64_t inteiro(int inicio, int fim) const;
+    std::int64_t inteiro(int inicio, int fim, bool apara = false) const;
     // Cents read as a whole number, so 0000000010050 is 100,50; `apara` drops blanks around it first.
     Money valor(int inicio, int fim, bool apara = false) const;
     // A two-digit year above 69 is 19xx. With `zeroEhVazio`, zeros or blanks mean no date.

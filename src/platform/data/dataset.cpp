@@ -175,7 +175,11 @@ bool TField::IsNull() const
 
 QString TField::AsString() const
 {
-    const QVariant& v = ds_->valor(indice_);
+    return TextOf(ds_->valor(indice_));
+}
+
+QString TField::TextOf(const QVariant& v) const
+{
     if (filtro::Nulo(v))
         return {};
     switch (v.typeId()) {

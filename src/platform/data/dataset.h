@@ -88,7 +88,9 @@ public:
     bool IsNull() const;
 
     QString AsString() const; // numbers with a decimal comma, dates "dd/mm/yyyy"
-    int AsInteger() const;    // a fraction is rounded half to even, as the screens round
+    // The text AsString would give if the field held `valor` (OldValue's text, for one).
+    QString TextOf(const QVariant& valor) const;
+    int AsInteger() const; // a fraction is rounded half to even, as the screens round
     qint64 AsLargeInt() const;
     double AsFloat() const;
     Money AsMoney() const;

@@ -1,7 +1,7 @@
 #include "payments/banks/regra.h"
 #include "payments/boleto/cobranca.h"
 #include "payments/boleto/erro.h"
-#include "payments/boleto/relogio.h"
+#include "platform/values/clock.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ QString Mensagem(const std::function<void()>& f)
 {
     try {
         f();
-    } catch (const ErroCobranca& e) {
-        return e.mensagem();
+    } catch (const karvo::Exception& e) {
+        return e.Message();
     }
     return u"(nada)"_qs;
 }
@@ -167,11 +167,11 @@ TEST(Bancos, VariantesDoCampoLivre)
     brad->NossoNumero = u"1"_qs;
     QString em2025, em2026;
     {
-        RelogioFixo r(QDateTime(QDate(2025, 5, 1), QTime(10, 0)));
+        karvo::RelogioDeTeste r(karvo::TDateTime::From(QDateTime(QDate(2025, 5, 1), QTime(10, 0))));
         em2025 = brad->CodigoBarra().Codigo;
     }
     {
-        RelogioFixo r(QDateTime(QDate(2026, 5, 1), QTime(10, 0)));
+        karvo::RelogioDeTeste r(karvo::TDateTime::From(QDateTime(QDate(2026, 5, 1), QTime(10, 0))));
         em2026 = brad->CodigoBarra().Codigo;
     }
     EXPECT_EQ(em2025.mid(25, 2), u"25");

@@ -16,8 +16,8 @@ TEST(Digitos, ModulosDosExemplos)
     EXPECT_EQ(Modulo10(u"7"_qs), u"5");
     // Remainder 1 gives 11 - 1 = 10, which becomes 0: "6" -> 6*2 = 12 -> 1.
     EXPECT_EQ(Modulo11(u"6"_qs), u"0");
-    EXPECT_THROW(Modulo10(u"12A"_qs), ErroCobranca);
-    EXPECT_THROW(Modulo11(u"1 2"_qs), ErroCobranca);
+    EXPECT_THROW(Modulo10(u"12A"_qs), karvo::EConvertError);
+    EXPECT_THROW(Modulo11(u"1 2"_qs), karvo::EConvertError);
 }
 
 TEST(Digitos, FatorDeVencimentoComAsDuasViradas)

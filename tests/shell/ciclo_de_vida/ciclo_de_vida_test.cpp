@@ -182,16 +182,16 @@ TEST(Idioma, DespachanteLevaOIdiomaAsCaixasDeMensagem)
     TsiLangDispatcher& despachante = dados.siLangDispatcher_Main;
     std::vector<int> ouvidos;
     const int id = despachante.Conecta([&](int idioma) { ouvidos.push_back(idioma); });
-    EXPECT_EQ(forms::IdiomaAtual(), Idioma::Portugues);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Portugues);
 
     despachante.SetActiveLanguage(TsiLangDispatcher::Ingles);
-    EXPECT_EQ(forms::IdiomaAtual(), Idioma::Ingles);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Ingles);
     despachante.SetActiveLanguage(TsiLangDispatcher::Espanhol);
-    EXPECT_EQ(forms::IdiomaAtual(), Idioma::Espanhol);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Espanhol);
     // No such language: Portuguese.
     despachante.SetActiveLanguage(7);
     EXPECT_EQ(despachante.ActiveLanguage(), TsiLangDispatcher::Portugues);
-    EXPECT_EQ(forms::IdiomaAtual(), Idioma::Portugues);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Portugues);
     despachante.Desconecta(id);
     despachante.SetActiveLanguage(TsiLangDispatcher::Ingles);
     EXPECT_EQ(ouvidos,
