@@ -19,6 +19,8 @@ BancoPix::BancoPix(HttpsStandIn::Options opcoes)
     , anteriores_(pix::Ajustes())
 {
     auto token = [this](const httplib::Request&, httplib::Response& res) {
+        if (respostaToken)
+            return respostaToken(res);
         int n = ++tokensEmitidos;
         nlohmann::ordered_json j = {{"access_token", "tok-" + std::to_string(n)}, {"token_type", "Bearer"},
             {"expires_in", expiraEm.load()}, {"refresh_token", "ref-" + std::to_string(n)}};

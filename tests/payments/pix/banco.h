@@ -11,6 +11,12 @@
 
 #include <QTemporaryDir>
 
+// Readable texts in the test messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace karvo::test {
 
 class BancoPix {
@@ -21,6 +27,8 @@ public:
     HttpsStandIn http;
     std::atomic<int> tokensEmitidos{0};
     std::atomic<int> expiraEm{300};
+    // When set, answers the token requests in place of the numbered tokens.
+    std::function<void(httplib::Response&)> respostaToken;
 
     // The requests that reached a path ending so, in order.
     std::vector<HttpsStandIn::Received> em(const std::string& fimDoCaminho) const;
