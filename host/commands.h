@@ -17,6 +17,9 @@ struct Comando {
 
 std::vector<Comando>& comandos();
 
+// True when no display was found and the host runs on the offscreen platform.
+bool SemTela();
+
 struct Registra {
     explicit Registra(Comando c) { comandos().push_back(std::move(c)); }
 };

@@ -1,0 +1,125 @@
+#include "payments/banks/regra.h"
+
+#include "payments/boleto/erro.h"
+
+namespace karvo::cobranca {
+
+Campos::Campos(const TTitulo& titulo, const RegraBanco& r)
+    : t(titulo)
+    , regra(r)
+{
+    const TCedente& c = titulo.Cedente;
+    const TContaBancaria& a = c.ContaBancaria;
+    ag.s = a.CodigoAgencia;
+    dag.s = a.DigitoAgencia;
+    posto.s = a.PostoAgencia;
+    conta.s = a.NumeroConta;
+    dconta.s = a.DigitoConta;
+    corr.s = a.BancoCorrespondente;
+    agcorr.s = a.CodigoAgenciaCorrespondente;
+    tcontr.s = a.TipoContrato;
+    ncontr.s = a.NumeroContrato;
+    dcontr.s = a.DigitoContrato;
+    tconta.s = a.TipoConta;
+    uso.s = a.UsoBanco;
+    ced.s = c.CodigoCedente;
+    dced.s = c.DigitoCodigoCedente;
+    conv.s = c.CodigoConvenio;
+    emp.s = c.CodigoEmpresaBanco;
+    nn.s = titulo.NossoNumero;
+    cart.s = titulo.Carteira;
+    parc.s = titulo.Parcela;
+    jul.s = titulo.DataJuliana;
+    venc = titulo.DataVencimento;
+}
+
+QString Campos::DV() const
+{
+    return regra.CalcularDigitoNossoNumero(*this);
+}
+
+QString Campos::c7() const
+{
+    return ced(std::max<int>(7, static_cast<int>(ced.size())));
+}
+
+QString M10(const QString& t)
+{
+    return Modulo10(t);
+}
+
+QString M11(const QString& t)
+{
+    return Modulo11(t, 9, false);
+}
+
+QString ReceitaP(const QString& t)
+{
+    int r = Modulo11(t, 7, true).toInt();
+    if (r == 1)
+        return QStringLiteral("P");
+    return QString::number(r == 0 ? 0 : 11 - r);
+}
+
+QString Modulo11Safra(const QString& t)
+{
+    int r = Modulo11(t, 9, true).toInt();
+    return QString::number(r == 0 ? 1 : r == 1 ? 0 : 11 - r);
+}
+
+QString Modulo10Rural(const QString& t)
+{
+    static const int kPesos[] = {0, 1, 9, 7, 3, 1, 9, 7, 3, 1, 9, 7, 3, 1, 9, 7, 3, 1, 9, 7, 3};
+    int soma = 0;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        soma += ValorDigito(t[i]) * (i < 21 ? kPesos[i] : 0);
+    int d = soma % 10;
+    return QString::number(d == 0 ? 0 : 10 - d);
+}
+
+QString Modulo10Asbace(const QString& t)
+{
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = t.size() - 1; i >= 0; --i) {
+        int p = ValorDigito(t[i]) * peso;
+        soma += p > 9 ? p - 9 : p;
+        peso = peso == 2 ? 1 : 2;
+    }
+    return QString::number(soma % 10 == 0 ? 0 : 10 - soma % 10);
+}
+
+QString Modulo11Asbace(const QString& k, QString& d1)
+{
+    // A remainder of 1 has no digit: the first digit goes up by one and the sum is taken again.
+    for (;;) {
+        int r = Modulo11(k + d1, 7, true).toInt();
+        if (r != 1)
+            return QString::number(r == 0 ? 0 : 11 - r);
+        d1 = QString::number((d1.toInt() + 1) % 10);
+    }
+}
+
+QString ChaveAsbace(const QString& k)
+{
+    QString d1 = Modulo10Asbace(k);
+    QString d2 = Modulo11Asbace(k, d1);
+    return d1 + d2;
+}
+
+QString CalcularDVSicoob(const QString& t)
+{
+    static const int kPesos[] = {3, 1, 9, 7};
+    int soma = 0;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        soma += ValorDigito(t[i]) * kPesos[i % 4];
+    int r = soma % 11;
+    return QString::number(r <= 1 ? 0 : 11 - r);
+}
+
+QString IdentificaTitulo(const TTitulo& t)
+{
+    return QStringLiteral("Nosso número: %1 / Seu número: %2").arg(t.NossoNumero, t.SeuNumero);
+}
+
+} // namespace karvo::cobranca

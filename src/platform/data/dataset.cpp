@@ -1,0 +1,1423 @@
+#include "platform/data/dataset.h"
+
+#include "platform/data/database.h"
+#include "platform/data/filtro.h"
+#include "platform/values/format.h"
+
+#include <QtCore/QHash>
+
+#include <cmath>
+
+namespace karvo {
+namespace {
+
+const QVariant kNulo;
+
+// A row and what the database holds of it. "Old" is the version last applied, or as read.
+struct Registro {
+    qint64 id = 0;
+    std::vector<QVariant> valores;
+    std::unique_ptr<std::vector<QVariant>> antigos; // null: the old values equal `valores`
+    bool existeAntigo = true;                       // the row exists in the old version (false: a pending insert)
+    bool excluido = false;                          // deleted in the cache
+    bool pendente = false;                          // changed since the old version
+    bool aplicadoPendente = false;                  // applied, CommitUpdates not yet called
+    // The row as committed, kept from its first apply inside an open transaction until that ends.
+    struct Confirmado {
+        bool existe;
+        std::vector<QVariant> valores;
+    };
+    std::unique_ptr<Confirmado> confirmado;
+
+    const std::vector<QVariant>& velhos() const { return antigos ? *antigos : valores; }
+    TUpdateStatus status() const
+    {
+        if (excluido)
+            return existeAntigo ? TUpdateStatus::usDeleted : TUpdateStatus::usUnmodified;
+        if (!existeAntigo)
+            return TUpdateStatus::usInserted;
+        return pendente ? TUpdateStatus::usModified : TUpdateStatus::usUnmodified;
+    }
+    bool fantasma() const { return excluido && !existeAntigo && !confirmado; }
+};
+
+} // namespace
+
+struct TDataSet::Impl {
+    TDataSetState estado = TDataSetState::dsInactive;
+    std::vector<std::unique_ptr<TField>> campos; // every field ever made, kept for held pointers
+    std::vector<TField*> ativos;
+    QHash<QString, int> porNome;                  // case-folded name -> column
+    std::vector<std::unique_ptr<Registro>> todos; // in order, deleted ones included
+    std::vector<Registro*> visiveis;
+    int atual = 0;
+    bool eof = true, bof = true;
+    std::vector<QVariant> buffer; // edit or insert buffer
+    bool modificado = false;
+    qint64 proximoId = 1;
+    filtro::Predicado predicado;
+    int desabilitados = 0;
+    bool eventoSuprimido = false;
+    int proximoLink = 1;
+    std::vector<std::pair<int, TDataLink>> links;
+    TDatabase* bancoAplicado = nullptr; // registered with this database's open transaction
+
+    void avisa(TDataEvent e, TField* f = nullptr);
+    void refazVisiveis(qint64 manterId);
+    void apagaFantasmas();
+    void novoRegistro(TDataSet& ds, bool noFim, const TDataSetNotifyEvent& onNew);
+
+    Registro* corrente() const
+    {
+        if (visiveis.empty())
+            return nullptr;
+        return visiveis[static_cast<std::size_t>(atual)];
+    }
+    int colunas() const { return static_cast<int>(ativos.size()); }
+};
+
+// ---------------------------------------------------------------------------------------------
+// TField
+
+TField::TField(TDataSet& ds, QString nome, TFieldType tipo, int tamanho)
+    : ds_(&ds)
+    , nome_(std::move(nome))
+    , tipo_(tipo)
+    , tamanho_(tamanho)
+{
+    DisplayLabel = nome_;
+}
+
+namespace {
+
+bool numerico(TFieldType t)
+{
+    switch (t) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftFloat:
+    case TFieldType::ftBCD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool inteiro(TFieldType t)
+{
+    return t == TFieldType::ftSmallint || t == TFieldType::ftInteger || t == TFieldType::ftLargeint;
+}
+
+bool dataHora(TFieldType t)
+{
+    return t == TFieldType::ftDate || t == TFieldType::ftTime || t == TFieldType::ftDateTime;
+}
+
+std::optional<double> paraNumero(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return TryStrToFloat(v.toString());
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return TDateTime::From(v.toDateTime()).Value();
+    case QMetaType::QByteArray:
+        return TryStrToFloat(QString::fromUtf8(v.toByteArray()));
+    default:
+        break;
+    }
+    if (v.canConvert<double>())
+        return v.toDouble();
+    if (v.canConvert<Money>())
+        return v.value<Money>().toDouble();
+    return std::nullopt;
+}
+
+TDateTime paraData(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return TDateTime::From(v.toDateTime());
+    case QMetaType::QDate:
+        return TDateTime::From(v.toDate());
+    case QMetaType::QTime:
+        return TDateTime(v.toTime().msecsSinceStartOfDay() / 86400000.0);
+    case QMetaType::QString:
+        if (auto d = TryStrToDateTime(v.toString()))
+            return *d;
+        throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(v.toString()));
+    default:
+        if (v.canConvert<TDateTime>())
+            return v.value<TDateTime>();
+        return TDateTime(v.toDouble());
+    }
+}
+
+} // namespace
+
+QVariant TField::Value() const
+{
+    const QVariant& v = ds_->valor(indice_);
+    return filtro::Nulo(v) ? QVariant() : v;
+}
+
+QVariant TField::OldValue() const
+{
+    const QVariant* v = ds_->antigo(indice_);
+    return !v || filtro::Nulo(*v) ? QVariant() : *v;
+}
+
+bool TField::IsNull() const
+{
+    return filtro::Nulo(ds_->valor(indice_));
+}
+
+QString TField::AsString() const
+{
+    return TextOf(ds_->valor(indice_));
+}
+
+QString TField::TextOf(const QVariant& v) const
+{
+    if (filtro::Nulo(v))
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        if (numerico(tipo_)) {
+            if (auto n = TryStrToFloat(v.toString()))
+                return FloatToStr(*n);
+        }
+        return v.toString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FloatToStr(v.toDouble());
+    case QMetaType::QDateTime:
+        return tipo_ == TFieldType::ftDate ? DateToStr(TDateTime::From(v.toDateTime()))
+                                           : DateTimeToStr(TDateTime::From(v.toDateTime()));
+    case QMetaType::QDate:
+        return DateToStr(TDateTime::From(v.toDate()));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        if (v.typeId() == QMetaType::fromType<Money>().id())
+            return FormatFloat(QString(), v.value<Money>());
+        return v.toString();
+    }
+}
+
+int TField::AsInteger() const
+{
+    return static_cast<int>(AsLargeInt());
+}
+
+qint64 TField::AsLargeInt() const
+{
+    const QVariant& v = ds_->valor(indice_);
+    if (filtro::Nulo(v))
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+        return v.toLongLong();
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    default:
+        break;
+    }
+    auto n = paraNumero(v);
+    if (!n)
+        throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(v.toString()));
+    return static_cast<qint64>(std::nearbyint(*n)); // half to even under the default rounding mode
+}
+
+double TField::AsFloat() const
+{
+    const QVariant& v = ds_->valor(indice_);
+    if (filtro::Nulo(v))
+        return 0;
+    auto n = paraNumero(v);
+    if (!n)
+        throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
+    return *n;
+}
+
+Money TField::AsMoney() const
+{
+    const QVariant& v = ds_->valor(indice_);
+    if (filtro::Nulo(v))
+        return {};
+    if (v.typeId() == QMetaType::fromType<Money>().id())
+        return v.value<Money>();
+    if (v.typeId() == QMetaType::QString) {
+        if (auto m = Money::parse(v.toString().toStdString()))
+            return *m;
+        throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(v.toString()));
+    }
+    return Money::fromDouble(AsFloat());
+}
+
+TDateTime TField::AsDateTime() const
+{
+    const QVariant& v = ds_->valor(indice_);
+    if (filtro::Nulo(v))
+        return {};
+    return paraData(v);
+}
+
+bool TField::AsBoolean() const
+{
+    const QVariant& v = ds_->valor(indice_);
+    if (filtro::Nulo(v))
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        QString t = v.toString().trimmed().toUpper();
+        if (t == u"TRUE" || t == u"T" || t == u"S" || t == u"Y")
+            return true;
+        if (t == u"FALSE" || t == u"F" || t == u"N")
+            return false;
+    }
+    if (auto n = paraNumero(v))
+        return *n != 0;
+    return v.toBool();
+}
+
+QByteArray TField::AsBytes() const
+{
+    const QVariant& v = ds_->valor(indice_);
+    if (filtro::Nulo(v))
+        return {};
+    if (v.typeId() == QMetaType::QByteArray)
+        return v.toByteArray();
+    return AsString().toUtf8();
+}
+
+QString TField::DisplayText() const
+{
+    if (IsNull())
+        return {};
+    if (!DisplayFormat.isEmpty()) {
+        if (numerico(tipo_))
+            return FormatFloat(DisplayFormat, AsFloat());
+        if (dataHora(tipo_))
+            return FormatDateTime(DisplayFormat, AsDateTime());
+    }
+    return AsString();
+}
+
+void TField::escreve(QVariant v)
+{
+    TDataSet& ds = *ds_;
+    ds.CheckActive();
+    if (indice_ < 0)
+        ds.Falha(QStringLiteral("Campo '%1' não encontrado").arg(nome_));
+    if (ds.d->estado != TDataSetState::dsEdit && ds.d->estado != TDataSetState::dsInsert)
+        ds.Falha(QStringLiteral("o conjunto de dados não está em edição ou inserção"));
+    if (ReadOnly)
+        ds.Falha(QStringLiteral("o campo '%1' não pode ser modificado").arg(nome_));
+    if (filtro::Nulo(v))
+        v = QVariant();
+    ds.d->buffer[static_cast<std::size_t>(indice_)] = std::move(v);
+    ds.d->modificado = true;
+    if (IsBlob())
+        modificado_ = true;
+    ds.d->avisa(TDataEvent::deFieldChange, this);
+}
+
+void TField::SetValue(const QVariant& valor)
+{
+    if (filtro::Nulo(valor)) {
+        escreve(QVariant());
+        return;
+    }
+    if (tipo_ == TFieldType::ftString || tipo_ == TFieldType::ftMemo) {
+        if (valor.typeId() == QMetaType::Double)
+            escreve(FloatToStr(valor.toDouble()));
+        else if (valor.typeId() == QMetaType::QDateTime)
+            escreve(DateTimeToStr(TDateTime::From(valor.toDateTime())));
+        else
+            escreve(valor.toString());
+    } else if (inteiro(tipo_)) {
+        if (valor.typeId() == QMetaType::QString) {
+            auto n = TryStrToFloat(valor.toString());
+            if (!n)
+                throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(valor.toString()));
+            escreve(static_cast<qlonglong>(std::nearbyint(*n)));
+        } else {
+            auto n = paraNumero(valor);
+            escreve(static_cast<qlonglong>(std::nearbyint(n.value_or(0))));
+        }
+    } else if (tipo_ == TFieldType::ftFloat || tipo_ == TFieldType::ftBCD) {
+        if (valor.typeId() == QMetaType::fromType<Money>().id()) {
+            escreve(valor.value<Money>().toDouble());
+            return;
+        }
+        auto n = paraNumero(valor);
+        if (!n)
+            throw EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(valor.toString()));
+        escreve(*n);
+    } else if (dataHora(tipo_)) {
+        escreve(paraData(valor).ToQDateTime());
+    } else if (tipo_ == TFieldType::ftBoolean) {
+        escreve(valor.toBool());
+    } else if (tipo_ == TFieldType::ftBlob) {
+        escreve(valor.typeId() == QMetaType::QByteArray ? valor : QVariant(valor.toString().toUtf8()));
+    } else {
+        if (valor.typeId() == QMetaType::fromType<TDateTime>().id())
+            escreve(valor.value<TDateTime>().ToQDateTime());
+        else if (valor.typeId() == QMetaType::fromType<Money>().id())
+            escreve(valor.value<Money>().toDouble());
+        else
+            escreve(valor);
+    }
+}
+
+void TField::SetAsString(const QString& valor)
+{
+    SetValue(valor);
+}
+void TField::SetAsInteger(qint64 valor)
+{
+    SetValue(QVariant::fromValue<qlonglong>(valor));
+}
+void TField::SetAsFloat(double valor)
+{
+    SetValue(valor);
+}
+void TField::SetAsMoney(Money valor)
+{
+    SetValue(QVariant::fromValue(valor));
+}
+void TField::SetAsDateTime(TDateTime valor)
+{
+    SetValue(valor.ToQDateTime());
+}
+void TField::SetAsBoolean(bool valor)
+{
+    SetValue(valor);
+}
+void TField::SetAsBytes(const QByteArray& valor)
+{
+    SetValue(valor);
+}
+void TField::Clear()
+{
+    SetValue(QVariant());
+}
+
+// ---------------------------------------------------------------------------------------------
+// TDataSet
+
+TDataSet::TDataSet(QString name)
+    : Name(std::move(name))
+    , d(std::make_unique<Impl>())
+{
+}
+
+TDataSet::~TDataSet()
+{
+    if (d->bancoAplicado)
+        d->bancoAplicado->esqueceAplicado(this);
+    for (auto& [id, link] : std::vector(d->links))
+        link(TDataEvent::deDataSetDestroy, nullptr);
+}
+
+void TDataSet::Falha(const QString& mensagem) const
+{
+    throw EDatabaseError(Name.isEmpty() ? mensagem : Name + QStringLiteral(": ") + mensagem);
+}
+
+void TDataSet::CheckActive() const
+{
+    if (d->estado == TDataSetState::dsInactive)
+        Falha(QStringLiteral("operação não permitida com o conjunto de dados fechado"));
+}
+
+namespace {
+
+// Fires one event of the dataset's own handlers.
+void dispara(const TDataSetNotifyEvent& evento, TDataSet& ds)
+{
+    if (evento)
+        evento(ds);
+}
+
+} // namespace
+
+// Tells the links, unless controls are disabled.
+void TDataSet::Impl::avisa(TDataEvent e, TField* f)
+{
+    if (desabilitados > 0) {
+        eventoSuprimido = true;
+        return;
+    }
+    auto copia = links;
+    for (auto& [id, link] : copia)
+        link(e, f);
+}
+
+const QVariant& TDataSet::valor(int coluna) const
+{
+    CheckActive();
+    if (coluna < 0)
+        Falha(QStringLiteral("campo não encontrado"));
+    if (d->estado == TDataSetState::dsEdit || d->estado == TDataSetState::dsInsert)
+        return d->buffer[static_cast<std::size_t>(coluna)];
+    Registro* r = d->corrente();
+    return r ? r->valores[static_cast<std::size_t>(coluna)] : kNulo;
+}
+
+const QVariant* TDataSet::antigo(int coluna) const
+{
+    CheckActive();
+    if (coluna < 0)
+        Falha(QStringLiteral("campo não encontrado"));
+    Registro* r = d->corrente();
+    if (d->estado == TDataSetState::dsInsert || !r || !r->existeAntigo)
+        return nullptr;
+    return &r->velhos()[static_cast<std::size_t>(coluna)];
+}
+
+void TDataSet::DefineColunas(const std::vector<Coluna>& colunas)
+{
+    for (TField* f : d->ativos)
+        f->indice_ = -1;
+    d->ativos.clear();
+    d->porNome.clear();
+    for (const Coluna& c : colunas) {
+        QString chave = c.nome.toCaseFolded();
+        if (d->porNome.contains(chave))
+            continue; // a repeated column name: the first one answers, as a lookup would
+        TField* campo = nullptr;
+        for (auto& f : d->campos)
+            if (f->indice_ < 0 && f->nome_.toCaseFolded() == chave) {
+                campo = f.get();
+                break;
+            }
+        if (!campo) {
+            d->campos.push_back(std::unique_ptr<TField>(new TField(*this, c.nome, c.tipo, c.tamanho)));
+            campo = d->campos.back().get();
+        }
+        campo->tipo_ = c.tipo;
+        campo->tamanho_ = c.tamanho;
+        campo->modificado_ = false;
+        campo->indice_ = static_cast<int>(d->ativos.size());
+        d->porNome.insert(chave, campo->indice_);
+        d->ativos.push_back(campo);
+    }
+}
+
+QVariant* TDataSet::NovaLinha()
+{
+    auto r = std::make_unique<Registro>();
+    r->id = d->proximoId++;
+    r->valores.resize(d->ativos.size());
+    QVariant* p = r->valores.data();
+    d->todos.push_back(std::move(r));
+    return p;
+}
+
+void TDataSet::AplicaRegistro(TUpdateKind, const QVariant*, const QVariant*)
+{
+    Falha(QStringLiteral("não há instruções de atualização"));
+}
+
+void TDataSet::Impl::refazVisiveis(qint64 manterId)
+{
+    Impl& d = *this;
+    d.visiveis.clear();
+    d.visiveis.reserve(d.todos.size());
+    for (auto& r : d.todos)
+        if (!r->excluido && (!d.predicado || d.predicado(r->valores.data())))
+            d.visiveis.push_back(r.get());
+    d.atual = 0;
+    for (std::size_t i = 0; i < d.visiveis.size(); ++i)
+        if (d.visiveis[i]->id == manterId) {
+            d.atual = static_cast<int>(i);
+            break;
+        }
+    if (d.visiveis.empty()) {
+        d.eof = d.bof = true;
+    }
+}
+
+void TDataSet::Impl::apagaFantasmas()
+{
+    std::erase_if(todos, [](const std::unique_ptr<Registro>& r) { return r->fantasma(); });
+}
+
+void TDataSet::Open()
+{
+    if (d->estado != TDataSetState::dsInactive)
+        return;
+    dispara(BeforeOpen, *this);
+    d->todos.clear();
+    d->visiveis.clear();
+    d->buffer.clear();
+    try {
+        AbreCursor();
+    } catch (...) {
+        d->todos.clear();
+        for (TField* f : d->ativos)
+            f->indice_ = -1;
+        d->ativos.clear();
+        d->porNome.clear();
+        throw;
+    }
+    d->predicado = nullptr;
+    if (filtrado_ && !filtro_.trimmed().isEmpty()) {
+        try {
+            d->predicado = filtro::Compila(filtro_, [this](const QString& n) {
+                TField* f = FindField(n);
+                return f ? f->Index() : -1;
+            });
+        } catch (...) {
+            d->todos.clear();
+            throw;
+        }
+    }
+    d->refazVisiveis(0);
+    d->estado = TDataSetState::dsBrowse;
+    d->atual = 0;
+    d->bof = true;
+    d->eof = d->visiveis.empty();
+    d->modificado = false;
+    d->avisa(TDataEvent::deLayoutChange);
+    d->avisa(TDataEvent::deUpdateState);
+    dispara(AfterOpen, *this);
+    dispara(AfterScroll, *this);
+}
+
+void TDataSet::Close()
+{
+    if (d->estado == TDataSetState::dsInactive)
+        return;
+    dispara(BeforeClose, *this);
+    // The edit is dropped, never posted.
+    d->estado = TDataSetState::dsInactive;
+    d->buffer.clear();
+    d->todos.clear();
+    d->visiveis.clear();
+    d->atual = 0;
+    d->eof = d->bof = true;
+    d->modificado = false;
+    if (d->bancoAplicado) {
+        d->bancoAplicado->esqueceAplicado(this);
+        d->bancoAplicado = nullptr;
+    }
+    d->avisa(TDataEvent::deLayoutChange);
+    d->avisa(TDataEvent::deUpdateState);
+    dispara(AfterClose, *this);
+}
+
+bool TDataSet::Active() const
+{
+    return d->estado != TDataSetState::dsInactive;
+}
+
+void TDataSet::SetActive(bool ativo)
+{
+    ativo ? Open() : Close();
+}
+
+TDataSetState TDataSet::State() const
+{
+    return d->estado;
+}
+
+int TDataSet::FieldCount() const
+{
+    return d->colunas();
+}
+
+TField& TDataSet::Fields(int indice) const
+{
+    CheckActive();
+    if (indice < 0 || indice >= d->colunas())
+        Falha(QStringLiteral("índice de campo fora dos limites (%1)").arg(indice));
+    return *d->ativos[static_cast<std::size_t>(indice)];
+}
+
+TField* TDataSet::FindField(const QString& nome) const
+{
+    auto it = d->porNome.constFind(nome.trimmed().toCaseFolded());
+    return it == d->porNome.cend() ? nullptr : d->ativos[static_cast<std::size_t>(*it)];
+}
+
+TField& TDataSet::FieldByName(const QString& nome) const
+{
+    CheckActive();
+    TField* f = FindField(nome);
+    if (!f)
+        Falha(QStringLiteral("Campo '%1' não encontrado").arg(nome));
+    return *f;
+}
+
+QStringList TDataSet::FieldNames() const
+{
+    QStringList r;
+    for (TField* f : d->ativos)
+        r << f->FieldName();
+    return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation
+
+int TDataSet::MoveBy(int distancia)
+{
+    CheckActive();
+    CheckBrowseMode();
+    dispara(BeforeScroll, *this);
+    int n = static_cast<int>(d->visiveis.size());
+    int movido = 0;
+    if (n == 0) {
+        d->eof = d->bof = true;
+    } else if (distancia > 0) {
+        int alvo = d->atual + distancia;
+        if (alvo >= n) {
+            alvo = n - 1;
+            d->eof = true;
+        } else {
+            d->eof = false;
+        }
+        movido = alvo - d->atual;
+        d->atual = alvo;
+        if (movido > 0 || distancia > 0)
+            d->bof = false;
+    } else if (distancia < 0) {
+        int alvo = d->atual + distancia;
+        if (alvo < 0) {
+            alvo = 0;
+            d->bof = true;
+        } else {
+            d->bof = false;
+        }
+        movido = alvo - d->atual;
+        d->atual = alvo;
+        d->eof = false;
+    }
+    d->avisa(TDataEvent::deDataSetScroll);
+    dispara(AfterScroll, *this);
+    return movido;
+}
+
+void TDataSet::Next()
+{
+    MoveBy(1);
+}
+
+void TDataSet::Prior()
+{
+    MoveBy(-1);
+}
+
+void TDataSet::First()
+{
+    CheckActive();
+    CheckBrowseMode();
+    dispara(BeforeScroll, *this);
+    d->atual = 0;
+    d->bof = true;
+    d->eof = d->visiveis.empty();
+    d->avisa(TDataEvent::deDataSetScroll);
+    dispara(AfterScroll, *this);
+}
+
+void TDataSet::Last()
+{
+    CheckActive();
+    CheckBrowseMode();
+    dispara(BeforeScroll, *this);
+    d->atual = std::max(0, static_cast<int>(d->visiveis.size()) - 1);
+    d->eof = true;
+    d->bof = d->visiveis.empty();
+    d->avisa(TDataEvent::deDataSetScroll);
+    dispara(AfterScroll, *this);
+}
+
+bool TDataSet::Eof() const
+{
+    CheckActive();
+    return d->eof;
+}
+
+bool TDataSet::Bof() const
+{
+    CheckActive();
+    return d->bof;
+}
+
+bool TDataSet::IsEmpty() const
+{
+    CheckActive();
+    return d->visiveis.empty();
+}
+
+int TDataSet::RecordCount() const
+{
+    CheckActive();
+    return static_cast<int>(d->visiveis.size());
+}
+
+int TDataSet::RecNo() const
+{
+    CheckActive();
+    return d->visiveis.empty() ? 0 : d->atual + 1;
+}
+
+void TDataSet::SetRecNo(int numero)
+{
+    CheckActive();
+    if (d->visiveis.empty())
+        return;
+    int alvo = std::clamp(numero, 1, static_cast<int>(d->visiveis.size())) - 1;
+    CheckBrowseMode();
+    dispara(BeforeScroll, *this);
+    d->atual = alvo;
+    d->eof = d->bof = false;
+    d->avisa(TDataEvent::deDataSetScroll);
+    dispara(AfterScroll, *this);
+}
+
+namespace {
+
+std::vector<int> colunasDe(const TDataSet& ds, const QString& campos)
+{
+    std::vector<int> r;
+    for (const QString& nome : campos.split(u';', Qt::SkipEmptyParts))
+        r.push_back(ds.FieldByName(nome).Index());
+    return r;
+}
+
+} // namespace
+
+bool TDataSet::Locate(const QString& campos, const QVariantList& valores, TLocateOptions opcoes)
+{
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<int> cols = colunasDe(*this, campos);
+    if (static_cast<qsizetype>(cols.size()) != valores.size())
+        Falha(QStringLiteral("número de valores diferente do número de campos em Locate"));
+    for (std::size_t i = 0; i < d->visiveis.size(); ++i) {
+        const Registro* r = d->visiveis[i];
+        bool ok = true;
+        for (std::size_t k = 0; k < cols.size() && ok; ++k)
+            ok = filtro::Iguais(r->valores[static_cast<std::size_t>(cols[k])], valores[static_cast<qsizetype>(k)],
+                opcoes.CaseInsensitive, opcoes.PartialKey);
+        if (ok) {
+            dispara(BeforeScroll, *this);
+            d->atual = static_cast<int>(i);
+            d->eof = d->bof = false;
+            d->avisa(TDataEvent::deDataSetScroll);
+            dispara(AfterScroll, *this);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TDataSet::Locate(const QString& campo, const QVariant& valor, TLocateOptions opcoes)
+{
+    return Locate(campo, QVariantList{valor}, opcoes);
+}
+
+QVariant TDataSet::Lookup(const QString& campos, const QVariantList& valores, const QString& resultado)
+{
+    CheckActive();
+    std::vector<int> cols = colunasDe(*this, campos);
+    std::vector<int> res = colunasDe(*this, resultado);
+    for (const Registro* r : d->visiveis) {
+        bool ok = static_cast<qsizetype>(cols.size()) == valores.size();
+        for (std::size_t k = 0; k < cols.size() && ok; ++k)
+            ok = filtro::Iguais(
+                r->valores[static_cast<std::size_t>(cols[k])], valores[static_cast<qsizetype>(k)], false, false);
+        if (!ok)
+            continue;
+        if (res.size() == 1)
+            return r->valores[static_cast<std::size_t>(res[0])];
+        QVariantList l;
+        for (int c : res)
+            l << r->valores[static_cast<std::size_t>(c)];
+        return l;
+    }
+    return {};
+}
+
+TBookmark TDataSet::GetBookmark() const
+{
+    CheckActive();
+    Registro* r = d->corrente();
+    return r ? r->id : 0;
+}
+
+bool TDataSet::BookmarkValid(TBookmark marca) const
+{
+    if (!Active() || marca == 0)
+        return false;
+    for (const Registro* r : d->visiveis)
+        if (r->id == marca)
+            return true;
+    return false;
+}
+
+void TDataSet::GotoBookmark(TBookmark marca)
+{
+    CheckActive();
+    CheckBrowseMode();
+    for (std::size_t i = 0; i < d->visiveis.size(); ++i)
+        if (d->visiveis[i]->id == marca) {
+            dispara(BeforeScroll, *this);
+            d->atual = static_cast<int>(i);
+            d->eof = d->bof = false;
+            d->avisa(TDataEvent::deDataSetScroll);
+            dispara(AfterScroll, *this);
+            return;
+        }
+    Falha(QStringLiteral("registro não encontrado"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing
+
+void TDataSet::CheckBrowseMode()
+{
+    CheckActive();
+    if (d->estado == TDataSetState::dsEdit || d->estado == TDataSetState::dsInsert) {
+        UpdateRecord();
+        if (d->modificado)
+            Post();
+        else
+            Cancel();
+    }
+}
+
+void TDataSet::UpdateRecord()
+{
+    CheckActive();
+    if (d->estado != TDataSetState::dsEdit && d->estado != TDataSetState::dsInsert)
+        Falha(QStringLiteral("o conjunto de dados não está em edição ou inserção"));
+    d->avisa(TDataEvent::deUpdateRecord);
+}
+
+bool TDataSet::Modified() const
+{
+    return d->modificado;
+}
+
+void TDataSet::Edit()
+{
+    CheckActive();
+    if (d->estado == TDataSetState::dsEdit || d->estado == TDataSetState::dsInsert)
+        return;
+    if (d->visiveis.empty()) {
+        Insert();
+        return;
+    }
+    dispara(BeforeEdit, *this);
+    d->buffer = d->corrente()->valores;
+    d->modificado = false;
+    for (TField* f : d->ativos)
+        f->modificado_ = false;
+    d->estado = TDataSetState::dsEdit;
+    d->avisa(TDataEvent::deUpdateState);
+    dispara(AfterEdit, *this);
+}
+
+void TDataSet::Impl::novoRegistro(TDataSet& ds, bool noFim, const TDataSetNotifyEvent& onNew)
+{
+    Impl& d = *this;
+    auto r = std::make_unique<Registro>();
+    r->id = d.proximoId++;
+    r->valores.resize(d.ativos.size());
+    r->existeAntigo = false;
+    Registro* p = r.get();
+    std::size_t posVisivel = noFim || d.visiveis.empty() ? d.visiveis.size() : static_cast<std::size_t>(d.atual);
+    // Keeps the physical order in step with the visible one.
+    if (posVisivel < d.visiveis.size()) {
+        Registro* antes = d.visiveis[posVisivel];
+        auto it = std::find_if(d.todos.begin(), d.todos.end(), [antes](auto& x) { return x.get() == antes; });
+        d.todos.insert(it, std::move(r));
+    } else {
+        d.todos.push_back(std::move(r));
+    }
+    d.visiveis.insert(d.visiveis.begin() + static_cast<std::ptrdiff_t>(posVisivel), p);
+    d.atual = static_cast<int>(posVisivel);
+    d.buffer.assign(d.ativos.size(), QVariant());
+    d.estado = TDataSetState::dsInsert;
+    d.eof = d.bof = false;
+    d.modificado = false;
+    try {
+        if (onNew)
+            onNew(ds);
+    } catch (...) {
+        // A refused new record is no record at all.
+        std::erase(d.visiveis, p);
+        std::erase_if(d.todos, [p](auto& x) { return x.get() == p; });
+        d.atual = std::clamp(d.atual, 0, std::max(0, static_cast<int>(d.visiveis.size()) - 1));
+        d.buffer.clear();
+        d.estado = TDataSetState::dsBrowse;
+        d.eof = d.bof = d.visiveis.empty();
+        d.avisa(TDataEvent::deUpdateState);
+        throw;
+    }
+    d.modificado = false;
+}
+
+void TDataSet::Insert()
+{
+    CheckActive();
+    CheckBrowseMode();
+    dispara(BeforeInsert, *this);
+    dispara(BeforeScroll, *this);
+    for (TField* f : d->ativos)
+        f->modificado_ = false;
+    d->novoRegistro(*this, false, OnNewRecord);
+    d->avisa(TDataEvent::deDataSetChange);
+    d->avisa(TDataEvent::deUpdateState);
+    dispara(AfterInsert, *this);
+    dispara(AfterScroll, *this);
+}
+
+void TDataSet::Append()
+{
+    CheckActive();
+    CheckBrowseMode();
+    dispara(BeforeInsert, *this);
+    dispara(BeforeScroll, *this);
+    for (TField* f : d->ativos)
+        f->modificado_ = false;
+    d->novoRegistro(*this, true, OnNewRecord);
+    d->eof = true;
+    d->avisa(TDataEvent::deDataSetChange);
+    d->avisa(TDataEvent::deUpdateState);
+    dispara(AfterInsert, *this);
+    dispara(AfterScroll, *this);
+}
+
+void TDataSet::transacaoTerminou(bool confirmada)
+{
+    d->bancoAplicado = nullptr;
+    Registro* cur = d->corrente();
+    qint64 manter = cur ? cur->id : 0;
+    for (auto& r : d->todos) {
+        if (!r->confirmado)
+            continue;
+        if (!confirmada) {
+            // The database is back where it was: the row's changes are pending again.
+            auto c = std::move(r->confirmado);
+            r->existeAntigo = c->existe;
+            r->aplicadoPendente = false;
+            if (c->existe) {
+                r->antigos = std::make_unique<std::vector<QVariant>>(std::move(c->valores));
+                r->pendente = true;
+            } else {
+                r->antigos.reset();
+                r->pendente = false;
+            }
+        }
+        r->confirmado.reset();
+    }
+    // Deleted rows that never reached the database, or whose delete is now committed, are gone.
+    std::erase_if(d->todos, [](const std::unique_ptr<Registro>& r) { return r->excluido && !r->existeAntigo; });
+    if (d->estado == TDataSetState::dsInactive)
+        return;
+    if (d->estado == TDataSetState::dsBrowse) {
+        d->refazVisiveis(manter);
+        d->avisa(TDataEvent::deDataSetChange);
+    }
+}
+
+namespace {
+
+// Records that a row reached the database; inside a transaction it remembers the committed row.
+void marcaAplicado(Registro& r, TDatabase* banco)
+{
+    if (banco && banco->InTransaction() && !r.confirmado)
+        r.confirmado = std::make_unique<Registro::Confirmado>(Registro::Confirmado{r.existeAntigo, r.velhos()});
+    if (r.excluido) {
+        r.existeAntigo = false;
+    } else {
+        r.existeAntigo = true;
+        r.pendente = false;
+    }
+    r.antigos.reset();
+}
+
+} // namespace
+
+void TDataSet::Post()
+{
+    CheckActive();
+    if (d->estado != TDataSetState::dsEdit && d->estado != TDataSetState::dsInsert)
+        return;
+    UpdateRecord();
+    dispara(BeforePost, *this);
+    Registro* r = d->corrente();
+    bool inserindo = d->estado == TDataSetState::dsInsert;
+    if (!cache_ && TemEscrita()) {
+        AplicaRegistro(inserindo ? TUpdateKind::ukInsert : TUpdateKind::ukModify, d->buffer.data(),
+            inserindo ? nullptr : r->velhos().data());
+        TDatabase* banco = BancoDasAtualizacoes();
+        if (banco && banco->InTransaction() && !r->confirmado) {
+            r->confirmado = std::make_unique<Registro::Confirmado>(Registro::Confirmado{r->existeAntigo, r->velhos()});
+            banco->registraAplicado(this);
+            d->bancoAplicado = banco;
+        }
+        r->valores = std::move(d->buffer);
+        r->antigos.reset();
+        r->existeAntigo = true;
+        r->pendente = false;
+    } else if (!cache_) {
+        // A dataset without writing statements keeps its edits in memory only.
+        r->valores = std::move(d->buffer);
+        r->antigos.reset();
+        r->existeAntigo = true;
+        r->pendente = false;
+    } else {
+        if (!inserindo && !r->antigos)
+            r->antigos = std::make_unique<std::vector<QVariant>>(std::move(r->valores));
+        r->valores = std::move(d->buffer);
+        if (!inserindo)
+            r->pendente = true;
+    }
+    d->buffer.clear();
+    d->estado = TDataSetState::dsBrowse;
+    d->modificado = false;
+    for (TField* f : d->ativos)
+        f->modificado_ = false;
+    d->avisa(TDataEvent::deUpdateState);
+    d->avisa(TDataEvent::deRecordChange);
+    dispara(AfterPost, *this);
+}
+
+void TDataSet::Cancel()
+{
+    CheckActive();
+    if (d->estado != TDataSetState::dsEdit && d->estado != TDataSetState::dsInsert)
+        return;
+    dispara(BeforeCancel, *this);
+    bool inserindo = d->estado == TDataSetState::dsInsert;
+    if (inserindo) {
+        Registro* p = d->corrente();
+        std::erase(d->visiveis, p);
+        std::erase_if(d->todos, [p](auto& x) { return x.get() == p; });
+        d->atual = std::clamp(d->atual, 0, std::max(0, static_cast<int>(d->visiveis.size()) - 1));
+        d->eof = d->bof = d->visiveis.empty();
+    }
+    d->buffer.clear();
+    d->estado = TDataSetState::dsBrowse;
+    d->modificado = false;
+    for (TField* f : d->ativos)
+        f->modificado_ = false;
+    d->avisa(inserindo ? TDataEvent::deDataSetChange : TDataEvent::deRecordChange);
+    d->avisa(TDataEvent::deUpdateState);
+    dispara(AfterCancel, *this);
+    if (inserindo)
+        dispara(AfterScroll, *this);
+}
+
+void TDataSet::Delete()
+{
+    CheckActive();
+    if (d->estado == TDataSetState::dsInsert) {
+        Cancel();
+        return;
+    }
+    if (d->visiveis.empty())
+        Falha(QStringLiteral("operação não permitida em um conjunto de dados vazio"));
+    dispara(BeforeDelete, *this);
+    dispara(BeforeScroll, *this);
+    d->buffer.clear();
+    d->estado = TDataSetState::dsBrowse;
+    d->modificado = false;
+    Registro* r = d->corrente();
+    if (!cache_ && TemEscrita()) {
+        if (r->existeAntigo)
+            AplicaRegistro(TUpdateKind::ukDelete, r->velhos().data(), r->velhos().data());
+        TDatabase* banco = BancoDasAtualizacoes();
+        if (banco && banco->InTransaction()) {
+            if (!r->confirmado)
+                r->confirmado
+                    = std::make_unique<Registro::Confirmado>(Registro::Confirmado{r->existeAntigo, r->velhos()});
+            banco->registraAplicado(this);
+            d->bancoAplicado = banco;
+        }
+        r->excluido = true;
+        r->existeAntigo = false;
+        if (!r->confirmado)
+            std::erase_if(d->todos, [r](auto& x) { return x.get() == r; });
+    } else if (cache_ && r->existeAntigo) {
+        r->excluido = true;
+    } else {
+        std::erase_if(d->todos, [r](auto& x) { return x.get() == r; });
+    }
+    std::erase(d->visiveis, r);
+    d->atual = std::clamp(d->atual, 0, std::max(0, static_cast<int>(d->visiveis.size()) - 1));
+    d->eof = d->bof = d->visiveis.empty();
+    d->avisa(TDataEvent::deDataSetChange);
+    dispara(AfterDelete, *this);
+    dispara(AfterScroll, *this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cached updates
+
+void TDataSet::SetCachedUpdates(bool ligado)
+{
+    if (ligado == cache_)
+        return;
+    if (Active())
+        Falha(QStringLiteral("não é possível mudar as atualizações em cache com o conjunto de dados aberto"));
+    cache_ = ligado;
+}
+
+bool TDataSet::UpdatesPending() const
+{
+    if (!Active())
+        return false;
+    for (auto& r : d->todos)
+        if (r->status() != TUpdateStatus::usUnmodified || r->aplicadoPendente)
+            return true;
+    return false;
+}
+
+void TDataSet::ApplyUpdates()
+{
+    CheckActive();
+    if (!cache_)
+        Falha(QStringLiteral("o conjunto de dados não usa atualizações em cache"));
+    if (d->estado == TDataSetState::dsEdit || d->estado == TDataSetState::dsInsert)
+        Post();
+    TDatabase* banco = BancoDasAtualizacoes();
+    bool propria = false;
+    bool algum = false;
+    for (auto& r : d->todos)
+        algum = algum || r->status() != TUpdateStatus::usUnmodified;
+    if (!algum)
+        return;
+    if (banco && !banco->InTransaction()) {
+        banco->StartTransaction();
+        propria = true;
+    }
+    try {
+        for (auto& r : d->todos) {
+            TUpdateStatus s = r->status();
+            if (s == TUpdateStatus::usUnmodified)
+                continue;
+            switch (s) {
+            case TUpdateStatus::usModified:
+                AplicaRegistro(TUpdateKind::ukModify, r->valores.data(), r->velhos().data());
+                break;
+            case TUpdateStatus::usInserted:
+                AplicaRegistro(TUpdateKind::ukInsert, r->valores.data(), nullptr);
+                break;
+            default:
+                AplicaRegistro(TUpdateKind::ukDelete, r->velhos().data(), r->velhos().data());
+                break;
+            }
+            marcaAplicado(*r, banco);
+            r->aplicadoPendente = true;
+            if (banco && banco->InTransaction() && d->bancoAplicado != banco) {
+                banco->registraAplicado(this);
+                d->bancoAplicado = banco;
+            }
+        }
+        if (propria)
+            banco->Commit();
+    } catch (...) {
+        if (propria && banco->InTransaction())
+            banco->Rollback();
+        throw;
+    }
+    if (!banco || !banco->InTransaction())
+        d->apagaFantasmas();
+}
+
+void TDataSet::CommitUpdates()
+{
+    CheckActive();
+    for (auto& r : d->todos)
+        r->aplicadoPendente = false;
+    d->apagaFantasmas();
+}
+
+void TDataSet::CancelUpdates()
+{
+    CheckActive();
+    if (d->estado == TDataSetState::dsEdit || d->estado == TDataSetState::dsInsert)
+        Cancel();
+    Registro* cur = d->corrente();
+    qint64 manter = cur ? cur->id : 0;
+    std::erase_if(d->todos, [](const std::unique_ptr<Registro>& r) {
+        return !r->existeAntigo && !r->confirmado && r->status() == TUpdateStatus::usInserted;
+    });
+    for (auto& r : d->todos) {
+        if (r->status() == TUpdateStatus::usInserted)
+            continue; // applied inside a transaction still open: it lives or dies with it
+        if (r->antigos) {
+            r->valores = std::move(*r->antigos);
+            r->antigos.reset();
+        }
+        if (r->existeAntigo)
+            r->excluido = false;
+        r->pendente = false;
+        r->aplicadoPendente = false;
+    }
+    d->apagaFantasmas();
+    d->refazVisiveis(manter);
+    d->avisa(TDataEvent::deDataSetChange);
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const
+{
+    CheckActive();
+    if (d->estado == TDataSetState::dsInsert)
+        return TUpdateStatus::usInserted;
+    Registro* r = d->corrente();
+    return r ? r->status() : TUpdateStatus::usUnmodified;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Filter and controls
+
+void TDataSet::SetFilter(const QString& expressao)
+{
+    if (expressao == filtro_)
+        return;
+    filtro_ = expressao;
+    if (Active() && filtrado_) {
+        SetFiltered(false);
+        SetFiltered(true);
+    }
+}
+
+void TDataSet::SetFiltered(bool ligado)
+{
+    if (!Active()) {
+        filtrado_ = ligado;
+        return;
+    }
+    CheckBrowseMode();
+    filtro::Predicado p;
+    if (ligado && !filtro_.trimmed().isEmpty())
+        p = filtro::Compila(filtro_, [this](const QString& n) {
+            TField* f = FindField(n);
+            return f ? f->Index() : -1;
+        });
+    filtrado_ = ligado;
+    d->predicado = std::move(p);
+    d->refazVisiveis(0);
+    d->atual = 0;
+    d->bof = true;
+    d->eof = d->visiveis.empty();
+    d->avisa(TDataEvent::deDataSetChange);
+    dispara(AfterScroll, *this);
+}
+
+void TDataSet::DisableControls()
+{
+    ++d->desabilitados;
+}
+
+void TDataSet::EnableControls()
+{
+    if (d->desabilitados > 0 && --d->desabilitados == 0 && d->eventoSuprimido) {
+        d->eventoSuprimido = false;
+        d->avisa(TDataEvent::deDataSetChange);
+    }
+}
+
+bool TDataSet::ControlsDisabled() const
+{
+    return d->desabilitados > 0;
+}
+
+int TDataSet::AddDataLink(TDataLink ouvinte)
+{
+    int id = d->proximoLink++;
+    d->links.emplace_back(id, std::move(ouvinte));
+    return id;
+}
+
+void TDataSet::RemoveDataLink(int id)
+{
+    std::erase_if(d->links, [id](auto& p) { return p.first == id; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// TDataSource
+
+TDataSource::TDataSource(TDataSet* dataSet)
+{
+    SetDataSet(dataSet);
+}
+
+TDataSource::~TDataSource()
+{
+    if (ds_)
+        ds_->RemoveDataLink(ligacao_);
+}
+
+void TDataSource::SetDataSet(TDataSet* dataSet)
+{
+    if (dataSet == ds_)
+        return;
+    if (ds_)
+        ds_->RemoveDataLink(ligacao_);
+    ds_ = dataSet;
+    ligacao_ = ds_ ? ds_->AddDataLink([this](TDataEvent e, TField* f) { repassa(e, f); }) : 0;
+    repassa(TDataEvent::deLayoutChange, nullptr);
+}
+
+TDataSetState TDataSource::State() const
+{
+    return ds_ ? ds_->State() : TDataSetState::dsInactive;
+}
+
+int TDataSource::AddDataLink(TDataLink ouvinte)
+{
+    int id = proximo_++;
+    ouvintes_.emplace_back(id, std::move(ouvinte));
+    return id;
+}
+
+void TDataSource::RemoveDataLink(int id)
+{
+    std::erase_if(ouvintes_, [id](auto& p) { return p.first == id; });
+}
+
+void TDataSource::repassa(TDataEvent e, TField* f)
+{
+    if (e == TDataEvent::deDataSetDestroy) {
+        ds_ = nullptr;
+        ligacao_ = 0;
+    }
+    auto copia = ouvintes_;
+    for (auto& [id, link] : copia)
+        link(e, f);
+    switch (e) {
+    case TDataEvent::deFieldChange:
+    case TDataEvent::deRecordChange:
+    case TDataEvent::deDataSetChange:
+    case TDataEvent::deDataSetScroll:
+    case TDataEvent::deLayoutChange:
+        if (OnDataChange)
+            OnDataChange(*this, e == TDataEvent::deFieldChange ? f : nullptr);
+        break;
+    case TDataEvent::deUpdateState:
+        if (OnStateChange)
+            OnStateChange(*this);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace karvo

@@ -1,0 +1,577 @@
+#include "platform/data/query.h"
+
+#include "platform/data/database.h"
+#include "platform/data/erro_sql.h"
+#include "platform/data/filtro.h"
+#include "platform/values/format.h"
+
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlField>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+#include <cmath>
+
+namespace karvo {
+
+QString data::MensagemDe(const QSqlError& erro)
+{
+    QString t = erro.databaseText().trimmed();
+    if (t.isEmpty())
+        t = erro.driverText().trimmed();
+    if (t.isEmpty())
+        t = erro.text().trimmed();
+    return t;
+}
+
+namespace {
+
+bool mesmoNome(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QMetaType tipoQt(TFieldType t)
+{
+    switch (t) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+        return QMetaType::fromType<int>();
+    case TFieldType::ftLargeint:
+        return QMetaType::fromType<qlonglong>();
+    case TFieldType::ftFloat:
+    case TFieldType::ftBCD:
+        return QMetaType::fromType<double>();
+    case TFieldType::ftBoolean:
+        return QMetaType::fromType<bool>();
+    case TFieldType::ftDate:
+    case TFieldType::ftTime:
+    case TFieldType::ftDateTime:
+        return QMetaType::fromType<QDateTime>();
+    case TFieldType::ftBlob:
+        return QMetaType::fromType<QByteArray>();
+    default:
+        return QMetaType::fromType<QString>();
+    }
+}
+
+TFieldType tipoCampo(const QSqlField& f)
+{
+    switch (f.metaType().id()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return TFieldType::ftSmallint;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return TFieldType::ftInteger;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return TFieldType::ftLargeint;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return TFieldType::ftFloat;
+    case QMetaType::Bool:
+        return TFieldType::ftBoolean;
+    case QMetaType::QDate:
+        return TFieldType::ftDate;
+    case QMetaType::QTime:
+        return TFieldType::ftTime;
+    case QMetaType::QDateTime:
+        return TFieldType::ftDateTime;
+    case QMetaType::QByteArray:
+        return TFieldType::ftBlob;
+    case QMetaType::QString:
+        return TFieldType::ftString;
+    default:
+        return TFieldType::ftUnknown;
+    }
+}
+
+// The value handed to the driver: NULL typed by the parameter's type, our own types unwrapped.
+QVariant paraLigar(const QVariant& v, TFieldType tipo)
+{
+    if (filtro::Nulo(v))
+        return QVariant(tipoQt(tipo));
+    if (v.typeId() == QMetaType::fromType<Money>().id())
+        return v.value<Money>().toDouble();
+    if (v.typeId() == QMetaType::fromType<TDateTime>().id())
+        return v.value<TDateTime>().ToQDateTime();
+    return v;
+}
+
+QSql::ParamType direcao(TParamType t)
+{
+    switch (t) {
+    case TParamType::ptOutput:
+        return QSql::Out;
+    case TParamType::ptInputOutput:
+        return QSql::InOut;
+    default:
+        return QSql::In;
+    }
+}
+
+bool caractereDeNome(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
+
+// Characters that Qt's own placeholder scan would take for a quote or a placeholder.
+bool confundeQt(QChar c)
+{
+    return c == u'\'' || c == u'"' || c == u'`' || c == u'?' || c == u':' || c == u'[' || c == u']';
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TParam
+
+TParam::TParam(QString nome, TFieldType tipo, TParamType uso)
+    : DataType(tipo)
+    , ParamType(uso)
+    , nome_(std::move(nome))
+{
+}
+
+bool TParam::IsNull() const
+{
+    return filtro::Nulo(valor_);
+}
+
+QString TParam::AsString() const
+{
+    if (IsNull())
+        return {};
+    if (valor_.typeId() == QMetaType::Double)
+        return FloatToStr(valor_.toDouble());
+    if (valor_.typeId() == QMetaType::fromType<Money>().id())
+        return FormatFloat(QString(), valor_.value<Money>());
+    if (valor_.typeId() == QMetaType::QDateTime)
+        return DateTimeToStr(TDateTime::From(valor_.toDateTime()));
+    return valor_.toString();
+}
+
+int TParam::AsInteger() const
+{
+    return static_cast<int>(std::nearbyint(AsFloat()));
+}
+
+double TParam::AsFloat() const
+{
+    if (IsNull())
+        return 0;
+    if (valor_.typeId() == QMetaType::fromType<Money>().id())
+        return valor_.value<Money>().toDouble();
+    if (valor_.typeId() == QMetaType::QString)
+        return StrToFloat(valor_.toString());
+    return valor_.toDouble();
+}
+
+Money TParam::AsMoney() const
+{
+    if (valor_.typeId() == QMetaType::fromType<Money>().id())
+        return valor_.value<Money>();
+    return Money::fromDouble(AsFloat());
+}
+
+TDateTime TParam::AsDateTime() const
+{
+    if (IsNull())
+        return {};
+    if (valor_.typeId() == QMetaType::QString)
+        return StrToDateTime(valor_.toString());
+    if (valor_.typeId() == QMetaType::QDate)
+        return TDateTime::From(valor_.toDate());
+    return TDateTime::From(valor_.toDateTime());
+}
+
+void TParam::SetValue(const QVariant& valor)
+{
+    if (valor.typeId() == QMetaType::fromType<TDateTime>().id())
+        valor_ = valor.value<TDateTime>().ToQDateTime();
+    else
+        valor_ = valor;
+}
+
+void TParam::SetAsString(const QString& valor)
+{
+    DataType = TFieldType::ftString;
+    valor_ = valor;
+}
+
+void TParam::SetAsInteger(qint64 valor)
+{
+    DataType = TFieldType::ftInteger;
+    valor_ = QVariant::fromValue<qlonglong>(valor);
+}
+
+void TParam::SetAsFloat(double valor)
+{
+    DataType = TFieldType::ftFloat;
+    valor_ = valor;
+}
+
+void TParam::SetAsMoney(Money valor)
+{
+    DataType = TFieldType::ftBCD;
+    valor_ = QVariant::fromValue(valor);
+}
+
+void TParam::SetAsDate(TDateTime valor)
+{
+    DataType = TFieldType::ftDate;
+    valor_ = DateOf(valor).ToQDateTime();
+}
+
+void TParam::SetAsDateTime(TDateTime valor)
+{
+    DataType = TFieldType::ftDateTime;
+    valor_ = valor.ToQDateTime();
+}
+
+void TParam::SetAsBoolean(bool valor)
+{
+    DataType = TFieldType::ftBoolean;
+    valor_ = valor;
+}
+
+void TParam::SetAsBlob(const QByteArray& valor)
+{
+    DataType = TFieldType::ftBlob;
+    valor_ = valor;
+}
+
+void TParam::Clear()
+{
+    valor_ = QVariant();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TParams
+
+TParam* TParams::FindParam(const QString& nome) const
+{
+    QString n = nome.trimmed();
+    if (n.startsWith(u':'))
+        n.remove(0, 1);
+    for (auto& p : lista_)
+        if (mesmoNome(p->Name(), n))
+            return p.get();
+    return nullptr;
+}
+
+TParam& TParams::ParamByName(const QString& nome) const
+{
+    if (TParam* p = FindParam(nome))
+        return *p;
+    throw EDatabaseError(QStringLiteral("Parâmetro '%1' não encontrado").arg(nome));
+}
+
+TParam& TParams::CreateParam(TFieldType tipo, const QString& nome, TParamType uso)
+{
+    if (TParam* p = FindParam(nome)) {
+        p->DataType = tipo;
+        p->ParamType = uso;
+        return *p;
+    }
+    lista_.push_back(std::make_unique<TParam>(nome, tipo, uso));
+    return *lista_.back();
+}
+
+void TParams::Clear()
+{
+    lista_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TUpdateSQL
+
+TUpdateSQL::TUpdateSQL(QString name)
+    : Name(std::move(name))
+{
+}
+
+TStrings& TUpdateSQL::SQL(TUpdateKind tipo)
+{
+    switch (tipo) {
+    case TUpdateKind::ukModify:
+        return ModifySQL;
+    case TUpdateKind::ukInsert:
+        return InsertSQL;
+    default:
+        return DeleteSQL;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TQuery
+
+TQuery::Texto TQuery::Traduz(const QString& sql)
+{
+    Texto t;
+    QString& r = t.sql;
+    r.reserve(sql.size());
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            // A literal or a quoted name, copied as it stands; a doubled quote stays inside.
+            qsizetype j = i + 1;
+            for (;;) {
+                if (j >= n)
+                    break;
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                ++j;
+            }
+            r += QStringView(sql).mid(i, j - i);
+            t.vazio = false;
+            i = j;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            qsizetype j = i;
+            while (j < n && sql[j] != u'\n' && sql[j] != u'\r')
+                ++j;
+            for (qsizetype k = i; k < j; ++k)
+                r += confundeQt(sql[k]) ? QChar(u' ') : sql[k];
+            i = j;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
+            qsizetype j = fim < 0 ? n : fim + 2;
+            for (qsizetype k = i; k < j; ++k)
+                r += confundeQt(sql[k]) ? QChar(u' ') : sql[k];
+            i = j;
+        } else if (c == u':') {
+            t.vazio = false;
+            if (i + 1 < n && sql[i + 1] == u':') {
+                r += u':'; // "::" is an escaped colon
+                i += 2;
+            } else if (i + 1 < n && sql[i + 1] == u'"') {
+                qsizetype fim = sql.indexOf(u'"', i + 2);
+                if (fim < 0) {
+                    r += QStringView(sql).mid(i);
+                    i = n;
+                    continue;
+                }
+                t.ocorrencias.push_back(sql.mid(i + 2, fim - i - 2));
+                r += u'?';
+                i = fim + 1;
+            } else if (i + 1 < n && caractereDeNome(sql[i + 1])) {
+                qsizetype j = i + 1;
+                while (j < n && caractereDeNome(sql[j]))
+                    ++j;
+                t.ocorrencias.push_back(sql.mid(i + 1, j - i - 1));
+                r += u'?';
+                i = j;
+            } else {
+                r += c;
+                ++i;
+            }
+        } else {
+            if (!c.isSpace())
+                t.vazio = false;
+            r += c;
+            ++i;
+        }
+    }
+    return t;
+}
+
+TQuery::TQuery(QString name, QString databaseName)
+    : TDataSet(std::move(name))
+    , banco_(std::move(databaseName))
+{
+    sql_.OnChange = [this] { sqlMudou(); };
+}
+
+TQuery::~TQuery()
+{
+    sql_.OnChange = nullptr;
+}
+
+void TQuery::SetDatabaseName(const QString& nome)
+{
+    Close();
+    banco_ = nome;
+}
+
+TDatabase& TQuery::Database() const
+{
+    TDatabase* b = TDatabase::Find(banco_);
+    if (!b)
+        Falha(QStringLiteral("banco de dados '%1' não encontrado").arg(banco_));
+    return *b;
+}
+
+void TQuery::sqlMudou()
+{
+    Close();
+    Texto t = Traduz(sql_.Text());
+    std::vector<std::unique_ptr<TParam>> novos;
+    for (const QString& nome : t.ocorrencias) {
+        bool ja = false;
+        for (auto& p : novos)
+            ja = ja || mesmoNome(p->Name(), nome);
+        if (ja)
+            continue;
+        std::unique_ptr<TParam> p;
+        for (auto* lista : {&params_.lista_, &guardados_}) {
+            auto it
+                = std::find_if(lista->begin(), lista->end(), [&](auto& x) { return x && mesmoNome(x->Name(), nome); });
+            if (it != lista->end()) {
+                p = std::move(*it);
+                lista->erase(it);
+                break;
+            }
+        }
+        if (!p)
+            p = std::make_unique<TParam>(nome);
+        novos.push_back(std::move(p));
+    }
+    for (auto& p : params_.lista_)
+        guardados_.push_back(std::move(p));
+    params_.lista_ = std::move(novos);
+}
+
+namespace {
+
+// Prepares a statement, binds every occurrence, runs it; raises with the server's text on failure.
+void executa(QSqlQuery& q, const TQuery::Texto& t,
+    const std::function<std::pair<QVariant, QSql::ParamType>(const QString&)>& valor)
+{
+    if (!q.prepare(t.sql))
+        throw EDatabaseError(data::MensagemDe(q.lastError()));
+    for (const QString& nome : t.ocorrencias) {
+        auto [v, dir] = valor(nome);
+        q.addBindValue(v, dir);
+    }
+    if (!q.exec())
+        throw EDatabaseError(data::MensagemDe(q.lastError()));
+}
+
+} // namespace
+
+void TQuery::AbreCursor()
+{
+    Texto t = Traduz(sql_.Text());
+    QSqlQuery q(Database().Connection());
+    q.setForwardOnly(true);
+    executa(q, t, [this](const QString& nome) {
+        TParam& p = params_.ParamByName(nome);
+        return std::pair{paraLigar(p.Value(), p.DataType), direcao(p.ParamType)};
+    });
+    if (!q.isSelect())
+        Falha(QStringLiteral("a instrução não devolve registros"));
+    QSqlRecord rec = q.record();
+    std::vector<Coluna> colunas;
+    colunas.reserve(static_cast<std::size_t>(rec.count()));
+    for (int i = 0; i < rec.count(); ++i) {
+        QSqlField f = rec.field(i);
+        colunas.push_back({f.name(), tipoCampo(f), f.length() > 0 ? f.length() : 0});
+    }
+    DefineColunas(colunas);
+    const int n = FieldCount();
+    while (q.next()) {
+        QVariant* linha = NovaLinha();
+        for (int i = 0; i < n; ++i)
+            linha[i] = q.value(i);
+    }
+    if (q.lastError().isValid())
+        throw EDatabaseError(data::MensagemDe(q.lastError()));
+}
+
+void TQuery::ExecSQL()
+{
+    Texto t = Traduz(sql_.Text());
+    QSqlQuery q(Database().Connection());
+    q.setForwardOnly(true);
+    executa(q, t, [this](const QString& nome) {
+        TParam& p = params_.ParamByName(nome);
+        return std::pair{paraLigar(p.Value(), p.DataType), direcao(p.ParamType)};
+    });
+    afetadas_ = q.numRowsAffected();
+    for (auto& p : params_.lista_) {
+        if (p->ParamType != TParamType::ptOutput && p->ParamType != TParamType::ptInputOutput)
+            continue;
+        for (std::size_t k = 0; k < t.ocorrencias.size(); ++k)
+            if (mesmoNome(t.ocorrencias[k], p->Name())) {
+                p->SetValue(q.boundValue(static_cast<int>(k)));
+                break;
+            }
+    }
+}
+
+void TQuery::AplicaRegistro(TUpdateKind tipo, const QVariant* novos, const QVariant* antigos)
+{
+    if (!UpdateObject)
+        Falha(QStringLiteral("não há objeto de atualização"));
+    Texto t = Traduz(UpdateObject->SQL(tipo).Text());
+    if (t.vazio)
+        return;
+    QSqlQuery q(Database().Connection());
+    q.setForwardOnly(true);
+    executa(q, t, [&](const QString& nome) {
+        TField* f = nullptr;
+        bool velho = false;
+        if (nome.size() > 4 && nome.left(4).compare(u"OLD_", Qt::CaseInsensitive) == 0) {
+            f = FindField(nome.mid(4));
+            velho = f != nullptr;
+        }
+        if (!f)
+            f = FindField(nome);
+        if (!f)
+            return std::pair{QVariant(QMetaType::fromType<QString>()), QSql::In};
+        const QVariant* fonte = velho ? antigos : novos;
+        QVariant v = fonte ? fonte[f->Index()] : QVariant();
+        return std::pair{paraLigar(v, f->DataType()), QSql::In};
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// TStoredProc
+
+TStoredProc::TStoredProc(QString name, QString databaseName)
+    : Name(std::move(name))
+    , DatabaseName(std::move(databaseName))
+{
+}
+
+void TStoredProc::ExecProc()
+{
+    if (StoredProcName.trimmed().isEmpty())
+        throw EDatabaseError(Name + QStringLiteral(": procedimento não informado"));
+    QStringList args;
+    for (int i = 0; i < params_.Count(); ++i) {
+        QString nome = params_[i].Name();
+        nome.replace(u'"', QString());
+        args << QStringLiteral(":\"%1\"").arg(nome);
+    }
+    QString chamada = StoredProcName.trimmed();
+    if (!args.isEmpty())
+        chamada += u'(' + args.join(QStringLiteral(", ")) + u')';
+    TQuery q(Name, DatabaseName);
+    q.SQL().SetText(QStringLiteral("BEGIN %1; END;").arg(chamada));
+    for (int i = 0; i < params_.Count(); ++i) {
+        TParam& origem = params_[i];
+        TParam& destino = q.ParamByName(origem.Name());
+        destino.SetValue(origem.Value());
+        destino.DataType = origem.DataType;
+        destino.ParamType = origem.ParamType;
+    }
+    q.ExecSQL();
+    preparado_ = true;
+    for (int i = 0; i < params_.Count(); ++i) {
+        TParam& p = params_[i];
+        if (p.ParamType == TParamType::ptOutput || p.ParamType == TParamType::ptInputOutput)
+            p.SetValue(q.ParamByName(p.Name()).Value());
+    }
+}
+
+} // namespace karvo

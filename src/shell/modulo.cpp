@@ -1,0 +1,139 @@
+#include "shell/modulo.h"
+
+#include "shell/aplicacao.h"
+#include "shell/conexoes.h"
+#include "shell/datamodule.h"
+
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/values/clock.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace karvo {
+namespace {
+
+constexpr qint64 kToleranciaRelogioMs = 3 * 60 * 60 * 1000; // 0.125 day
+
+bool liberado = true;
+
+// The objects that live from load to release, in the order they are created.
+std::array<ObjetoDoModulo*, 5> ObjetosDoModulo()
+{
+    ConexoesDoModulo& c = Conexoes();
+    return {&c.PesquisaGlobal, &c.PesquisaGlobal2, &c.PesquisaGlobal5, &c.PesquisaGlobalXE, &c.Erro};
+}
+
+// Frees a list; the global forgets it when it named this one.
+struct LiberaLista {
+    void operator()(ListaDePedidos* lista) const
+    {
+        if (F_DigitacaoPedido == lista->Formulario())
+            F_DigitacaoPedido = nullptr;
+        delete lista;
+    }
+};
+
+void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos, LiberaLista> lista, bool modal)
+{
+    const TDateTime servidor = Conexoes().DataHoraServidor();
+    const TDateTime local = Now();
+    if (!modal) {
+        // Closing a modeless list only hides it: the host keeps running, and the list lives on.
+        lista->Janela()->setAttribute(Qt::WA_QuitOnClose, false);
+        lista->Janela()->setAttribute(Qt::WA_DeleteOnClose, false);
+        lista->Show();
+        Application->GuardaListaNaoModal(std::unique_ptr<ListaDePedidos>(lista.release()));
+        return;
+    }
+    if (RelogiosDivergem(servidor, local)) {
+        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), mtWarning, {mbOK});
+        return;
+    }
+    lista->ShowModal();
+}
+
+} // namespace
+
+bool RelogiosDivergem(TDateTime servidor, TDateTime local)
+{
+    // In whole milliseconds, so that exactly three hours apart is never taken for more by a rounding.
+    const qint64 diferenca = std::llround((local - servidor) * 86'400'000.0);
+    return diferenca > kToleranciaRelogioMs || diferenca < -kToleranciaRelogioMs;
+}
+
+bool ModuloAtivo()
+{
+    return !liberado;
+}
+
+void InicializaModulo()
+{
+    if (!liberado)
+        return;
+    liberado = false;
+    Application = new TApplication;
+    if (Conexoes().IniciaGrade)
+        Conexoes().IniciaGrade();
+    for (ObjetoDoModulo* objeto : ObjetosDoModulo())
+        if (objeto->cria)
+            objeto->cria(Application->Dono());
+    DataModule_Library = new TDataModule_Library;
+}
+
+void DBSync(QSqlDatabase* conexaoDoHost)
+{
+    if (!ModuloAtivo())
+        throw std::logic_error("DBSync: the module was released");
+    Application->SetHandle(QApplication::activeWindow());
+    if (Conexoes().Translate)
+        forms::SetErrorHandler(Conexoes().Translate);
+
+    TDatabase& banco = DataModule_Library->Database1;
+    banco.Close();
+    banco.SetHandle(conexaoDoHost);
+    QString parametros;
+    LeParametrosSessao(parametros);
+    banco.SetHandle(nullptr);
+    banco.Params = parametros.isEmpty() ? QStringList() : parametros.split(u'\n');
+    banco.SetHandle(conexaoDoHost);
+
+    bool numero = false;
+    const int idioma = banco.Param(QStringLiteral("LANGUAGE")).trimmed().toInt(&numero);
+    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(numero ? idioma : TsiLangDispatcher::Portugues);
+}
+
+void Ex_F_DigitacaoPedido(bool modal)
+{
+    if (!ModuloAtivo())
+        throw std::logic_error("Ex_F_DigitacaoPedido: the module was released");
+    if (!Conexoes().CriaDigitacaoPedido)
+        throw std::runtime_error("A digitação de pedidos não faz parte deste módulo.");
+    std::unique_ptr<ListaDePedidos, LiberaLista> lista(Conexoes().CriaDigitacaoPedido(Application->Dono()).release());
+    F_DigitacaoPedido = lista->Formulario();
+    ExibeDigitacaoPedido(std::move(lista), modal);
+}
+
+void LibExit()
+{
+    if (!ModuloAtivo())
+        return;
+    // The lists still work on the database while they close, so they go before it.
+    Application->LiberaListasNaoModais();
+    for (ObjetoDoModulo* objeto : ObjetosDoModulo())
+        if (objeto->libera)
+            objeto->libera();
+    delete DataModule_Library;
+    DataModule_Library = nullptr;
+    if (Conexoes().FinalizaGrade)
+        Conexoes().FinalizaGrade();
+    delete Application;
+    Application = nullptr;
+    liberado = true;
+}
+
+} // namespace karvo

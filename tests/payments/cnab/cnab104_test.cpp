@@ -1,0 +1,349 @@
+#include "apoio.h"
+
+#include "payments/banks/arquivos.h"
+
+#include <gtest/gtest.h>
+
+using namespace apoio;
+
+namespace {
+
+const RegraBanco& Caixa()
+{
+    return *BuscaRegra(u"TBanco104"_qs);
+}
+
+QStringList Remessa(TCobrancaBancaria& f)
+{
+    QStringList l;
+    Caixa().GerarRemessa(Caixa(), f, l);
+    return l;
+}
+
+std::unique_ptr<TCobrancaBancaria> Colecao(int titulos, TLayoutArquivo layout)
+{
+    auto f = std::make_unique<TCobrancaBancaria>();
+    f->LayoutArquivo = layout;
+    f->NumeroArquivo = 7;
+    f->DataArquivo = QDateTime(QDate(2024, 7, 1), QTime(9, 30, 5));
+    for (int i = 0; i < titulos; ++i) {
+        auto t = Titulo(u"104");
+        t->NossoNumero = QString::number(123 + i);
+        f->Titulos.Add(*t);
+    }
+    return f;
+}
+
+QString Cabecalho240(const QString& tipo143 = u"2"_qs)
+{
+    return Registro(240)
+        .poe(1, u"104"_qs)
+        .poe(8, u"0"_qs)
+        .poe(18,
+            u"2"
+            u"12345678000195"
+            u"0000000000012345"_qs)
+        .poe(53,
+            u"00057"
+            u"3"
+            u"000000012345"
+            u"6"_qs)
+        .poe(73, u"  SAO JOAO & CIA"_qs)
+        .poe(143, tipo143);
+}
+
+QString Lote240(const QString& tipo = u"T01"_qs)
+{
+    return Registro(240)
+        .poe(1, u"1040001"_qs)
+        .poe(9, tipo)
+        .poe(184,
+            u"    0042"
+            u"15012024"_qs);
+}
+
+QString SegmentoT(const QString& nn, const QString& valor, const QString& vencimento = u"10062024"_qs)
+{
+    return Registro(240)
+        .poe(14, u"T"_qs)
+        .poe(16, u"06"_qs)
+        .poe(47, nn)
+        .poe(59, u"NF55"_qs)
+        .poe(74, vencimento + valor)
+        .poe(133,
+            u"1"
+            u"000012345678901"
+            u"PAGADOR UM"_qs)
+        .poe(199,
+            u"000000000000250"
+            u"MOTIVO0001"_qs);
+}
+
+QString SegmentoU(const QString& mora, const QString& credito = u"16062024"_qs)
+{
+    return Registro(240)
+        .poe(14, u"U"_qs)
+        .poe(18, mora + QString(45, u'0'))
+        .poe(108,
+            u"000000000000003"
+            u"000000000000004"_qs)
+        .poe(146, credito);
+}
+
+QStringList Retorno240(const QStringList& detalhes)
+{
+    QStringList r{Cabecalho240(), Lote240()};
+    r << detalhes << Registro(240).poe(8, u"5"_qs) << Registro(240).poe(1, u"10499999"_qs);
+    return r;
+}
+
+} // namespace
+
+TEST(Caixa400, RemessaComInstrucoesEDigito)
+{
+    auto f = Colecao(1, laCNAB400);
+    TTitulo& t = f->Titulos[0];
+    t.Instrucoes = QStringList{u"ATENCAO"_qs, u"NAO RECEBER APOS VENCIMENTO"_qs};
+    t.TipoOcorrencia = toRemessaBaixar;
+    t.Carteira = u"1"_qs;
+    QStringList l = Remessa(*f);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].left(46), u"01REMESSA01COBRANCA       0057000000123456    ");
+    EXPECT_EQ(l[0].mid(76, 18), u"104C ECON FEDERAL ");
+    EXPECT_EQ(l[0].right(11), u"00007000001");
+    const QString& d = l[1];
+    EXPECT_EQ(d.mid(62, 11), u"0000000123" + t.CalcularDigitoNossoNumero());
+    EXPECT_EQ(d.mid(76, 30), u"ATENCAO  NAO RECEBER APOS VENC");
+    EXPECT_EQ(d.mid(106, 4), u"0101"); // portfolio, then "01" whatever the command
+    EXPECT_EQ(d.mid(110, 10), u"NF55      ");
+    EXPECT_EQ(d.mid(147, 3), u"09N");
+    EXPECT_EQ(d.mid(160, 58), QString(58, u'0'));
+    EXPECT_EQ(d.mid(389, 11), u"00001000002");
+    EXPECT_EQ(l[2], u"9" + QString(393, u' ') + u"000003");
+
+    auto g = Colecao(1, laCNAB400);
+    g->Titulos.Add(*Titulo(u"341"));
+    EXPECT_EQ(Mensagem([&] { Remessa(*g); }), u"Titulo não pertence ao banco 104 - Caixa Econ. Federal");
+}
+
+TEST(Caixa400, Retorno)
+{
+    auto detalhe = [](const QString& ocorrencia) -> QString {
+        return Registro(400)
+            .poe(1,
+                u"1"
+                u"02"
+                u"12345678000195"
+                u"0057"
+                u"00000012345"
+                u"6"_qs)
+            .poe(38, u"NF55"_qs)
+            .poe(63, u"0000000123"_qs)
+            .poe(80, ocorrencia)
+            .poe(107, u"01"_qs)
+            .poe(153, u"0000000010050"_qs)
+            .poe(176, QString(13, u'0'))
+            .poe(215, QString(52, u'0'))
+            .poe(267, QString(26, u'0'))
+            .poe(294, u"000000"_qs);
+    };
+    QStringList r{Registro(400)
+                      .poe(1, u"02RETORNO01COBRANCA"_qs)
+                      .poe(47, u"SAO JOAO"_qs)
+                      .poe(77, u"104"_qs)
+                      .poe(95, u"150124"_qs)
+                      .poe(390, u"   12"_qs),
+        detalhe(u"021"_qs), detalhe(u"099"_qs), detalhe(u"050"_qs), Registro(400).poe(1, u"9"_qs)};
+    TCobrancaBancaria f;
+    ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, r));
+    EXPECT_EQ(f.LayoutArquivo, laCNAB400);
+    EXPECT_EQ(f.DataArquivo.date(), QDate(2024, 1, 15));
+    EXPECT_EQ(f.NumeroArquivo, 12);
+    ASSERT_EQ(f.Titulos.Count(), 3);
+    EXPECT_EQ(f.Titulos[0].TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(f.Titulos[0].MotivoRejeicaoComando, u"021");
+    EXPECT_EQ(f.Titulos[0].ValorDocumento, Money::fromCents(10050));
+    EXPECT_EQ(f.Titulos[0].Cedente.ContaBancaria.NumeroConta, u"00000012345");
+    EXPECT_EQ(f.Titulos[1].TipoOcorrencia, toRetornoRegistroRecusado);
+    EXPECT_EQ(f.Titulos[2].TipoOcorrencia, toRetornoOutrasOcorrencias);
+
+    TCobrancaBancaria g;
+    QStringList curto{QString(399, u' ')};
+    EXPECT_EQ(Mensagem([&] { LerRetornoCNAB400(Caixa(), g, curto); }),
+        u"Tamanho de registro diferente de 400 bytes. Tamanho = 399 bytes");
+    EXPECT_EQ(g.LayoutArquivo, laOutro);
+}
+
+TEST(Caixa240, RemessaDeDoisTitulos)
+{
+    auto f = Colecao(2, laCNAB240);
+    f->TipoMovimento = tmRemessaTeste;
+    TTitulo& t = f->Titulos[0];
+    t.ValorMoraJuros = Money::fromCents(33);
+    t.DataMoraJuros = QDate(2024, 6, 11);
+    t.ValorDesconto = Money::fromUnits(5);
+    t.DataProtesto = QDate(2024, 6, 15);
+    t.DataBaixa = QDate(2024, 6, 10); // not after the due date
+    t.EmissaoBoleto = ebBancoReemite;
+    QStringList l = Remessa(*f);
+    ASSERT_EQ(l.size(), 8);
+    for (const QString& r : l)
+        EXPECT_EQ(r.size(), 240);
+    // DV of 00057 000000012345, weights 2..9 from the right: 5*2 + 4*3 + 3*4 + 2*5 + 1*6 + 7*6 + 5*7 = 127,
+    // 127 mod 11 = 6, 11 - 6 = 5.
+    EXPECT_EQ(l[0].mid(52, 20),
+        u"00057"
+        u"3"
+        u"000000012345"
+        u"6"
+        u"5");
+    EXPECT_EQ(l[0].mid(142, 24),
+        u"1"
+        u"01072024"
+        u"093005"
+        u"000007"
+        u"030");
+    EXPECT_EQ(l[0].mid(191, 20), u"REMESSA-TESTE       ");
+    EXPECT_EQ(l[1].left(17), u"10400011R0100020 ");
+    EXPECT_EQ(l[1].mid(183, 16),
+        u"00000007"
+        u"01072024");
+    const QString& p = l[2];
+    EXPECT_EQ(p.mid(8, 9), u"00001P 01");
+    EXPECT_EQ(p.mid(46, 16),
+        u"00000000123"
+        u"111"
+        u"41");
+    EXPECT_EQ(p.mid(77, 23),
+        u"10062024"
+        u"000000000123456");
+    EXPECT_EQ(p.mid(106, 3), u"02N");
+    EXPECT_EQ(p.mid(117, 24),
+        u"1"
+        u"11062024"
+        u"000000000000033");
+    EXPECT_EQ(p.mid(141, 24),
+        u"1"
+        u"00000000"
+        u"000000000000500");
+    EXPECT_EQ(p.mid(220, 9),
+        u"105"
+        u"2000"
+        u"09");
+    EXPECT_EQ(l[3].mid(8, 9), u"00002Q 01");
+    EXPECT_EQ(l[3].mid(17, 16),
+        u"1"
+        u"000012345678901");
+    EXPECT_EQ(l[4].mid(8, 9), u"00003P 01");
+    EXPECT_EQ(l[4].mid(117, 24), u"4" + QString(23, u'0'));
+    EXPECT_EQ(l[4].mid(220, 6), u"300200");
+    EXPECT_EQ(l[5].mid(8, 6), u"00004Q");
+    EXPECT_EQ(l[6].mid(17, 6), u"000006");
+    EXPECT_EQ(l[7].mid(17, 12),
+        u"000001"
+        u"000008");
+
+    f->TipoMovimento = tmRemessa;
+    EXPECT_EQ(Remessa(*f)[0].mid(191, 20), QString(20, u' '));
+}
+
+TEST(Caixa240, RemessaRecusada)
+{
+    auto f = Colecao(1, laCNAB240);
+    f->Titulos[0].TipoOcorrencia = toRemessaDebitarEmConta;
+    EXPECT_EQ(Mensagem([&] { Remessa(*f); }), u"Ocorrência inválida em remessa - Nosso número: 123 / Seu número: NF55");
+    f->LayoutArquivo = laCNAB400;
+    EXPECT_EQ(Remessa(*f).size(), 3); // CNAB400 sends "01" for every command
+
+    auto g = Colecao(1, laCNAB240);
+    g->Titulos[0].DataProtesto = QDate(2024, 9, 18); // 100 days after the due date
+    EXPECT_TRUE(Mensagem([&] { Remessa(*g); }).contains(u"100 dias"));
+    g->Titulos[0].DataProtesto = QDate(2024, 9, 17);
+    EXPECT_EQ(Remessa(*g)[2].mid(220, 3), u"199");
+
+    auto h = Colecao(1, laCNAB240);
+    h->Titulos[0].Cedente.ContaBancaria.Banco.setCodigo(u"341"_qs);
+    EXPECT_EQ(Mensagem([&] { Remessa(*h); }),
+        u"O título (Nosso Número: 123) não pertence ao banco 104 (Caixa Econ. Federal)");
+
+    auto o = Colecao(1, laOutro);
+    QStringList intacta{u"x"_qs};
+    EXPECT_FALSE(Caixa().GerarRemessa(Caixa(), *o, intacta));
+    EXPECT_EQ(intacta, QStringList{u"x"_qs});
+}
+
+TEST(Caixa240, RetornoCadaSegmentoTComecaUmTitulo)
+{
+    QStringList r = Retorno240({SegmentoT(u"0000000001"_qs, u"000000000010050"_qs), SegmentoU(u"000000000000150"_qs),
+        SegmentoT(u"0000000002"_qs, u"000000000000100"_qs, u"00000000"_qs),
+        SegmentoU(u"000000000000000"_qs, u"00000000"_qs),
+        SegmentoT(u"0000000003"_qs, u"000000000000200"_qs), // no U of its own
+        Registro(240).poe(14, u"Y"_qs),                     // another kind: skipped
+        SegmentoU(u"000000000000999"_qs)});                 // a U without its T
+    TCobrancaBancaria f;
+    f.LayoutArquivo = laOutro;
+    ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, r));
+    EXPECT_EQ(f.LayoutArquivo, laCNAB240);
+    EXPECT_EQ(f.NumeroArquivo, 42);
+    EXPECT_EQ(f.DataArquivo.date(), QDate(2024, 1, 15));
+    ASSERT_EQ(f.Titulos.Count(), 3);
+    const TTitulo& a = f.Titulos[0];
+    EXPECT_EQ(a.NossoNumero, u"0000000001");
+    EXPECT_EQ(a.TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(a.ValorDocumento, Money::fromCents(10050));
+    EXPECT_EQ(a.DataVencimento, QDate(2024, 6, 10));
+    EXPECT_EQ(a.ValorDespesaCobranca, Money::fromCents(250));
+    EXPECT_EQ(a.MotivoRejeicaoComando, u"MOTIVO0001");
+    EXPECT_EQ(a.Sacado.Nome, u"PAGADOR UM");
+    EXPECT_EQ(a.Sacado.TipoInscricao, tiPessoaFisica);
+    EXPECT_EQ(a.Cedente.Nome, u"SAO JOAO & CIA");
+    EXPECT_EQ(a.Cedente.CodigoCedente, u"0000000000012345");
+    EXPECT_EQ(a.Cedente.ContaBancaria.Banco.Codigo(), u"104");
+    EXPECT_EQ(a.ValorMoraJuros, Money::fromCents(150));
+    EXPECT_EQ(a.ValorOutrasDespesas, Money::fromCents(3));
+    EXPECT_EQ(a.ValorOutrosCreditos, Money::fromCents(4));
+    EXPECT_EQ(a.DataCredito, QDate(2024, 6, 16));
+    // Zeros in the due and credit dates mean no date.
+    EXPECT_FALSE(f.Titulos[1].DataVencimento.isValid());
+    EXPECT_FALSE(f.Titulos[1].DataCredito.isValid());
+    EXPECT_EQ(f.Titulos[1].ValorMoraJuros, Money());
+    // A T without its U keeps nothing of the title before it, and the stray U adds no title.
+    EXPECT_EQ(f.Titulos[2].NossoNumero, u"0000000003");
+    EXPECT_EQ(f.Titulos[2].ValorMoraJuros, Money());
+    EXPECT_FALSE(f.Titulos[2].DataCredito.isValid());
+
+    // A U without a T before it adds no title.
+    QStringList solto
+        = Retorno240({SegmentoU(u"000000000000150"_qs), SegmentoT(u"0000000001"_qs, u"000000000000001"_qs)});
+    ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, solto));
+    ASSERT_EQ(f.Titulos.Count(), 1);
+    EXPECT_EQ(f.Titulos[0].ValorMoraJuros, Money());
+}
+
+TEST(Caixa240, RetornoRecusado)
+{
+    TCobrancaBancaria f;
+    f.NomeArquivo = u"caixa.ret"_qs;
+    auto le = [&](const QStringList& l) { return Mensagem([&] { Caixa().LerRetorno(Caixa(), f, l); }); };
+    QStringList r = Retorno240({SegmentoT(u"1"_qs, u"000000000000001"_qs), SegmentoU(u"000000000000001"_qs)});
+    QStringList outro = r;
+    outro[1] = Lote240(u"T02"_qs);
+    EXPECT_EQ(le(outro), u"Este não é um lote de retorno de cobrança");
+    outro = r;
+    outro[0] = Cabecalho240(u"1"_qs);
+    EXPECT_EQ(le(outro), u"caixa.ret não é um arquivo de retorno de cobrança com layout CNAB240");
+    outro = r;
+    outro[0].replace(7, 1, u"1"_qs);
+    EXPECT_EQ(
+        le(outro), u"Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240");
+    outro = r;
+    outro[0].replace(0, 3, u"341"_qs);
+    EXPECT_EQ(le(outro), u"Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal");
+    EXPECT_EQ(le({QString(300, u' ')}), u"Tamanho de registro inválido: 300");
+    EXPECT_EQ(f.LayoutArquivo, laOutro);
+    outro = r;
+    outro[3] = SegmentoU(u"00000000000000X"_qs);
+    EXPECT_TRUE(le(outro).contains(u"não é um valor inteiro válido (registro 4, posições 18-32)"));
+    outro[3] = SegmentoU(u"000000000000001"_qs, u"31022024"_qs);
+    EXPECT_TRUE(le(outro).contains(u"não é uma data válida"));
+}

@@ -1,0 +1,52 @@
+// The placeholder scan and the parameter list of a query's text.
+#include "platform/data/query.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+
+TEST(QueryText, OwnPlaceholderScan)
+{
+    struct Caso {
+        const char* sql;
+        const char* limpo;
+        std::vector<QString> ocorrencias;
+    } casos[] = {
+        {"select * from t where a = :A and b = :a", "select * from t where a = ? and b = ?", {"A", "a"}},
+        {"select 1 from dual -- it's :x\nwhere a = :p", "select 1 from dual -- it s  x\nwhere a = ?", {"p"}},
+        {"/* :nao? */ select ':literal' from dual where x = :sim",
+            "/*  nao  */ select ':literal' from dual where x = ?", {"sim"}},
+        {"select 'it''s :x' from dual", "select 'it''s :x' from dual", {}},
+        {"select a::b from dual", "select a:b from dual", {}},
+        {"where p = :\"preço unitário\" and q = :Preço", "where p = ? and q = ?", {"preço unitário", "Preço"}},
+        {"begin x := :v; end;", "begin x := ?; end;", {"v"}},
+        {"select \"col:x\" from t where k = :1", "select \"col:x\" from t where k = ?", {"1"}},
+    };
+    for (const auto& c : casos) {
+        TQuery::Texto t = TQuery::Traduz(QString::fromUtf8(c.sql));
+        EXPECT_EQ(t.sql, QString::fromUtf8(c.limpo)) << c.sql;
+        EXPECT_EQ(t.ocorrencias, c.ocorrencias) << c.sql;
+        EXPECT_FALSE(t.vazio);
+    }
+    EXPECT_TRUE(TQuery::Traduz(QStringLiteral("/* nada */\r\n -- nada\r\n")).vazio);
+}
+
+TEST(QueryText, ParametersRepeatAndSurviveAChangeOfTheText)
+{
+    TQuery q;
+    q.SQL().Add(QStringLiteral("select :A, :b from dual where c = :a"));
+    EXPECT_EQ(q.Params().Count(), 2);
+    q.ParamByName(QStringLiteral("a")).SetAsInteger(5);
+    q.ParamByName(QStringLiteral("B")).SetAsString(QString());
+    EXPECT_TRUE(q.ParamByName(QStringLiteral("b")).IsNull()); // empty text binds NULL
+    TParam* antes = &q.ParamByName(QStringLiteral("A"));
+    q.SQL().Clear();
+    q.SQL().Add(QStringLiteral("select :a from dual"));
+    q.SQL().Add(QStringLiteral("where c = :C"));
+    EXPECT_EQ(q.Params().Count(), 2);
+    EXPECT_EQ(&q.ParamByName(QStringLiteral("A")), antes);
+    EXPECT_EQ(q.ParamByName(QStringLiteral("A")).AsInteger(), 5);
+    EXPECT_TRUE(q.ParamByName(QStringLiteral("c")).IsNull());
+    EXPECT_THROW(q.ParamByName(QStringLiteral("b")), EDatabaseError);
+    EXPECT_EQ(q.Params().FindParam(QStringLiteral(":c")), &q.ParamByName(QStringLiteral("C")));
+}

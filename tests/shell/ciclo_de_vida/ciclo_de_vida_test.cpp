@@ -1,0 +1,229 @@
+// The module's life cycle without a database: the order list's modal and modeless openings, the clock
+// check, release order, and the grid translation file.
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/values/clock.h"
+#include "shell/aplicacao.h"
+#include "shell/conexoes.h"
+#include "shell/datamodule.h"
+#include "shell/modulo.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+namespace karvo {
+namespace {
+
+const TDateTime kServidor = EncodeDate(2026, 3, 14) + EncodeTime(10, 17, 23).Value();
+constexpr double kHora = 1.0 / 24;
+constexpr double kSegundo = kHora / 3600;
+
+struct Registro {
+    int criadas = 0, vivas = 0, modais = 0, naoModais = 0;
+    bool liberadaSemBanco = false;
+    bool globalNomeavaAoExibir = true;
+    std::vector<TF_DigitacaoPedido*> formularios;
+};
+Registro registro;
+
+class ListaFalsa : public ListaDePedidos {
+public:
+    ListaFalsa()
+    {
+        ++registro.criadas, ++registro.vivas;
+        registro.formularios.push_back(Formulario());
+    }
+    ~ListaFalsa() override
+    {
+        --registro.vivas;
+        registro.liberadaSemBanco |= DataModule_Library == nullptr;
+    }
+    // Only the identity of the form matters to the life cycle.
+    TF_DigitacaoPedido* Formulario() override { return reinterpret_cast<TF_DigitacaoPedido*>(this); }
+    QWidget* Janela() override { return &janela_; }
+    void ShowModal() override
+    {
+        ++registro.modais;
+        registro.globalNomeavaAoExibir &= F_DigitacaoPedido == Formulario();
+    }
+    void Show() override
+    {
+        ++registro.naoModais;
+        registro.globalNomeavaAoExibir &= F_DigitacaoPedido == Formulario();
+        janela_.show();
+    }
+
+private:
+    QWidget janela_;
+};
+
+class CicloDeVida : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registro = {};
+        Conexoes().CriaDigitacaoPedido = [](QWidget*) { return std::make_unique<ListaFalsa>(); };
+        Conexoes().DataHoraServidor = [] { return kServidor; };
+        InicializaModulo();
+    }
+    void TearDown() override
+    {
+        LibExit();
+        Conexoes().CriaDigitacaoPedido = nullptr;
+    }
+    RelogioDeTeste relogio{kServidor};
+    void RelogioLocal(TDateTime local) { relogio.Ajusta(local); }
+    // Answers every message box with OK and returns their texts.
+    static QStringList RespondeAvisos(const std::function<void()>& acao)
+    {
+        QStringList textos;
+        auto anterior = forms::SetDialogHook([&](const forms::DialogRequest& pedido) -> std::optional<QVariant> {
+            textos << pedido.text;
+            return QVariant(int(mrOk));
+        });
+        acao();
+        forms::SetDialogHook(anterior);
+        return textos;
+    }
+};
+
+TEST(Relogios, TresHorasExatasNaoDivergem)
+{
+    struct Caso {
+        double diferenca; // local minus server, in days
+        bool diverge;
+    } casos[] = {
+        {0, false},
+        {0.125, false},
+        {-0.125, false},
+        {3 * kHora, false},
+        {0.125 + kSegundo / 1000, true},
+        {-(0.125 + kSegundo), true},
+        {26 * kHora, true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(RelogiosDivergem(kServidor, kServidor + c.diferenca), c.diverge) << c.diferenca;
+}
+
+TEST_F(CicloDeVida, ModalComRelogioNoLimiteAbreELibera)
+{
+    const QStringList avisos = RespondeAvisos([&] {
+        RelogioLocal(kServidor - 0.125);
+        Ex_F_DigitacaoPedido(true);
+        RelogioLocal(kServidor + 3 * kHora);
+        Ex_F_DigitacaoPedido(true);
+    });
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u' ').toStdString();
+    EXPECT_EQ(registro.modais, 2);
+    EXPECT_TRUE(registro.globalNomeavaAoExibir);
+    EXPECT_EQ(registro.vivas, 0);
+    EXPECT_EQ(F_DigitacaoPedido, nullptr);
+    EXPECT_EQ(Application->ListasNaoModais(), 0u);
+}
+
+TEST_F(CicloDeVida, ModalComRelogioDivergenteAvisaENaoAbre)
+{
+    RelogioLocal(kServidor + 0.125 + kSegundo);
+    const QStringList avisos = RespondeAvisos([] { Ex_F_DigitacaoPedido(true); });
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
+    EXPECT_EQ(registro.criadas, 1);
+    EXPECT_EQ(registro.modais, 0);
+    EXPECT_EQ(registro.vivas, 0);
+}
+
+TEST_F(CicloDeVida, NaoModalIgnoraRelogioEVivemAteLibExit)
+{
+    RelogioLocal(kServidor + 2);
+    Ex_F_DigitacaoPedido(false);
+    Ex_F_DigitacaoPedido(false);
+    EXPECT_EQ(registro.naoModais, 2);
+    EXPECT_EQ(registro.vivas, 2);
+    EXPECT_EQ(Application->ListasNaoModais(), 2u);
+    EXPECT_EQ(F_DigitacaoPedido, registro.formularios.at(1));
+
+    LibExit();
+    EXPECT_EQ(F_DigitacaoPedido, nullptr);
+    EXPECT_EQ(registro.vivas, 0);
+    // The lists go before the database they work on.
+    EXPECT_FALSE(registro.liberadaSemBanco);
+    EXPECT_FALSE(ModuloAtivo());
+    EXPECT_THROW(Ex_F_DigitacaoPedido(false), std::exception);
+    InicializaModulo();
+}
+
+TEST_F(CicloDeVida, ListaNaoModalFechadaSoSeEsconde)
+{
+    RelogioLocal(kServidor);
+    Ex_F_DigitacaoPedido(false);
+    QWidget* janela = QApplication::activeWindow();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            janela = w;
+    ASSERT_NE(janela, nullptr);
+    // Closing it must neither end the host's loop nor free the list.
+    EXPECT_FALSE(janela->testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_TRUE(janela->close());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_EQ(registro.vivas, 1);
+}
+
+TEST_F(CicloDeVida, SemListaDePedidosNoModuloFalha)
+{
+    Conexoes().CriaDigitacaoPedido = nullptr;
+    EXPECT_THROW(Ex_F_DigitacaoPedido(true), std::runtime_error);
+}
+
+class ArquivoDeTraducao : public ::testing::Test {
+protected:
+    QString arquivo = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+    void TearDown() override { QFile::remove(arquivo); }
+    void Grava(const QByteArray& conteudo)
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+};
+
+TEST_F(ArquivoDeTraducao, SemArquivoOModuloIniciaSemTraducao)
+{
+    QFile::remove(arquivo);
+    TDataModule_Library dados;
+    EXPECT_FALSE(dados.cxLocalizer.Active());
+    EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridNoData"), QStringLiteral("<No data>")),
+        QStringLiteral("<No data>"));
+}
+
+TEST_F(ArquivoDeTraducao, EscolheOSegundoIdiomaDoArquivo)
+{
+    Grava("[English]\nGridNoData=<No data to display>\n"
+          "[Portugu\xc3\xaas (Brasil)]\nGridNoData=<Nenhum dado para exibir>\n"
+          "[Espa\xc3\xb1ol]\nGridNoData=<No hay datos>\n");
+    TDataModule_Library dados;
+    EXPECT_TRUE(dados.cxLocalizer.Active());
+    EXPECT_EQ(dados.cxLocalizer.LanguageIndex(), 1);
+    EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridNoData"), {}), QStringLiteral("<Nenhum dado para exibir>"));
+    EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("Outro"), QStringLiteral("padrão")), QStringLiteral("padrão"));
+}
+
+TEST_F(ArquivoDeTraducao, ComUmSoIdiomaUsaEsse)
+{
+    Grava("[Portugu\xeas]\nGridNoData=<Sem dados>\n"); // written by an older editor, in Latin-1
+    TDataModule_Library dados;
+    EXPECT_EQ(dados.cxLocalizer.LanguageIndex(), 0);
+    EXPECT_EQ(dados.cxLocalizer.Languages(), QStringList{QStringLiteral("Português")});
+    EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridNoData"), {}), QStringLiteral("<Sem dados>"));
+}
+
+} // namespace
+} // namespace karvo
+
+int main(int argc, char** argv)
+{
+    QApplication aplicacao(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
