@@ -123,6 +123,10 @@ TEST_F(Blocos, RotinasDePacoteComESemParenteses)
     EXPECT_DOUBLE_EQ(q.boundValue(QStringLiteral(":NOVO")).toDouble(), 54.45);
     EXPECT_EQ(
         valor(QStringLiteral("SELECT PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 30")).toString(), QStringLiteral("0"));
+    QSqlQuery semBinds(db_);
+    EXPECT_FALSE(semBinds.exec(QStringLiteral("BEGIN :X := 1; KARVO_TST.VALIDA(:X - 2); END;")));
+    EXPECT_TRUE(semBinds.lastError().text().startsWith(QStringLiteral("ORA-01008")))
+        << semBinds.lastError().text().toStdString();
     QSqlQuery e(db_);
     EXPECT_FALSE(e.exec(QStringLiteral("BEGIN KARVO_TST.PKG_PRECO.NAO_EXISTE; END;")));
     EXPECT_TRUE(e.lastError().text().startsWith(QStringLiteral("ORA-06550"))) << e.lastError().text().toStdString();

@@ -211,6 +211,8 @@ TEST_F(Sql, RecusaOQueSoOServidorAceita)
         {"SELECT NAO_EXISTE FROM KARVO_TST.PRODUTO", "ORA-00904"},
         {"SELECT 'aberto FROM DUAL", "ORA-01756"},
         {"SELECT 1/0 FROM DUAL", "ORA-01476"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO = :FALTA", "ORA-01008"},
+        {"SELECT CADASTRO - 'abc' FROM KARVO_TST.PRODUTO", "ORA-01843"},
     };
     QSqlDatabase db = banco_->admin();
     for (const Caso& c : casos) {
