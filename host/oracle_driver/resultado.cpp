@@ -143,7 +143,7 @@ void ResultadoOracle::executaConsulta(const Traducao& t)
         p.nulos.push_back(v.nulo);
         p.tipos.push_back(v.tipo);
     }
-    resultado_.r.reset(driver()->executa(t.sql, p, true));
+    resultado_.r.reset(driver()->executa(t.sql, p, !t.semSalvaguarda));
     if (PQresultStatus(resultado_.r.get()) == PGRES_TUPLES_OK && t.especie == Especie::Consulta) {
         setSelect(true);
         linhas_ = PQntuples(resultado_.r.get());

@@ -61,6 +61,15 @@ TEST_F(Conexao, FalhaDeUmaInstrucaoDesfazSoElaETransacaoContinua)
     EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO > 40")));
     ASSERT_TRUE(db_.rollback());
     EXPECT_EQ(Conta(outra), 5);
+    // Savepoints of the caller's own.
+    ASSERT_TRUE(db_.transaction());
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (45)")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("SAVEPOINT ANTES_DO_46")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (46)")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("ROLLBACK TO SAVEPOINT ANTES_DO_46")));
+    ASSERT_TRUE(db_.commit());
+    EXPECT_EQ(Conta(outra, QStringLiteral("CODIGO IN (45, 46)")), 1);
+    EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 45")));
     // A COMMIT statement ends the transaction, and what follows is a new one.
     ASSERT_TRUE(db_.transaction());
     EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (43)")));
