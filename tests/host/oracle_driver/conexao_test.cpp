@@ -101,6 +101,10 @@ TEST_F(Conexao, PapelProtegidoPorSenha)
     EXPECT_TRUE(Executa(usuario, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + banco_.senhaPapel(), &erro))
         << erro.toStdString();
     EXPECT_EQ(Conta(usuario), 3);
+    EXPECT_TRUE(
+        Executa(usuario, QStringLiteral("BEGIN DELETE KARVO_TST.PRODUTO WHERE CODIGO = 30; COMMIT; END;"), &erro))
+        << erro.toStdString();
+    EXPECT_EQ(Conta(db_), 2);
     QSqlQuery q(usuario);
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT USER FROM DUAL")) && q.next());
     EXPECT_EQ(q.value(0).toString(), login.usuario.toUpper());
