@@ -172,6 +172,31 @@ TEST_F(Blocos, CommitDentroDoBloco)
     EXPECT_EQ(contaNaOutra(), 4);
 }
 
+// Touch the row, or insert one copied from the first other row: as the order items do with their
+// chain-distribution rows.
+TEST_F(Blocos, AtualizaOuInsereCopiandoAPrimeiraLinha)
+{
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(QStringLiteral(R"(
+        BEGIN
+          UPDATE KARVO_TST.PRODUTO SET CODIGO = :COD WHERE CODIGO = :COD;
+          IF SQL%NOTFOUND THEN
+            INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO, PRECO)
+            SELECT :COD, 'Copia', SUM(PRECO)
+              FROM (SELECT PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO >= 20 AND ROWNUM = 1
+                    UNION ALL SELECT NULL FROM DUAL);
+          END IF;
+        END;)")));
+    q.addBindValue(70);
+    q.addBindValue(70);
+    q.addBindValue(70);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) || '/' || MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 70"))
+                  .toString(),
+        QStringLiteral("1/49,5"));
+}
+
 TEST_F(Blocos, RecusaOQueNaoEOracle)
 {
     QSqlQuery q(db_);
