@@ -5,6 +5,8 @@
 #include "platform/values/clock.h"
 #include "platform/values/errors.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <zbar.h>
@@ -45,24 +47,27 @@ std::unique_ptr<TTitulo> Titulo(const QString& banco)
     return t;
 }
 
-// Every barcode the page holds, read back by a scanner from a 300 dpi rendering.
+// Every barcode the pages hold, read back by a scanner from a 300 dpi rendering.
 QStringList CodigosLidos(const QString& pdf, const QTemporaryDir& dir)
 {
-    const QString base = dir.filePath(u"pagina"_qs);
-    QProcess::execute(u"pdftoppm"_qs, {u"-r"_qs, u"300"_qs, u"-gray"_qs, u"-png"_qs, u"-singlefile"_qs, pdf, base});
-    QImage img(base + u".png");
-    img = img.convertToFormat(QImage::Format_Grayscale8);
-    zbar::ImageScanner scanner;
-    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    scanner.set_config(zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1);
-    QByteArray dados;
-    for (int y = 0; y < img.height(); ++y)
-        dados.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width());
-    zbar::Image imagem(img.width(), img.height(), "Y800", dados.constData(), dados.size());
-    scanner.scan(imagem);
+    const QString base = dir.filePath(QFileInfo(pdf).baseName() + u"-pagina");
+    QProcess::execute(u"pdftoppm"_qs, {u"-r"_qs, u"300"_qs, u"-gray"_qs, u"-png"_qs, pdf, base});
     QStringList r;
-    for (auto s = imagem.symbol_begin(); s != imagem.symbol_end(); ++s)
-        r << QString::fromStdString(s->get_data());
+    for (const QString& png :
+        QDir(dir.path()).entryList({QFileInfo(base).fileName() + u"*.png"}, QDir::Files, QDir::Name)) {
+        const QImage img = QImage(dir.filePath(png)).convertToFormat(QImage::Format_Grayscale8);
+        zbar::ImageScanner scanner;
+        scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+        scanner.set_config(zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1);
+        QByteArray dados;
+        for (int y = 0; y < img.height(); ++y)
+            dados.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width());
+        zbar::Image imagem(img.width(), img.height(), "Y800", dados.constData(), dados.size());
+        scanner.scan(imagem);
+        for (auto s = imagem.symbol_begin(); s != imagem.symbol_end(); ++s)
+            r << QString::fromStdString(s->get_data());
+        QFile::remove(dir.filePath(png));
+    }
     return r;
 }
 
@@ -222,4 +227,32 @@ TEST(Impressao, Imagens)
     for (int x = 0; x < ficha.width(); ++x)
         escuros += qGray(ficha.pixel(x, 340)) < 128;
     EXPECT_GT(escuros, 100);
+}
+
+TEST(Impressao, SemRegistroComTodasAsPartes)
+{
+    QTemporaryDir dir;
+    auto t = Titulo(u"399"_qs);
+    t->CobrancaRegistrada = 0;
+    t->ImprimeComprovanteEntrega = aSim;
+    t->ImprimeFichaRegistro = tSim;
+    t->Cedente.Endereco.Rua = u"Rua do Cedente, 10"_qs;
+    t->Cedente.Endereco.Complemento = u"16400-000 SP"_qs;
+    const QString pdf = dir.filePath(u"sem-registro.pdf"_qs);
+    GravaPdfDoBoleto(*t, pdf);
+    if (qEnvironmentVariableIsSet("KARVO_BOLETO_AMOSTRAS"))
+        QFile::copy(pdf, qEnvironmentVariable("KARVO_BOLETO_AMOSTRAS") + u"/sem-registro.pdf");
+    const QString texto = TextoDoPdf(pdf);
+    for (const char16_t* esperado : {u"Comprovante de Entrega", u"CNR - COBRANÇA NÃO REGISTRADA", u"Recibo do Sacado",
+             u"Ficha de Registro", u"Rua do Cedente, 10", u"CPF/CNPJ do Sacado", u"REAL", u"CNPJ: 12345678000195"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf16(esperado))) << QString::fromUtf16(esperado).toStdString();
+    EXPECT_EQ(CodigosLidos(pdf, dir), QStringList{t->CodigoBarra().Codigo});
+    FormularioBoleto f(TipoFormulario::SemRegistro);
+    PreencheBoleto(f, *t);
+    EXPECT_EQ(f[u"txtNomeCedente3"_qs].text, u"FRIGORÍFICO MODELO      CNPJ: 12345678000195");
+    EXPECT_EQ(f[u"txtNossoNumero3"_qs].text, u"4567");
+    EXPECT_EQ(f[u"txtAgenciaCodigoCedente3"_qs].text, u"1234567");
+    EXPECT_EQ(f[u"txtCodigoBaixa3"_qs].text, u"");
+    EXPECT_EQ(f[u"txtParcela3"_qs].text, u"2");
+    EXPECT_EQ(f.relatorio().title, u"Cobrança - NF55 - HSBC - Sacado: Açougue Central");
 }
