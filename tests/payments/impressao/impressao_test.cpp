@@ -256,3 +256,70 @@ TEST(Impressao, SemRegistroComTodasAsPartes)
     EXPECT_EQ(f[u"txtParcela3"_qs].text, u"2");
     EXPECT_EQ(f.relatorio().title, u"Cobrança - NF55 - HSBC - Sacado: Açougue Central");
 }
+
+TEST(Impressao, CasosDeBancoNoPreenchimento)
+{
+    auto preenche = [](TTitulo& t) {
+        auto f = std::make_unique<FormularioBoleto>(FormularioDoTitulo(t));
+        PreencheBoleto(*f, t);
+        return f;
+    };
+    auto itau = Titulo(u"341"_qs);
+    itau->CobrancaRegistrada = 0;
+    itau->ValorCobrado = Money::fromUnits(5);
+    itau->Cedente.LinhaDigitavelRecibPagador = u"1"_qs;
+    itau->Cedente.EnderecoCedente = u"Rua A, 1"_qs;
+    auto f = preenche(*itau);
+    EXPECT_EQ((*f)[u"txtCarteira3"_qs].text, u"");
+    EXPECT_EQ((*f)[u"txtValorCobrado"_qs].text, u"");
+    EXPECT_EQ((*f)[u"lblOutrosAcrescimos3"_qs].text, u"");
+    EXPECT_EQ((*f)[u"txtLinhaDigitavel"_qs].text, itau->CodigoBarra().LinhaDigitavel());
+    EXPECT_FALSE((*f)[u"lblReciboSacado"_qs].visible);
+    EXPECT_EQ((*f)[u"lblReciboPagador"_qs].text, u"Recibo Pagador");
+    EXPECT_EQ(
+        (*f)[u"lblLocalPagamento3"_qs].text, u"Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)");
+    EXPECT_EQ((*f)[u"txtEnderecoCedente3"_qs].rect.top(), 76);
+    EXPECT_EQ((*f)[u"txtNomeCedente3"_qs].rect.topLeft(), QPointF(48, 63));
+
+    auto san = Titulo(u"033"_qs);
+    san->Carteira = u"101"_qs;
+    EXPECT_EQ((*preenche(*san))[u"txtCarteira3"_qs].text, u"RCR");
+
+    auto bb = Titulo(u"001"_qs);
+    auto fbb = preenche(*bb);
+    EXPECT_EQ((*fbb)[u"txtLocalPagamento3"_qs].font.pointSizeF(), 7);
+    EXPECT_EQ((*fbb)[u"lblLocalPagamento3"_qs].text, u"Local de Pagamento");
+    EXPECT_EQ((*fbb)[u"txtNomeBanco3"_qs].text, u"Banco do Brasil SA"); // no logo of its own
+    EXPECT_EQ((*fbb)[u"txtNomeCedente3"_qs].rect.topLeft(), QPointF(8, 72));
+
+    auto uni = Titulo(u"409"_qs);
+    uni->LocalPagamento = u"Pagável em qualquer banco"_qs;
+    EXPECT_EQ((*preenche(*uni))[u"txtLocalPagamento3"_qs].text, u"Pagável em qualquer banco");
+
+    auto brad = Titulo(u"237"_qs);
+    brad->Cedente.ContaBancaria.BancoCorrespondente = u"707"_qs;
+    auto fb = preenche(*brad);
+    EXPECT_EQ((*fb)[u"txtCodigoBanco3"_qs].text, u"237-4");
+    EXPECT_EQ((*fb)[u"txtNomeCedente"_qs].text, u"FRIGORÍFICO MODELO / BANCO DAYCOVAL S.A");
+
+    // The PIX QR code, when the title has one, narrows the instructions.
+    auto anterior = operacoesPix().QrCodeParaBitmap;
+    operacoesPix().QrCodeParaBitmap = [](const QString&) {
+        QImage q(21, 21, QImage::Format_Mono);
+        q.fill(0);
+        return q;
+    };
+    auto pix = Titulo(u"341"_qs);
+    pix->EmissaoQrCode.Gerar = 1;
+    pix->QRCodePix.QrCode = u"00020101021226"_qs;
+    auto fp = preenche(*pix);
+    EXPECT_TRUE((*fp)[u"ImgQRCode3"_qs].visible);
+    EXPECT_EQ((*fp)[u"txtInstrucoes3"_qs].rect.width(), 368);
+    EXPECT_EQ((*fp)[u"txtInstrucoes3"_qs].font.pointSizeF(), 6);
+    operacoesPix().QrCodeParaBitmap = anterior;
+
+    // A bank without a rule fails on its name, before anything prints.
+    auto nenhum = Titulo(u"999"_qs);
+    FormularioBoleto vazio(TipoFormulario::Boleto);
+    EXPECT_THROW(PreencheBoleto(vazio, *nenhum), karvo::Exception);
+}
