@@ -34,16 +34,38 @@ function(karvo_target target)
   endif()
 endfunction()
 
-# A GoogleTest program registered with CTest; tests needing the database get the fixture's label.
+# The private database server shared by every database test of one CTest run: started (and the template
+# refreshed) before the first, stopped after the last.
+function(karvo_database_fixture)
+  get_property(done GLOBAL PROPERTY KARVO_DB_FIXTURE)
+  if(done)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY KARVO_DB_FIXTURE ON)
+  set(dir ${PROJECT_BINARY_DIR}/testdb)
+  add_test(NAME karvo_db_setup COMMAND ${PROJECT_SOURCE_DIR}/tools/test-db setup ${dir})
+  add_test(NAME karvo_db_cleanup COMMAND ${PROJECT_SOURCE_DIR}/tools/test-db cleanup ${dir})
+  set_tests_properties(karvo_db_setup PROPERTIES FIXTURES_SETUP karvo_db TIMEOUT 600)
+  set_tests_properties(karvo_db_cleanup PROPERTIES FIXTURES_CLEANUP karvo_db TIMEOUT 120)
+endfunction()
+
+# A GoogleTest program registered with CTest. DATABASE: it needs the private server (the fixture above);
+# it links the test support library and finds the server's socket folder in KARVO_TEST_PGHOST.
 function(karvo_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "DATABASE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   karvo_target(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KARVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};KARVO_BUILD_DIR=${PROJECT_BINARY_DIR}"
-    LABELS "${T_LABELS}" TIMEOUT 900)
+  set(env "QT_QPA_PLATFORM=offscreen;KARVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};KARVO_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  if(T_DATABASE)
+    karvo_database_fixture()
+    target_link_libraries(${name} PRIVATE karvo_test_support)
+    list(APPEND env "KARVO_TEST_PGHOST=${PROJECT_BINARY_DIR}/testdb/socket")
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED karvo_db)
+    list(APPEND T_LABELS database)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${T_LABELS}" TIMEOUT 900)
 endfunction()
 
 # An area of the module: every source below the folder, one target. Static areas are linked into the

@@ -5,6 +5,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
+#include <cstdio>
 #include <fcntl.h>
 #include <libpq-fe.h>
 #include <memory>
@@ -15,12 +16,14 @@
 namespace karvo::host {
 namespace {
 
+// Letters and digits, beginning with a letter: an Oracle password given unquoted is an identifier.
 QString TextoAleatorio(int tamanho)
 {
     static const char letras[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    constexpr int kSoLetras = 48;
     QString texto;
     for (int i = 0; i < tamanho; ++i)
-        texto += QLatin1Char(letras[QRandomGenerator::system()->bounded(int(sizeof letras) - 1)]);
+        texto += QLatin1Char(letras[QRandomGenerator::system()->bounded(i == 0 ? kSoLetras : int(sizeof letras) - 1)]);
     return texto;
 }
 
@@ -104,6 +107,15 @@ void Servidor::ExecutaAdmin(const QString& banco, const QString& sql) const
     Executa(conexao.get(), sql);
 }
 
+QString Servidor::ValorAdmin(const QString& sql) const
+{
+    auto conexao = ConexaoAdmin(QStringLiteral("postgres"));
+    std::unique_ptr<PGresult, decltype(&PQclear)> resultado(PQexec(conexao.get(), sql.toUtf8().constData()), &PQclear);
+    if (PQresultStatus(resultado.get()) != PGRES_TUPLES_OK)
+        throw std::runtime_error("database server: " + std::string(PQerrorMessage(conexao.get())));
+    return PQntuples(resultado.get()) > 0 ? QString::fromUtf8(PQgetvalue(resultado.get(), 0, 0)) : QString();
+}
+
 bool Servidor::BancoExiste() const
 {
     try {
@@ -121,6 +133,9 @@ void Servidor::ConstroiBanco() const
         Roda(raiz_ + QStringLiteral("/tools/test-db"), {QStringLiteral("template"), raiz_ + QStringLiteral("/var/pg")});
         ExecutaAdmin(QStringLiteral("postgres"),
             QStringLiteral("CREATE DATABASE %1 TEMPLATE karvo_template").arg(Identificador(banco_)));
+        // The template's comment tells which SQL files it was built from; the copy keeps it.
+        ExecutaAdmin(QStringLiteral("postgres"),
+            QStringLiteral("COMMENT ON DATABASE %1 IS %2").arg(Identificador(banco_), Literal(VersaoDoModelo())));
         return;
     }
     ExecutaAdmin(QStringLiteral("postgres"),
@@ -171,6 +186,24 @@ Credenciais Servidor::LeOuCriaCredenciais(bool& novas) const
     return c;
 }
 
+QString Servidor::VersaoDoModelo() const
+{
+    return ValorAdmin(QStringLiteral("SELECT shobj_description(oid, 'pg_database') FROM pg_database "
+                                     "WHERE datname = 'karvo_template'"));
+}
+
+void Servidor::AvisaSeOSqlMudou() const
+{
+    Roda(raiz_ + QStringLiteral("/tools/test-db"), {QStringLiteral("template"), raiz_ + QStringLiteral("/var/pg")});
+    const QString feito = ValorAdmin(QStringLiteral("SELECT shobj_description(oid, 'pg_database') FROM pg_database "
+                                                    "WHERE datname = %1")
+                                         .arg(Literal(banco_)));
+    if (feito != VersaoDoModelo())
+        std::fprintf(stderr,
+            "note: the ERP's SQL files changed since var/ was made; its database keeps the "
+            "old tables (rm -rf var to rebuild it with the demo data)\n");
+}
+
 Credenciais Servidor::Prepara(bool& novas)
 {
     if (privado_) {
@@ -186,6 +219,8 @@ Credenciais Servidor::Prepara(bool& novas)
     const bool construir = !BancoExiste();
     if (construir)
         ConstroiBanco();
+    else if (privado_)
+        AvisaSeOSqlMudou();
     Credenciais c = LeOuCriaCredenciais(novas);
     if (construir || novas) {
         // Passwords are set on the server each time they are made, so a rebuilt database and a kept

@@ -37,7 +37,10 @@ public:
 private:
     std::unique_ptr<PGconn, void (*)(PGconn*)> ConexaoAdmin(const QString& banco) const;
     void ExecutaAdmin(const QString& banco, const QString& sql) const;
+    QString ValorAdmin(const QString& sql) const; // first column of the first row, on "postgres"
     bool BancoExiste() const;
+    QString VersaoDoModelo() const;
+    void AvisaSeOSqlMudou() const;
     void ConstroiBanco() const;
     Credenciais LeOuCriaCredenciais(bool& novas) const;
 

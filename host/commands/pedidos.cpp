@@ -4,10 +4,16 @@
 #include "host/servidor.h"
 #include "host/sessao.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSocketNotifier>
 #include <QtCore/QTimeZone>
 #include <QtSql/QSqlDatabase>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+#include <utility>
 
 namespace karvo::host {
 namespace {
@@ -15,6 +21,51 @@ namespace {
 struct AoSair {
     std::function<void()> acao;
     ~AoSair() { acao(); }
+};
+
+// Ctrl+C and a plain kill end the session's event loops instead of the process, so that the module is
+// released and the server this run started is stopped.
+int tuboDeSinais[2] = {-1, -1};
+bool interrompido = false;
+
+void AoSinal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto escrito = ::write(tuboDeSinais[1], &c, 1);
+}
+
+class Interrupcao {
+public:
+    Interrupcao()
+    {
+        if (::pipe2(tuboDeSinais, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        notificador_ = std::make_unique<QSocketNotifier>(tuboDeSinais[0], QSocketNotifier::Read);
+        QObject::connect(notificador_.get(), &QSocketNotifier::activated, [] {
+            char c;
+            while (::read(tuboDeSinais[0], &c, 1) > 0) { }
+            interrompido = true;
+            QCoreApplication::exit(130);
+        });
+        struct sigaction acao = {};
+        acao.sa_handler = AoSinal;
+        sigemptyset(&acao.sa_mask);
+        ::sigaction(SIGINT, &acao, &anteriorInt_);
+        ::sigaction(SIGTERM, &acao, &anteriorTerm_);
+    }
+    ~Interrupcao()
+    {
+        ::sigaction(SIGINT, &anteriorInt_, nullptr);
+        ::sigaction(SIGTERM, &anteriorTerm_, nullptr);
+        notificador_.reset();
+        for (int& fd : tuboDeSinais)
+            if (fd >= 0)
+                ::close(std::exchange(fd, -1));
+    }
+
+private:
+    std::unique_ptr<QSocketNotifier> notificador_;
+    struct sigaction anteriorInt_ = {}, anteriorTerm_ = {};
 };
 
 QString Opcao(const QStringList& argumentos, const QString& nome, const QString& padrao)
@@ -40,6 +91,7 @@ int AbreDigitacaoPedido(const QStringList& argumentos)
     }
     const QString usuario = Opcao(argumentos, QStringLiteral("--usuario"), QStringLiteral("ana")).toLower();
 
+    Interrupcao interrupcao;
     Servidor servidor = Servidor::DasConfiguracoes(QStringLiteral(KARVO_SOURCE_DIR));
     AoSair paraServidor{[&] { servidor.Encerra(); }};
     bool novas = false;
@@ -77,8 +129,10 @@ int AbreDigitacaoPedido(const QStringList& argumentos)
         {
             ModuloCarregado modulo(ArquivoDoModulo());
             modulo.DBSync(sessao);
+            QCoreApplication::processEvents(); // a Ctrl+C during start-up is noticed here
             try {
-                modulo.Ex_F_DigitacaoPedido(true);
+                if (!interrompido)
+                    modulo.Ex_F_DigitacaoPedido(true);
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "%s\n", e.what());
                 resultado = 1;
@@ -88,7 +142,7 @@ int AbreDigitacaoPedido(const QStringList& argumentos)
         sessao.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("erp"));
-    return resultado;
+    return interrompido ? 130 : resultado;
 }
 
 Registra registro{

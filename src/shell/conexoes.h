@@ -3,7 +3,8 @@
 // beside the shell) and the order list (built above it). Each area fills its members here; an empty
 // member means the area is not part of the module yet.
 
-#include <QtCore/QDateTime>
+#include "platform/values/datetime.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -37,16 +38,14 @@ public:
 
 struct ConexoesDoModulo {
     ObjetoDoModulo PesquisaGlobal, PesquisaGlobal2, PesquisaGlobal5, PesquisaGlobalXE, Erro;
-    // Shows an exception that no handler caught in F_Erro.
+    // Shows in F_Erro an exception that no handler of the module's forms caught.
     std::function<void(const std::exception&)> Translate;
-    // Makes the error window the handler of every uncaught exception of the module's forms.
-    std::function<void(std::function<void(const std::exception&)>)> InstalaTratador;
     // The grid pack's start and end.
     std::function<void()> IniciaGrade, FinalizaGrade;
     // A new order list owned by `dono`; it names itself F_DigitacaoPedido while it is the newest.
     std::function<std::unique_ptr<ListaDePedidos>(QWidget* dono)> CriaDigitacaoPedido;
-    // The server's clock (its SYSDATE) and the local one.
-    std::function<QDateTime()> DataHoraServidor, DataHoraLocal;
+    // The server's clock (its SYSDATE).
+    std::function<TDateTime()> DataHoraServidor;
 };
 
 ConexoesDoModulo& Conexoes();

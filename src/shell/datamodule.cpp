@@ -1,15 +1,16 @@
 #include "shell/datamodule.h"
 
+#include "platform/data/query.h"
+#include "platform/forms/dialogs.h"
+#include "platform/values/errors.h"
+#include "platform/values/format.h"
 #include "shell/configuracao.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 #include <atomic>
-#include <stdexcept>
 
 namespace karvo {
 
@@ -17,28 +18,15 @@ TDataModule_Library* DataModule_Library = nullptr;
 
 namespace {
 
-struct Valor {
-    QString nome;
-    QVariant valor;
-};
-
-// Runs one statement of the data module with its bound values. `segredo` is a text that must never
-// appear in an error: it is masked in whatever the server or the driver answered.
-QSqlQuery Executa(
-    QSqlDatabase& banco, const QString& sql, std::initializer_list<Valor> valores = {}, const QString& segredo = {})
+// Oracle's answer to a statement may quote it; a secret in it is masked before the error goes anywhere.
+[[noreturn]] void FalhaSemSegredo(const std::exception& erro, const QString& segredo)
 {
-    QSqlQuery consulta(banco);
-    consulta.setForwardOnly(true);
-    const bool preparado = consulta.prepare(sql);
-    for (const Valor& v : valores)
-        consulta.bindValue(u':' + v.nome, v.valor);
-    if (!preparado || !consulta.exec()) {
-        QString erro = consulta.lastError().text();
-        if (!segredo.isEmpty())
-            erro.replace(segredo, QStringLiteral("********"));
-        throw std::runtime_error(erro.toStdString());
-    }
-    return consulta;
+    QString texto = QString::fromUtf8(erro.what());
+    if (const auto* e = dynamic_cast<const Exception*>(&erro))
+        texto = e->Message();
+    if (!segredo.isEmpty())
+        texto.replace(segredo, QStringLiteral("********"));
+    throw EDatabaseError(texto);
 }
 
 } // namespace
@@ -49,6 +37,9 @@ TDataModule_Library::TDataModule_Library()
     Database1.Params = ParametrosIniciais(configuracao);
     Database1.OnConnect = [configuracao](TDatabase& banco) { return AbreConexaoPropria(banco, configuracao); };
     Database1.AfterConnect = [this](TDatabase& banco) { Database1AfterConnect(banco); };
+    // Message boxes and Qt's own buttons speak the module's language, from the start.
+    siLangDispatcher_Main.Conecta([](int idioma) { forms::SetIdioma(idioma); });
+    forms::SetIdioma(siLangDispatcher_Main.ActiveLanguage());
     DataModuleCreate();
 }
 
@@ -102,7 +93,7 @@ QSqlDatabase TDataModule_Library::AbreConexaoPropria(TDatabase& banco, const Con
         const QString senha = conexao.password();
         if (!senha.isEmpty())
             erro.replace(senha, QStringLiteral("********"));
-        throw std::runtime_error(erro.toStdString());
+        throw EDatabaseError(erro.isEmpty() ? QStringLiteral("Não foi possível conectar ao banco de dados.") : erro);
     }
     return conexao;
 }
@@ -122,40 +113,48 @@ void TDataModule_Library::DataModuleCreate()
 
 void TDataModule_Library::Database1AfterConnect(TDatabase& Sender)
 {
-    QSqlDatabase& conexao = Sender.Connection();
+    TQuery q(QStringLiteral("Q_AfterConnect"), Sender.DatabaseName());
     const QString senhaPapel = ConfiguracaoConexao::Le().senhaPapel;
-    Executa(conexao, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + senhaPapel, {}, senhaPapel);
-    Executa(conexao, QStringLiteral("BEGIN KARVO.SET_NLS_PARAMETERS; END;"));
-    Executa(conexao, QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(:empresa); END;"),
-        {{QStringLiteral("empresa"), EmpresaPadrao(Sender.Param(QStringLiteral("DEFAULT COMPANY")))}});
+    try {
+        // A colon would read as a parameter; doubled it is one character of the password.
+        q.SQL().SetText(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ")
+            + QString(senhaPapel).replace(u':', QStringLiteral("::")));
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        FalhaSemSegredo(e, senhaPapel);
+    }
+    q.SQL().SetText(QStringLiteral("BEGIN KARVO.SET_NLS_PARAMETERS; END;"));
+    q.ExecSQL();
+    q.SQL().SetText(QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(:empresa); END;"));
+    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(EmpresaPadrao(Sender.Param(QStringLiteral("DEFAULT COMPANY"))));
+    q.ExecSQL();
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa)
 {
-    Executa(Database1.Connection(), QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(:empresa); END;"),
-        {{QStringLiteral("empresa"), codigo_empresa}});
+    TQuery q(QStringLiteral("Q_SetEmpresa"), Database1.DatabaseName());
+    q.SQL().SetText(QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(:empresa); END;"));
+    q.ParamByName(QStringLiteral("empresa")).SetAsFloat(codigo_empresa);
+    q.ExecSQL();
 }
 
 double EmpresaPadrao(const QString& texto)
 {
-    bool numero = false;
-    const double valor = QString(texto).trimmed().replace(u',', u'.').toDouble(&numero);
-    return numero ? valor : 1;
+    return StrToFloatDef(texto, 1);
 }
 
 void LeParametrosSessao(QString& parametros)
 {
-    QSqlDatabase& conexao = DataModule_Library->Database1.Connection();
-    QSqlQuery linhas = Executa(conexao,
-        QStringLiteral("select * from karvo.karvo_session where name like "
-                       "'*BDE*%' order by n_value"));
+    TQuery q(QStringLiteral("Q_Sessao"), QStringLiteral("Data_Base"));
+    q.SQL().SetText(QStringLiteral("select * from karvo.karvo_session where name like '*BDE*%' order by n_value"));
+    q.Open();
     QStringList lido;
-    const int nome = linhas.record().indexOf(QStringLiteral("NAME"));
-    const int valor = linhas.record().indexOf(QStringLiteral("C_VALUE"));
-    while (linhas.next())
-        lido << linhas.value(nome).toString().remove(QStringLiteral("*BDE*")) + u'=' + linhas.value(valor).toString();
-    linhas.finish();
-    Executa(conexao, QStringLiteral("delete karvo.karvo_session where name like '*BDE*%'"));
+    for (; !q.Eof(); q.Next())
+        lido << q.FieldByName(QStringLiteral("NAME")).AsString().remove(QStringLiteral("*BDE*")) + u'='
+                + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
+    q.Close();
+    q.SQL().SetText(QStringLiteral("delete karvo.karvo_session where name like '*BDE*%'"));
+    q.ExecSQL();
     parametros = lido.join(u'\n');
 }
 

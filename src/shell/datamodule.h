@@ -2,7 +2,7 @@
 // The module-wide data module: the database every query of the module reaches by the name "Data_Base",
 // the language dispatcher and the grid's localizer.
 
-#include "shell/banco_provisorio.h"
+#include "platform/data/database.h"
 #include "shell/idioma.h"
 
 #include <QtCore/QString>
@@ -10,7 +10,6 @@
 
 namespace karvo {
 
-using provisorio::TDatabase;
 struct ConfiguracaoConexao;
 
 class TDataModule_Library {

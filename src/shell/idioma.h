@@ -10,10 +10,10 @@
 
 namespace karvo {
 
-enum Idioma { Portugues = 1, Espanhol = 2, Ingles = 3 };
-
 class TsiLangDispatcher {
 public:
+    enum : int { Portugues = 1, Espanhol = 2, Ingles = 3 };
+
     QStringList LangNames{QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")};
 
     int ActiveLanguage() const { return ativo_; }

@@ -4,11 +4,17 @@
 #include "shell/conexoes.h"
 #include "shell/datamodule.h"
 
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/values/clock.h"
+
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QWidget>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace karvo {
 namespace {
@@ -16,6 +22,10 @@ namespace {
 constexpr qint64 kToleranciaRelogioMs = 3 * 60 * 60 * 1000; // 0.125 day
 
 bool liberado = true;
+
+// What the module changed in the platform it shares with the host, put back when it is released.
+std::optional<forms::ErrorHandler> tratadorDoHost;
+int idiomaDoHost = 1;
 
 // The objects that live from load to release, in the order they are created.
 std::array<ObjetoDoModulo*, 5> ObjetosDoModulo()
@@ -36,8 +46,8 @@ struct LiberaLista {
 
 void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos, LiberaLista> lista, bool modal)
 {
-    const QDateTime servidor = Conexoes().DataHoraServidor();
-    const QDateTime local = Conexoes().DataHoraLocal();
+    const TDateTime servidor = Conexoes().DataHoraServidor();
+    const TDateTime local = Now();
     if (!modal) {
         // Closing a modeless list only hides it: the host keeps running, and the list lives on.
         lista->Janela()->setAttribute(Qt::WA_QuitOnClose, false);
@@ -47,8 +57,7 @@ void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos, LiberaLista> lista, bo
         return;
     }
     if (RelogiosDivergem(servidor, local)) {
-        QMessageBox::warning(Application->Handle(), QStringLiteral("Atenção"),
-            QStringLiteral("Data/hora do servidor é muito diferente do computador local."), QMessageBox::Ok);
+        MessageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), mtWarning, {mbOK});
         return;
     }
     lista->ShowModal();
@@ -56,10 +65,10 @@ void ExibeDigitacaoPedido(std::unique_ptr<ListaDePedidos, LiberaLista> lista, bo
 
 } // namespace
 
-bool RelogiosDivergem(const QDateTime& servidor, const QDateTime& local)
+bool RelogiosDivergem(TDateTime servidor, TDateTime local)
 {
-    // Whole milliseconds, so that exactly three hours apart is never taken for more.
-    const qint64 diferenca = servidor.msecsTo(local);
+    // In whole milliseconds, so that exactly three hours apart is never taken for more by a rounding.
+    const qint64 diferenca = std::llround((local - servidor) * 86'400'000.0);
     return diferenca > kToleranciaRelogioMs || diferenca < -kToleranciaRelogioMs;
 }
 
@@ -73,6 +82,7 @@ void InicializaModulo()
     if (!liberado)
         return;
     liberado = false;
+    idiomaDoHost = forms::IdiomaAtual();
     Application = new TApplication;
     if (Conexoes().IniciaGrade)
         Conexoes().IniciaGrade();
@@ -87,8 +97,11 @@ void DBSync(QSqlDatabase* conexaoDoHost)
     if (!ModuloAtivo())
         throw std::logic_error("DBSync: the module was released");
     Application->SetHandle(QApplication::activeWindow());
-    if (Conexoes().InstalaTratador && Conexoes().Translate)
-        Conexoes().InstalaTratador(Conexoes().Translate);
+    if (Conexoes().Translate) {
+        forms::ErrorHandler anterior = forms::SetErrorHandler(Conexoes().Translate);
+        if (!tratadorDoHost)
+            tratadorDoHost = std::move(anterior);
+    }
 
     TDatabase& banco = DataModule_Library->Database1;
     banco.Close();
@@ -101,7 +114,7 @@ void DBSync(QSqlDatabase* conexaoDoHost)
 
     bool numero = false;
     const int idioma = banco.Param(QStringLiteral("LANGUAGE")).trimmed().toInt(&numero);
-    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(numero ? idioma : Portugues);
+    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(numero ? idioma : TsiLangDispatcher::Portugues);
 }
 
 void Ex_F_DigitacaoPedido(bool modal)
@@ -124,10 +137,13 @@ void LibExit()
     for (ObjetoDoModulo* objeto : ObjetosDoModulo())
         if (objeto->libera)
             objeto->libera();
-    delete DataModule_Library;
-    DataModule_Library = nullptr;
+    delete std::exchange(DataModule_Library, nullptr);
     if (Conexoes().FinalizaGrade)
         Conexoes().FinalizaGrade();
+    // The error window is gone: errors of the host's own forms go where they went before.
+    if (tratadorDoHost)
+        forms::SetErrorHandler(*std::exchange(tratadorDoHost, std::nullopt));
+    forms::SetIdioma(idiomaDoHost);
     delete Application;
     Application = nullptr;
     liberado = true;

@@ -2,7 +2,7 @@
 // The module's life cycle behind its exports: load, binding to the host's session, the order list, and
 // release.
 
-#include <QtCore/QDateTime>
+#include "platform/values/datetime.h"
 
 class QSqlDatabase;
 
@@ -17,6 +17,6 @@ void LibExit();
 bool ModuloAtivo();
 
 // The server's and the local clock disagree by more than three hours (0.125 day), either way.
-bool RelogiosDivergem(const QDateTime& servidor, const QDateTime& local);
+bool RelogiosDivergem(TDateTime servidor, TDateTime local);
 
 } // namespace karvo

@@ -4,6 +4,7 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QButtonGroup>
@@ -526,17 +527,23 @@ void TComboBox::hidePopup()
 }
 
 TDateEdit::TDateEdit(QWidget* parent, const QString& name)
-    : TWidget<QDateEdit>(parent, name)
+    : TWidget<QLineEdit>(parent, name)
 {
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    setCalendarPopup(true);
-    setMinimumDate(QDate(1899, 12, 30));
-    setSpecialValueText(QStringLiteral(" "));
-    setKeyboardTracking(false);
-    setDate(minimumDate());
-    QObject::connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (codigo_)
+    setInputMask(QStringLiteral("99/99/9999;_"));
+    QObject::connect(this, &QLineEdit::textEdited, this, [this] {
+        QString digitos = text();
+        digitos.remove(QLatin1Char('/')).remove(QLatin1Char('_')).remove(QLatin1Char(' '));
+        QDate nova;
+        if (digitos.size() == 8) {
+            nova = QDate::fromString(text(), QStringLiteral("dd/MM/yyyy"));
+            if (!nova.isValid())
+                return;
+        } else if (!digitos.isEmpty()) {
             return;
+        }
+        if (nova == data_)
+            return;
+        data_ = nova;
         forms::Guard([this] {
             UserChanged();
             if (OnChange)
@@ -545,20 +552,36 @@ TDateEdit::TDateEdit(QWidget* parent, const QString& name)
     });
 }
 
-QDate TDateEdit::Date() const
+void TDateEdit::mostra()
 {
-    return date() == minimumDate() ? QDate() : date();
+    setText(data_.isValid() ? data_.toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
 void TDateEdit::SetDate(const QDate& d)
 {
-    if (d == Date())
+    const QDate nova = d.isValid() ? d : QDate();
+    if (nova == data_) {
+        mostra();
         return;
-    codigo_ = true;
-    setDate(d.isValid() ? d : minimumDate());
-    codigo_ = false;
+    }
+    data_ = nova;
+    mostra();
     if (OnChange)
         OnChange();
+}
+
+void TDateEdit::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    if (!data_.isValid() && !text().contains(QRegularExpression(QStringLiteral("\\d"))))
+        setCursorPosition(0);
+}
+
+QSize TDateEdit::sizeHint() const
+{
+    QSize s = QLineEdit::sizeHint();
+    s.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 14);
+    return s;
 }
 
 // --- containers -------------------------------------------------------------------------------------------
@@ -599,12 +622,27 @@ void TToolBar::Add(QWidget* button)
     static_cast<QHBoxLayout*>(layout())->addWidget(button);
 }
 
+void TToolBar::Insert(int index, QWidget* button)
+{
+    static_cast<QHBoxLayout*>(layout())->insertWidget(index, button);
+}
+
+int TToolBar::IndexOf(QWidget* button) const
+{
+    return layout()->indexOf(button);
+}
+
 void TToolBar::AddDivider()
+{
+    InsertDivider(layout()->count());
+}
+
+void TToolBar::InsertDivider(int index)
 {
     auto* linha = new QFrame(this);
     linha->setFrameShape(QFrame::VLine);
     linha->setFrameShadow(QFrame::Sunken);
-    static_cast<QHBoxLayout*>(layout())->addWidget(linha);
+    static_cast<QHBoxLayout*>(layout())->insertWidget(index, linha);
 }
 
 void TToolBar::AddStretch()

@@ -8,7 +8,6 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QDateEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -227,22 +226,29 @@ private:
     bool codigo_ = false;
 };
 
-class TDateEdit : public TWidget<QDateEdit> {
+// A date typed into "dd/mm/yyyy". It reports whole dates only: Date() and the change handler see a
+// date once all eight digits make a real day (or the text is emptied), never a half-typed one.
+class TDateEdit : public TWidget<QLineEdit> {
 public:
     TDateEdit(QWidget* parent, const QString& name);
     // A whole date, or a null date when empty.
-    QDate Date() const;
+    QDate Date() const { return data_; }
     void SetDate(const QDate& date);
     void Clear() { SetDate(QDate()); }
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
     TNotifyEvent OnChange;
 
+    QSize sizeHint() const override;
+
 protected:
     virtual void UserChanged() { }
+    // An empty date is typed from its first digit wherever it was clicked.
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    bool codigo_ = false;
+    void mostra();
+    QDate data_;
 };
 
 // Containers lay their children out with SetContent (forms/layout.h).
@@ -266,7 +272,11 @@ class TToolBar : public TPanel {
 public:
     TToolBar(QWidget* parent, const QString& name);
     void Add(QWidget* button);
+    // Before the item at `index` (the tool bar's own items, dividers included).
+    void Insert(int index, QWidget* button);
+    int IndexOf(QWidget* button) const;
     void AddDivider();
+    void InsertDivider(int index);
     void AddStretch();
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/forms/form.h"
 
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -10,7 +12,13 @@ namespace karvo {
 namespace forms {
 namespace {
 
-Idioma idioma = Idioma::Portugues;
+int idioma = 1;
+
+QTranslator*& tradutorQt()
+{
+    static QTranslator* t = nullptr;
+    return t;
+}
 
 DialogHook& gancho()
 {
@@ -20,12 +28,26 @@ DialogHook& gancho()
 
 } // namespace
 
-void SetIdioma(Idioma novo)
+void SetIdioma(int novo)
 {
-    idioma = novo;
+    idioma = novo >= 1 && novo <= 3 ? novo : 1;
+    if (!QCoreApplication::instance())
+        return;
+    QTranslator*& t = tradutorQt();
+    if (t) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+        t = nullptr;
+    }
+    if (idioma == 3)
+        return;
+    t = new QTranslator;
+    const QString nome = idioma == 2 ? QStringLiteral("qtbase_es") : QStringLiteral("qtbase_pt_BR");
+    if (t->load(nome, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(t);
 }
 
-Idioma IdiomaAtual()
+int IdiomaAtual()
 {
     return idioma;
 }
@@ -41,7 +63,7 @@ QString TextoBotao(TMsgDlgBtn b)
         {"&Repetir", "&Reintentar", "&Retry"},
         {"&Ignorar", "&Omitir", "&Ignore"},
     };
-    return QString::fromUtf8(textos[b][static_cast<int>(idioma)]);
+    return QString::fromUtf8(textos[b][idioma - 1]);
 }
 
 DialogHook SetDialogHook(DialogHook hook)
@@ -71,7 +93,7 @@ QString tituloPadrao(TMsgDlgType t)
         {"Confirmação", "Confirmación", "Confirm"},
         {"", "", ""},
     };
-    return QString::fromUtf8(titulos[t][static_cast<int>(forms::IdiomaAtual())]);
+    return QString::fromUtf8(titulos[t][forms::IdiomaAtual() - 1]);
 }
 
 int resultadoDe(TMsgDlgBtn b)

@@ -15,9 +15,6 @@ namespace karvo {
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore };
 
-// The session's language: message-box buttons and captions follow it.
-enum class Idioma { Portugues, Espanhol, Ingles };
-
 // Returns the modal result of the chosen button (mrYes, mrOk ...).
 int MessageDlg(const QString& message, TMsgDlgType type, std::initializer_list<TMsgDlgBtn> buttons);
 int MessageDlg(const QString& message, TMsgDlgType type, const std::vector<TMsgDlgBtn>& buttons);
@@ -42,8 +39,10 @@ int MessageBox(const QString& text, const QString& caption, int flags);
 
 namespace forms {
 
-void SetIdioma(Idioma idioma);
-Idioma IdiomaAtual();
+// The session's language, numbered as the module's language switch: 1 Portuguese, 2 Spanish, 3 English
+// (anything else is Portuguese). Message-box buttons and captions and Qt's own dialogs follow it.
+void SetIdioma(int idioma);
+int IdiomaAtual();
 // The text of a button in the current language ("Sim", "Sí", "Yes" ...).
 QString TextoBotao(TMsgDlgBtn button);
 

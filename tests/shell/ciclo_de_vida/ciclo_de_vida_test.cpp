@@ -1,5 +1,8 @@
 // The module's life cycle without a database: the order list's modal and modeless openings, the clock
 // check, release order, and the grid translation file.
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/values/clock.h"
 #include "shell/aplicacao.h"
 #include "shell/conexoes.h"
 #include "shell/datamodule.h"
@@ -7,15 +10,15 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QMessageBox>
 #include <gtest/gtest.h>
 
 namespace karvo {
 namespace {
 
-const QDateTime kServidor(QDate(2026, 3, 14), QTime(10, 0, 0));
+const TDateTime kServidor = EncodeDate(2026, 3, 14) + EncodeTime(10, 17, 23).Value();
+constexpr double kHora = 1.0 / 24;
+constexpr double kSegundo = kHora / 3600;
 
 struct Registro {
     int criadas = 0, vivas = 0, modais = 0, naoModais = 0;
@@ -70,48 +73,49 @@ protected:
         LibExit();
         Conexoes().CriaDigitacaoPedido = nullptr;
     }
-    void RelogioLocal(QDateTime local)
+    RelogioDeTeste relogio{kServidor};
+    void RelogioLocal(TDateTime local) { relogio.Ajusta(local); }
+    // Answers every message box with OK and returns their texts.
+    static QStringList RespondeAvisos(const std::function<void()>& acao)
     {
-        Conexoes().DataHoraLocal = [local] { return local; };
-    }
-    // Answers the next message box and returns its text.
-    static QString RespondeAviso(const std::function<void()>& acao)
-    {
-        QString texto;
-        QTimer::singleShot(0, [&] {
-            if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texto = caixa->text();
-                caixa->accept();
-            }
+        QStringList textos;
+        auto anterior = forms::SetDialogHook([&](const forms::DialogRequest& pedido) -> std::optional<QVariant> {
+            textos << pedido.text;
+            return QVariant(int(mrOk));
         });
         acao();
-        return texto;
+        forms::SetDialogHook(anterior);
+        return textos;
     }
 };
 
 TEST(Relogios, TresHorasExatasNaoDivergem)
 {
     struct Caso {
-        qint64 diferencaMs;
+        double diferenca; // local minus server, in days
         bool diverge;
     } casos[] = {
         {0, false},
-        {3 * 3600'000, false},
-        {-3 * 3600'000, false},
-        {3 * 3600'000 + 1, true},
-        {-(3 * 3600'000 + 1000), true},
-        {26 * 3600'000, true},
+        {0.125, false},
+        {-0.125, false},
+        {3 * kHora, false},
+        {0.125 + kSegundo / 1000, true},
+        {-(0.125 + kSegundo), true},
+        {26 * kHora, true},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(RelogiosDivergem(kServidor, kServidor.addMSecs(c.diferencaMs)), c.diverge) << c.diferencaMs;
+        EXPECT_EQ(RelogiosDivergem(kServidor, kServidor + c.diferenca), c.diverge) << c.diferenca;
 }
 
 TEST_F(CicloDeVida, ModalComRelogioNoLimiteAbreELibera)
 {
-    RelogioLocal(kServidor.addSecs(-3 * 3600));
-    Ex_F_DigitacaoPedido(true);
-    RelogioLocal(kServidor.addSecs(3 * 3600));
-    Ex_F_DigitacaoPedido(true);
+    const QStringList avisos = RespondeAvisos([&] {
+        RelogioLocal(kServidor - 0.125);
+        Ex_F_DigitacaoPedido(true);
+        RelogioLocal(kServidor + 3 * kHora);
+        Ex_F_DigitacaoPedido(true);
+    });
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u' ').toStdString();
     EXPECT_EQ(registro.modais, 2);
     EXPECT_TRUE(registro.globalNomeavaAoExibir);
     EXPECT_EQ(registro.vivas, 0);
@@ -121,9 +125,9 @@ TEST_F(CicloDeVida, ModalComRelogioNoLimiteAbreELibera)
 
 TEST_F(CicloDeVida, ModalComRelogioDivergenteAvisaENaoAbre)
 {
-    RelogioLocal(kServidor.addSecs(3 * 3600 + 1));
-    const QString aviso = RespondeAviso([] { Ex_F_DigitacaoPedido(true); });
-    EXPECT_EQ(aviso, QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    RelogioLocal(kServidor + 0.125 + kSegundo);
+    const QStringList avisos = RespondeAvisos([] { Ex_F_DigitacaoPedido(true); });
+    EXPECT_EQ(avisos, QStringList{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")});
     EXPECT_EQ(registro.criadas, 1);
     EXPECT_EQ(registro.modais, 0);
     EXPECT_EQ(registro.vivas, 0);
@@ -131,7 +135,7 @@ TEST_F(CicloDeVida, ModalComRelogioDivergenteAvisaENaoAbre)
 
 TEST_F(CicloDeVida, NaoModalIgnoraRelogioEVivemAteLibExit)
 {
-    RelogioLocal(kServidor.addDays(2));
+    RelogioLocal(kServidor + 2);
     Ex_F_DigitacaoPedido(false);
     Ex_F_DigitacaoPedido(false);
     EXPECT_EQ(registro.naoModais, 2);
@@ -170,6 +174,29 @@ TEST_F(CicloDeVida, SemListaDePedidosNoModuloFalha)
 {
     Conexoes().CriaDigitacaoPedido = nullptr;
     EXPECT_THROW(Ex_F_DigitacaoPedido(true), std::runtime_error);
+}
+
+TEST(Idioma, DespachanteLevaOIdiomaAsCaixasDeMensagem)
+{
+    TDataModule_Library dados;
+    TsiLangDispatcher& despachante = dados.siLangDispatcher_Main;
+    std::vector<int> ouvidos;
+    const int id = despachante.Conecta([&](int idioma) { ouvidos.push_back(idioma); });
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Portugues);
+
+    despachante.SetActiveLanguage(TsiLangDispatcher::Ingles);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Ingles);
+    despachante.SetActiveLanguage(TsiLangDispatcher::Espanhol);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Espanhol);
+    // No such language: Portuguese.
+    despachante.SetActiveLanguage(7);
+    EXPECT_EQ(despachante.ActiveLanguage(), TsiLangDispatcher::Portugues);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Portugues);
+    despachante.Desconecta(id);
+    despachante.SetActiveLanguage(TsiLangDispatcher::Ingles);
+    EXPECT_EQ(ouvidos,
+        (std::vector<int>{TsiLangDispatcher::Ingles, TsiLangDispatcher::Espanhol, TsiLangDispatcher::Portugues}));
+    despachante.SetActiveLanguage(TsiLangDispatcher::Portugues);
 }
 
 class ArquivoDeTraducao : public ::testing::Test {

@@ -1,0 +1,25 @@
+#pragma once
+// The development host's Qt SQL driver: Oracle's dialect and behaviour on a PostgreSQL server.
+//
+//   QSqlDatabase db = QSqlDatabase::addDatabase(karvo::host::kDriverOracle, "nome");
+//   db.setHostName(socketFolder); db.setDatabaseName(banco); db.setUserName(u); db.setPassword(p);
+//
+// With KARVO_SQL_TRACE=FILE every statement is appended to FILE as received, one JSON line {"sql": ...}.
+
+#include <QtCore/QString>
+#include <QtSql/QSqlDatabase>
+
+namespace karvo::host {
+
+inline constexpr char kDriverOracle[] = "KARVO_ORA";
+
+// Registers the driver with Qt under kDriverOracle; calling it again does nothing.
+void registraDriverOracle();
+
+// For tests of failure handling. The n-th statement from now (1: the next one) on this connection fails
+// with "ORA-<codigo>: <texto>" without reaching the server.
+void FalhaNaInstrucao(const QSqlDatabase& banco, int n, int codigo, const QString& texto);
+// Breaks the connection to the server as a network failure would; the next statement reports it.
+void DerrubaConexao(const QSqlDatabase& banco);
+
+} // namespace karvo::host

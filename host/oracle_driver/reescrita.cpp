@@ -1,0 +1,563 @@
+#include "host/oracle_driver/reescrita.h"
+
+#include "host/oracle_driver/erro_oracle.h"
+
+#include <QtCore/QSet>
+
+namespace karvo::host::ora {
+namespace {
+
+// Functions that PostgreSQL has and Oracle does not.
+const QSet<QString>& FuncoesSoDoServidor()
+{
+    static const QSet<QString> nomes = {
+        QStringLiteral("NOW"),
+        QStringLiteral("STRING_AGG"),
+        QStringLiteral("ARRAY_AGG"),
+        QStringLiteral("GENERATE_SERIES"),
+        QStringLiteral("DATE_TRUNC"),
+        QStringLiteral("DATE_PART"),
+        QStringLiteral("AGE"),
+        QStringLiteral("STRPOS"),
+        QStringLiteral("POSITION"),
+        QStringLiteral("SPLIT_PART"),
+        QStringLiteral("LEFT"),
+        QStringLiteral("RIGHT"),
+        QStringLiteral("BTRIM"),
+        QStringLiteral("CONCAT_WS"),
+        QStringLiteral("FORMAT"),
+        QStringLiteral("RANDOM"),
+        QStringLiteral("CEILING"),
+        QStringLiteral("CLOCK_TIMESTAMP"),
+        QStringLiteral("STATEMENT_TIMESTAMP"),
+        QStringLiteral("TRANSACTION_TIMESTAMP"),
+        QStringLiteral("TIMEOFDAY"),
+        QStringLiteral("MAKE_DATE"),
+        QStringLiteral("MAKE_TIMESTAMP"),
+        QStringLiteral("STRING_TO_ARRAY"),
+        QStringLiteral("ARRAY_TO_STRING"),
+        QStringLiteral("UNNEST"),
+        QStringLiteral("CHAR_LENGTH"),
+        QStringLiteral("CHARACTER_LENGTH"),
+        QStringLiteral("OCTET_LENGTH"),
+        QStringLiteral("MD5"),
+        QStringLiteral("ENCODE"),
+        QStringLiteral("BOOL_AND"),
+        QStringLiteral("BOOL_OR"),
+        QStringLiteral("EVERY"),
+        QStringLiteral("PG_SLEEP"),
+        QStringLiteral("SET_CONFIG"),
+        QStringLiteral("CURRENT_SETTING"),
+        QStringLiteral("NEXTVAL"),
+        QStringLiteral("CURRVAL"),
+        QStringLiteral("SETVAL"),
+        QStringLiteral("STARTS_WITH"),
+        QStringLiteral("REGEXP_MATCHES"),
+        QStringLiteral("REGEXP_SPLIT_TO_TABLE"),
+        QStringLiteral("QUOTE_IDENT"),
+        QStringLiteral("QUOTE_LITERAL"),
+        QStringLiteral("JSON_BUILD_OBJECT"),
+        QStringLiteral("JSONB_BUILD_OBJECT"),
+        QStringLiteral("ROW_TO_JSON"),
+        QStringLiteral("TO_JSON"),
+        QStringLiteral("JSON_AGG"),
+        QStringLiteral("ISFINITE"),
+    };
+    return nomes;
+}
+
+bool Nome(const No& no)
+{
+    return !no.grupo && (no.token.tipo == Tipo::Palavra || no.token.tipo == Tipo::Citado);
+}
+
+QString Minusculo(const No& no)
+{
+    return no.token.tipo == Tipo::Citado ? no.token.texto : no.token.texto.toLower();
+}
+
+// Words after which a FROM list or a table ends at the same level.
+bool FimDeFrom(const No& no)
+{
+    static const char* const palavras[] = {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "INTERSECT", "MINUS", "EXCEPT",
+        "CONNECT", "START", "FOR", "INTO", "SET", "RETURNING"};
+    for (const char* p : palavras)
+        if (no.palavra(p))
+            return true;
+    return false;
+}
+
+bool PalavraReservada(const No& no)
+{
+    static const char* const palavras[]
+        = {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "INTERSECT", "MINUS", "EXCEPT", "CONNECT", "START", "FOR",
+            "JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "ON", "USING", "NATURAL", "OUTER", "SET", "INTO",
+            "VALUES", "SELECT", "FROM", "AND", "OR", "WHEN", "THEN", "ELSE", "END", "LOOP", "RETURNING", "IS", "AS"};
+    for (const char* p : palavras)
+        if (no.palavra(p))
+            return true;
+    return false;
+}
+
+No Chamada(const QString& nome, Nivel argumentos)
+{
+    Nivel nos;
+    nos.push_back(Palavra(nome));
+    No grupo = Grupo(std::move(argumentos));
+    grupo.token.espacoAntes = false;
+    nos.push_back(std::move(grupo));
+    // A call is returned as a group holding the name and its arguments, flattened later.
+    No chamada = Grupo(std::move(nos));
+    return chamada;
+}
+
+// NVL(a, b) -> COALESCE(a, b); NVL2(a, b, c) and DECODE(x, s1, r1, ..., d) -> CASE, null matching null.
+bool ReescreveFuncao(Nivel& nivel, std::size_t i)
+{
+    No& nome = nivel[i];
+    if (i + 1 >= nivel.size() || !nivel[i + 1].grupo)
+        return false;
+    if (i > 0 && nivel[i - 1].simbolo("."))
+        return false;
+    const std::vector<Nivel> args = Argumentos(nivel[i + 1].filhos);
+    auto parenteses = [](const Nivel& expr) {
+        No g = Grupo(expr);
+        return g;
+    };
+    if (nome.palavra("NVL")) {
+        if (args.size() != 2)
+            throw ErroOracle(909, QStringLiteral("invalid number of arguments"));
+        nome.token.texto = QStringLiteral("COALESCE");
+        return true;
+    }
+    Nivel caso;
+    if (nome.palavra("NVL2")) {
+        if (args.size() != 3)
+            throw ErroOracle(909, QStringLiteral("invalid number of arguments"));
+        caso = {Palavra(QStringLiteral("CASE")), Palavra(QStringLiteral("WHEN")), parenteses(args[0]),
+            Palavra(QStringLiteral("IS")), Palavra(QStringLiteral("NOT")), Palavra(QStringLiteral("NULL")),
+            Palavra(QStringLiteral("THEN")), parenteses(args[1]), Palavra(QStringLiteral("ELSE")), parenteses(args[2]),
+            Palavra(QStringLiteral("END"))};
+    } else if (nome.palavra("DECODE")) {
+        if (args.size() < 3)
+            throw ErroOracle(938, QStringLiteral("not enough arguments for function"));
+        caso.push_back(Palavra(QStringLiteral("CASE")));
+        std::size_t k = 1;
+        for (; k + 1 < args.size(); k += 2) {
+            caso.push_back(Palavra(QStringLiteral("WHEN")));
+            caso.push_back(parenteses(args[0]));
+            caso.push_back(Palavra(QStringLiteral("IS")));
+            caso.push_back(Palavra(QStringLiteral("NOT")));
+            caso.push_back(Palavra(QStringLiteral("DISTINCT")));
+            caso.push_back(Palavra(QStringLiteral("FROM")));
+            caso.push_back(parenteses(args[k]));
+            caso.push_back(Palavra(QStringLiteral("THEN")));
+            caso.push_back(parenteses(args[k + 1]));
+        }
+        if (k < args.size()) {
+            caso.push_back(Palavra(QStringLiteral("ELSE")));
+            caso.push_back(parenteses(args[k]));
+        }
+        caso.push_back(Palavra(QStringLiteral("END")));
+    } else {
+        return false;
+    }
+    No grupo = Grupo(std::move(caso));
+    grupo.token.espacoAntes = nome.token.espacoAntes;
+    nivel[i] = std::move(grupo);
+    nivel.erase(nivel.begin() + i + 1);
+    return true;
+}
+
+// Names of the form a.b.c or a.b starting at i; returns the number of parts (1 when not dotted).
+std::size_t PartesDoNome(const Nivel& nivel, std::size_t i, QStringList& partes)
+{
+    partes = {Minusculo(nivel[i])};
+    std::size_t j = i + 1;
+    while (j + 1 < nivel.size() && nivel[j].simbolo(".") && !nivel[j].token.espacoAntes && Nome(nivel[j + 1])) {
+        partes << Minusculo(nivel[j + 1]);
+        j += 2;
+    }
+    return j - i;
+}
+
+// seq.NEXTVAL, schema.seq.CURRVAL, SCHEMA.PACKAGE.ROUTINE[(...)], SCHEMA.ROUTINE[(...)].
+bool ReescreveNomeComposto(Nivel& nivel, std::size_t i, Contexto& ctx)
+{
+    if (i > 0 && nivel[i - 1].simbolo("."))
+        return false;
+    QStringList partes;
+    const std::size_t tamanho = PartesDoNome(nivel, i, partes);
+    if (partes.size() < 2)
+        return false;
+    const QString ultima = partes.last().toUpper();
+    if ((ultima == QLatin1String("NEXTVAL") || ultima == QLatin1String("CURRVAL")) && partes.size() <= 3) {
+        partes.removeLast();
+        No literal = Gerado(Tipo::Texto, partes.join(QLatin1Char('.')));
+        literal.token.espacoAntes = false;
+        No chamada = Chamada(ultima.toLower(), {literal});
+        chamada.token.espacoAntes = nivel[i].token.espacoAntes;
+        nivel.erase(nivel.begin() + i, nivel.begin() + i + tamanho);
+        nivel.insert(nivel.begin() + i, std::move(chamada));
+        return true;
+    }
+    QString esquema, rotina;
+    if (partes.size() == 3) {
+        esquema = partes[0];
+        rotina = partes[1] + QLatin1String("__") + partes[2];
+    } else if (partes.size() == 2) {
+        esquema = partes[0];
+        rotina = partes[1];
+    } else {
+        return false;
+    }
+    if (ctx.catalogo.rotina(esquema, rotina) == 0)
+        return false;
+    const bool comArgumentos = i + tamanho < nivel.size() && nivel[i + tamanho].grupo;
+    Nivel nome{Palavra(esquema + QLatin1Char('.') + rotina)};
+    nome.front().token.espacoAntes = nivel[i].token.espacoAntes;
+    nivel.erase(nivel.begin() + i, nivel.begin() + i + tamanho);
+    nivel.insert(nivel.begin() + i, nome.front());
+    if (!comArgumentos) {
+        No vazio = Grupo({});
+        vazio.token.espacoAntes = false;
+        nivel.insert(nivel.begin() + i + 1, std::move(vazio));
+    }
+    return true;
+}
+
+bool Precede(const Nivel& nivel, std::size_t i, const char* simbolo)
+{
+    return i > 0 && nivel[i - 1].simbolo(simbolo);
+}
+
+void ReescrevePalavra(Nivel& nivel, std::size_t i, Contexto& ctx)
+{
+    No& no = nivel[i];
+    const bool qualificado = Precede(nivel, i, ".");
+    const bool seguidoDePonto = i + 1 < nivel.size() && nivel[i + 1].simbolo(".");
+    if (qualificado || seguidoDePonto)
+        return;
+    const QString u = no.token.upper();
+    auto troca = [&](Nivel novo) {
+        No grupo = Grupo(std::move(novo));
+        grupo.token.espacoAntes = no.token.espacoAntes;
+        no = std::move(grupo);
+    };
+    if (u == QLatin1String("SYSDATE")) {
+        troca({Palavra(QStringLiteral("karvo_ora.sysdate")), Grupo({})});
+    } else if (u == QLatin1String("SYSTIMESTAMP")) {
+        troca({Palavra(QStringLiteral("statement_timestamp")), Grupo({})});
+    } else if (u == QLatin1String("USER")) {
+        troca({Palavra(QStringLiteral("upper")),
+            Grupo({Palavra(QStringLiteral("CAST")),
+                Grupo({Palavra(QStringLiteral("session_user")), Palavra(QStringLiteral("AS")),
+                    Palavra(QStringLiteral("text"))})})});
+    } else if (ctx.bloco && (u == QLatin1String("SQLCODE") || u == QLatin1String("SQLERRM"))) {
+        troca({Palavra(QStringLiteral("karvo_ora.") + u.toLower()),
+            Grupo({Palavra(QStringLiteral("SQLSTATE")), Simbolo(QStringLiteral(",")),
+                Palavra(QStringLiteral("SQLERRM"))})});
+    } else if (u == QLatin1String("UID")) {
+        troca({Palavra(QStringLiteral("karvo_ora.uid")), Grupo({})});
+    } else if (u == QLatin1String("MINUS")) {
+        no.token.texto = QStringLiteral("EXCEPT");
+    } else if (u == QLatin1String("NUMBER")) {
+        no.token.texto = QStringLiteral("numeric");
+    } else if (u == QLatin1String("VARCHAR2") || u == QLatin1String("NVARCHAR2")) {
+        no.token.texto = QStringLiteral("varchar");
+    } else if (ctx.bloco && (u == QLatin1String("PLS_INTEGER") || u == QLatin1String("BINARY_INTEGER"))) {
+        no.token.texto = QStringLiteral("integer");
+    } else if (u == QLatin1String("CLOB") || u == QLatin1String("NCLOB")) {
+        no.token.texto = QStringLiteral("text");
+    } else if (u == QLatin1String("BLOB") || u == QLatin1String("RAW")) {
+        no.token.texto = QStringLiteral("bytea");
+    } else if (u == QLatin1String("DATE")) {
+        const bool literal = i + 1 < nivel.size() && nivel[i + 1].token.tipo == Tipo::Texto && !nivel[i + 1].grupo;
+        if (!literal && (ctx.ddl || ctx.bloco || Precede(nivel, i, "AS") || (i > 0 && nivel[i - 1].palavra("AS"))))
+            no.token.texto = QStringLiteral("timestamp(0)");
+    } else if (u == QLatin1String("TABLE") && i + 1 < nivel.size() && nivel[i + 1].grupo && i > 0
+        && (nivel[i - 1].palavra("FROM") || nivel[i - 1].palavra("JOIN") || nivel[i - 1].simbolo(","))) {
+        // TABLE(f(...)) in a FROM list: the server takes the set-returning function itself.
+        // Without an alias, the alias column_value names the column of a function of scalars, as
+        // Oracle names a collection's elements.
+        nivel.erase(nivel.begin() + i);
+        No grupo = std::move(nivel[i]);
+        nivel.erase(nivel.begin() + i);
+        const bool temAlias = i < nivel.size() && Nome(nivel[i]) && !PalavraReservada(nivel[i]);
+        if (!temAlias)
+            nivel.insert(nivel.begin() + i, Palavra(QStringLiteral("column_value")));
+        nivel.insert(nivel.begin() + i, grupo.filhos.begin(), grupo.filhos.end());
+    }
+}
+
+// FROM (subquery) without an alias gets one, which the server requires.
+void AliasDeSubconsultas(Nivel& nivel, Contexto& ctx)
+{
+    bool emFrom = false;
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        const No& no = nivel[i];
+        if (no.palavra("FROM") || no.palavra("JOIN")) {
+            emFrom = true;
+            continue;
+        }
+        if (FimDeFrom(no)) {
+            emFrom = false;
+            continue;
+        }
+        if (!emFrom || !no.grupo || !EhConsulta(no.filhos))
+            continue;
+        if (!(nivel[i - 1].palavra("FROM") || nivel[i - 1].palavra("JOIN") || nivel[i - 1].simbolo(",")))
+            continue;
+        const bool temAlias = i + 1 < nivel.size() && Nome(nivel[i + 1]) && !PalavraReservada(nivel[i + 1]);
+        if (!temAlias)
+            nivel.insert(nivel.begin() + i + 1, Palavra(QStringLiteral("karvo_sub%1").arg(++ctx.subconsultas)));
+    }
+}
+
+// UPDATE t a SET a.col = ... : the server takes the column without its table.
+void SetSemQualificador(Nivel& nivel)
+{
+    if (nivel.empty() || !nivel.front().palavra("UPDATE"))
+        return;
+    bool emSet = false;
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        if (nivel[i].palavra("SET")) {
+            emSet = true;
+        } else if (nivel[i].palavra("WHERE") || nivel[i].palavra("RETURNING")) {
+            emSet = false;
+        } else if (emSet && (nivel[i - 1].palavra("SET") || nivel[i - 1].simbolo(",")) && Nome(nivel[i])
+            && i + 3 < nivel.size() && nivel[i + 1].simbolo(".") && Nome(nivel[i + 2]) && nivel[i + 3].simbolo("=")) {
+            nivel[i + 2].token.espacoAntes = nivel[i].token.espacoAntes;
+            nivel.erase(nivel.begin() + i, nivel.begin() + i + 2);
+        }
+    }
+}
+
+// DELETE tabela WHERE ... is DELETE FROM tabela WHERE ...
+void DeleteSemFrom(Nivel& nivel)
+{
+    if (nivel.size() > 1 && nivel.front().palavra("DELETE") && !nivel[1].palavra("FROM"))
+        nivel.insert(nivel.begin() + 1, Palavra(QStringLiteral("FROM")));
+}
+
+bool EhRownum(const Nivel& expr)
+{
+    return expr.size() == 1 && expr.front().palavra("ROWNUM");
+}
+
+// WHERE ... AND ROWNUM <= n becomes LIMIT n at the end of that query; ROWNUM elsewhere numbers the rows.
+void Rownum(Nivel& nivel)
+{
+    std::size_t onde = nivel.size();
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        if (nivel[i].palavra("WHERE")) {
+            onde = i;
+            break;
+        }
+    }
+    if (onde < nivel.size()) {
+        std::size_t fim = onde + 1;
+        while (fim < nivel.size()
+            && !(nivel[fim].palavra("GROUP") || nivel[fim].palavra("ORDER") || nivel[fim].palavra("HAVING")
+                || nivel[fim].palavra("UNION") || nivel[fim].palavra("INTERSECT") || nivel[fim].palavra("MINUS")
+                || nivel[fim].palavra("EXCEPT") || nivel[fim].palavra("FOR")))
+            ++fim;
+        // Conditions joined by AND at this level.
+        std::vector<std::pair<std::size_t, std::size_t>> condicoes;
+        std::size_t inicio = onde + 1;
+        for (std::size_t i = onde + 1; i <= fim; ++i) {
+            if (i == fim || nivel[i].palavra("AND")) {
+                condicoes.emplace_back(inicio, i);
+                inicio = i + 1;
+            }
+            if (i < fim && nivel[i].palavra("OR")) {
+                condicoes.clear();
+                break;
+            }
+            if (i < fim && nivel[i].palavra("BETWEEN"))
+                ++i; // BETWEEN a AND b: that AND is not a conjunction
+        }
+        for (auto [a, b] : condicoes) {
+            std::size_t op = a;
+            while (op < b && !(nivel[op].simbolo("<") || nivel[op].simbolo("<=") || nivel[op].simbolo("=")))
+                ++op;
+            if (op >= b)
+                continue;
+            const Nivel esquerda(nivel.begin() + a, nivel.begin() + op);
+            const Nivel direita(nivel.begin() + op + 1, nivel.begin() + b);
+            if (!EhRownum(esquerda))
+                continue;
+            Nivel limite;
+            if (nivel[op].simbolo("<")) {
+                limite = {Grupo(direita), Simbolo(QStringLiteral("-")), Gerado(Tipo::Numero, QStringLiteral("1"))};
+            } else if (nivel[op].simbolo("=")) {
+                if (!(direita.size() == 1 && direita.front().token.texto == QLatin1String("1")))
+                    continue;
+                limite = direita;
+            } else {
+                limite = {Grupo(direita)};
+            }
+            // Remove the condition with one neighbouring AND (or the WHERE when it was the only one).
+            std::size_t de = a, ate = b;
+            if (ate < fim && nivel[ate].palavra("AND"))
+                ++ate;
+            else if (de > onde + 1 && nivel[de - 1].palavra("AND"))
+                --de;
+            else if (condicoes.size() == 1)
+                de = onde;
+            nivel.erase(nivel.begin() + de, nivel.begin() + ate);
+            fim -= ate - de;
+            Nivel sufixo{Palavra(QStringLiteral("LIMIT"))};
+            sufixo.insert(sufixo.end(), limite.begin(), limite.end());
+            // After ORDER BY and before FOR UPDATE.
+            std::size_t pos = nivel.size();
+            for (std::size_t i = fim; i < nivel.size(); ++i)
+                if (nivel[i].palavra("FOR") || nivel[i].palavra("UNION") || nivel[i].palavra("INTERSECT")
+                    || nivel[i].palavra("EXCEPT") || nivel[i].palavra("MINUS")) {
+                    pos = i;
+                    break;
+                }
+            nivel.insert(nivel.begin() + pos, sufixo.begin(), sufixo.end());
+            break;
+        }
+    }
+    for (No& no : nivel)
+        if (no.palavra("ROWNUM")) {
+            const bool espaco = no.token.espacoAntes;
+            no = Grupo({Palavra(QStringLiteral("row_number")), Grupo({}), Palavra(QStringLiteral("OVER")), Grupo({})});
+            no.token.espacoAntes = espaco;
+        }
+}
+
+// The placeholder that an untyped parameter takes before IS NULL gets a type.
+void TipoAntesDeIsNull(Nivel& nivel)
+{
+    for (std::size_t i = 0; i + 1 < nivel.size(); ++i) {
+        if (!nivel[i].grupo && nivel[i].token.tipo == Tipo::Simbolo && nivel[i].token.texto.startsWith('$')
+            && nivel[i + 1].palavra("IS")) {
+            const bool espaco = nivel[i].token.espacoAntes;
+            No valor = nivel[i];
+            nivel[i] = Grupo({Palavra(QStringLiteral("CAST")),
+                Grupo({valor, Palavra(QStringLiteral("AS")), Palavra(QStringLiteral("text"))})});
+            nivel[i].token.espacoAntes = espaco;
+        }
+    }
+}
+
+} // namespace
+
+bool EhConsulta(const Nivel& nivel)
+{
+    return !nivel.empty() && (nivel.front().palavra("SELECT") || nivel.front().palavra("WITH"));
+}
+
+void RecusaSintaxe(const Tokens& tokens, bool bloco)
+{
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        const bool qualificado = i > 0 && tokens[i - 1].simbolo(".");
+        if (t.simbolo("::") || t.simbolo("$") || t.simbolo("[") || t.simbolo("]") || t.simbolo("{") || t.simbolo("}")
+            || t.simbolo("&") || t.simbolo("~") || t.simbolo("^"))
+            throw ErroOracle(911, QStringLiteral("invalid character"));
+        if (t.tipo != Tipo::Palavra || qualificado)
+            continue;
+        if (t.palavra("LIMIT") || t.palavra("OFFSET") || (t.palavra("RETURNING") && !bloco))
+            throw ErroOracle(933, QStringLiteral("SQL command not properly ended"));
+        if (t.palavra("ILIKE") || t.palavra("SIMILAR"))
+            throw ErroOracle(920, QStringLiteral("invalid relational operator"));
+        if (!bloco && (t.palavra("TRUE") || t.palavra("FALSE")))
+            throw ErroOracle(904, QStringLiteral("\"%1\": invalid identifier").arg(t.upper()));
+        const bool chamada = i + 1 < tokens.size() && tokens[i + 1].simbolo("(");
+        if (chamada && FuncoesSoDoServidor().contains(t.upper()))
+            throw ErroOracle(904, QStringLiteral("\"%1\": invalid identifier").arg(t.upper()));
+    }
+}
+
+void RecusaEstrutura(const Nivel& nivel)
+{
+    bool emFrom = false;
+    bool selectSemFrom = false;
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        const No& no = nivel[i];
+        if (no.grupo) {
+            RecusaEstrutura(no.filhos);
+            continue;
+        }
+        if (no.palavra("SELECT")) {
+            if (selectSemFrom)
+                throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
+            selectSemFrom = true;
+            emFrom = false;
+        } else if (no.palavra("FROM")) {
+            selectSemFrom = false;
+            emFrom = true;
+        } else if (no.palavra("UNION") || no.palavra("INTERSECT") || no.palavra("MINUS")) {
+            if (selectSemFrom)
+                throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
+            emFrom = false;
+        } else if (FimDeFrom(no) && !no.palavra("INTO")) {
+            emFrom = false;
+        } else if (emFrom && no.palavra("AS")) {
+            throw ErroOracle(933, QStringLiteral("SQL command not properly ended"));
+        }
+        // A statement ends at ";", and so does its SELECT.
+        if (no.simbolo(";")) {
+            if (selectSemFrom)
+                throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
+            emFrom = false;
+        }
+    }
+    if (selectSemFrom)
+        throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
+}
+
+void Reescreve(Nivel& nivel, Contexto& ctx)
+{
+    for (No& no : nivel)
+        if (no.grupo)
+            Reescreve(no.filhos, ctx);
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        No& no = nivel[i];
+        if (no.grupo)
+            continue;
+        switch (no.token.tipo) {
+        case Tipo::Texto:
+            if (no.token.texto.isEmpty()) { // '' is NULL
+                no.token.tipo = Tipo::Palavra;
+                no.token.texto = QStringLiteral("NULL");
+            }
+            break;
+        case Tipo::Citado:
+            // "CODIGO" is the unquoted name codigo; a name written in mixed case stays as it is.
+            if (no.token.texto == no.token.texto.toUpper())
+                no.token.texto = no.token.texto.toLower();
+            break;
+        case Tipo::Bind:
+            if (ctx.bind)
+                no = ctx.bind(no.token);
+            break;
+        case Tipo::Palavra:
+            // The server folds only ASCII letters of unquoted names; Oracle's case rule covers the rest.
+            if (std::any_of(no.token.texto.begin(), no.token.texto.end(), [](QChar c) { return c.unicode() > 127; })) {
+                no.token.tipo = Tipo::Citado;
+                no.token.texto = no.token.texto.toLower();
+                break;
+            }
+            if (ReescreveFuncao(nivel, i) || ReescreveNomeComposto(nivel, i, ctx))
+                break;
+            ReescrevePalavra(nivel, i, ctx);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!ctx.bloco)
+        TipoAntesDeIsNull(nivel);
+    AliasDeSubconsultas(nivel, ctx);
+    SetSemQualificador(nivel);
+    DeleteSemFrom(nivel);
+    if (EhConsulta(nivel))
+        Rownum(nivel);
+}
+
+} // namespace karvo::host::ora

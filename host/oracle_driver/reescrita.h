@@ -1,0 +1,29 @@
+#pragma once
+// Rewrites of Oracle SQL into PostgreSQL that the support schema karvo_ora does not cover by itself.
+
+#include "host/oracle_driver/arvore.h"
+#include "host/oracle_driver/traducao.h"
+
+#include <functional>
+
+namespace karvo::host::ora {
+
+struct Contexto {
+    Catalogo& catalogo;
+    bool bloco = false;                   // PL/SQL: TRUE and FALSE exist, binds are parameters
+    bool ddl = false;                     // CREATE/ALTER: Oracle types become the server's
+    std::function<No(const Token&)> bind; // what a placeholder becomes
+    int subconsultas = 0;
+};
+
+// Refuses what only PostgreSQL accepts, so that a statement that runs here also runs on Oracle.
+void RecusaSintaxe(const Tokens& tokens, bool bloco);
+void RecusaEstrutura(const Nivel& nivel);
+
+// Every rewrite, at this level and below.
+void Reescreve(Nivel& nivel, Contexto& ctx);
+
+// A level is a query when it starts with SELECT or WITH.
+bool EhConsulta(const Nivel& nivel);
+
+} // namespace karvo::host::ora

@@ -1,0 +1,226 @@
+// Oracle statements on the real server: each row is a statement and the value Oracle gives for it.
+#include "tests/host/oracle_driver/esquema_de_teste.h"
+#include "tests/support/banco_de_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+
+namespace karvo::test {
+namespace {
+
+class Sql : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco_ = new BancoDeTeste;
+        banco_->executaAdmin(EsquemaDeTeste());
+    }
+    static void TearDownTestSuite()
+    {
+        delete banco_;
+        banco_ = nullptr;
+    }
+    static BancoDeTeste* banco_;
+};
+BancoDeTeste* Sql::banco_ = nullptr;
+
+struct Caso {
+    const char* sql;
+    const char* esperado; // the first column of the first row, as text; "<null>" for null
+};
+
+QString Texto(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("<null>");
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return v.toString();
+}
+
+TEST_F(Sql, ExpressoesComoOracle)
+{
+    const Caso casos[] = {
+        {"SELECT 'a' || NULL || 'b' FROM DUAL", "ab"},
+        {"SELECT NULL || '' FROM DUAL", "<null>"},
+        {"SELECT 'Cod ' || 5 FROM DUAL", "Cod 5"},
+        {"SELECT 'x' || 0.25 FROM DUAL", "x,25"},
+        {"SELECT 5/2 FROM DUAL", "2.5"},
+        {"SELECT COUNT(*) FROM DUAL WHERE '' IS NULL", "1"},
+        {"SELECT NVL(DESCRICAO, 'sem') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "sem"},
+        {"SELECT NVL(PRECO, 0) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "0.25"},
+        {"SELECT DECODE(CODIGO, 10, 'dez', 20, 'vinte', 'outro') FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "vinte"},
+        {"SELECT DECODE(DESCRICAO, NULL, 'nulo', 'cheio') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "nulo"},
+        {"SELECT NVL2(DESCRICAO, 1, 2) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2"},
+        {"SELECT TO_CHAR(1234.5, '999G990D00') FROM DUAL", "   1.234,50"},
+        {"SELECT TO_CHAR(0.25) FROM DUAL", ",25"},
+        {"SELECT TO_DATE('05/03/2024', 'DD/MM/YYYY') - TO_DATE('01/03/2024', 'DD/MM/YYYY') FROM DUAL", "4"},
+        {"SELECT CADASTRO + 1 FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "2024-03-02 08:30:00"},
+        {"SELECT CADASTRO + 0.5 FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "2024-03-05 12:00:00"},
+        {"SELECT TRUNC(CADASTRO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "2024-03-01 00:00:00"},
+        {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE CODIGO LIKE '1%'", "1"},
+        {"SELECT UPPER(CODIGO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "10"},
+        {"SELECT \"DESCRIÇÃO\" FROM KARVO_TST.PRODUTO WHERE \"CODIGO\" = 10", "carne"},
+        {"SELECT DESCRIÇÃO FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "carne"},
+        {"SELECT USER FROM DUAL", "KARVO_ADMIN"},
+        {"SELECT COUNT(*) FROM DUAL WHERE UID > 0", "1"},
+        {"SELECT COUNT(*) FROM DUAL WHERE SYSDATE > TO_DATE('01/01/2024', 'DD/MM/YYYY')", "1"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE ROWNUM = 1 ORDER BY CODIGO DESC", "30"},
+        {"SELECT COUNT(*) FROM (SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE ROWNUM <= 2)", "2"},
+        {"SELECT COUNT(*) FROM (SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO > 0 AND ROWNUM < 2)", "1"},
+        {"SELECT KARVO_TST.SQ_PRODUTO.NEXTVAL FROM DUAL", "100"},
+        {"SELECT KARVO_TST.PKG_PRECO.DOBRO(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "99"},
+        {"SELECT KARVO_TST.PKG_PRECO.DEZ FROM DUAL", "10"},
+        {"SELECT SUM(COLUMN_VALUE) FROM TABLE(KARVO_TST.CODIGOS())", "60"},
+        {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO P WHERE P.CODIGO IN (SELECT CODIGO FROM KARVO_TST.PRODUTO "
+         "MINUS SELECT 10 FROM DUAL)",
+            "2"},
+        {"SELECT SUBSTR(DESCRICAO, 2, 3) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "ica"},
+        {"SELECT INSTR('abcabc', 'c', 1, 2) FROM DUAL", "6"},
+        {"SELECT TO_CHAR(ADD_MONTHS(TO_DATE('31/01/2024', 'DD/MM/YYYY'), 1), 'DD/MM/YYYY') FROM DUAL", "29/02/2024"},
+        {"SELECT LPAD(CODIGO, 5, '0') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "00010"},
+        {"SELECT TO_CHAR(CADASTRO, 'DD/MM/YYYY HH24:MI:SS') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10",
+            "01/03/2024 08:30:00"},
+        {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE CADASTRO < SYSDATE - 30", "2"},
+        {"SELECT TO_NUMBER('12,5') * 2 FROM DUAL", "25"},
+        {"SELECT ROUND(2.345, 2) + TRUNC(2.349, 2) + MOD(7, 3) FROM DUAL", "5.69"},
+        {"SELECT LENGTH('') FROM DUAL", "<null>"},
+        {"SELECT EXTRACT(YEAR FROM CADASTRO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "2024"},
+        {"SELECT TO_CHAR(LAST_DAY(CADASTRO), 'DD') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "31"},
+        {"SELECT NVL(SUM(PRECO), 0) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0", "0"},
+        {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO A INNER JOIN KARVO_TST.PRODUTO B ON B.CODIGO = A.CODIGO "
+         "LEFT JOIN KARVO_TST.PRODUTO C ON C.CODIGO = A.CODIGO + 1 WHERE C.CODIGO IS NULL",
+            "3"},
+        {"SELECT CASE WHEN PRECO BETWEEN 40 AND 50 THEN 'meio' ELSE 'fora' END FROM KARVO_TST.PRODUTO "
+         "WHERE CODIGO = 20",
+            "meio"},
+    };
+    QSqlDatabase db = banco_->admin();
+    for (const Caso& c : casos) {
+        QSqlQuery q(db);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        ASSERT_TRUE(q.exec(QString::fromUtf8(c.sql))) << c.sql << "\n" << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.next()) << c.sql;
+        EXPECT_EQ(Texto(q.value(0)).toStdString(), c.esperado) << c.sql;
+    }
+}
+
+TEST_F(Sql, NomesVoltamEmMaiusculas)
+{
+    QSqlQuery q(banco_->admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("select codigo, descricao nome, sysdate \"Data\", user \"USER\" from "
+                                      "karvo_tst.produto where codigo = 10")));
+    const QSqlRecord r = q.record();
+    EXPECT_EQ(r.fieldName(0), QStringLiteral("CODIGO"));
+    EXPECT_EQ(r.fieldName(1), QStringLiteral("NOME"));
+    EXPECT_EQ(r.fieldName(2), QStringLiteral("Data"));
+    EXPECT_EQ(r.fieldName(3), QStringLiteral("USER"));
+}
+
+TEST_F(Sql, TextoLigadoEncontraNumerosEDatas)
+{
+    QSqlQuery q(banco_->admin());
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE CODIGO = :COD "
+                                         "AND CADASTRO >= :Data AND (:OPCIONAL IS NULL OR PRECO > :opcional)")));
+    q.bindValue(QStringLiteral(":COD"), QStringLiteral("20"));
+    q.bindValue(QStringLiteral(":Data"), QStringLiteral("05/03/2024"));
+    q.bindValue(QStringLiteral(":OPCIONAL"), QString());
+    q.bindValue(QStringLiteral(":opcional"), QString());
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Alcatra"));
+    q.bindValue(QStringLiteral(":COD"), 10.0);
+    q.bindValue(QStringLiteral(":Data"), QDate(2024, 3, 1));
+    q.bindValue(QStringLiteral(":OPCIONAL"), 50);
+    q.bindValue(QStringLiteral(":opcional"), 50);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Picanha"));
+}
+
+TEST_F(Sql, SeparadoresDaSessao)
+{
+    QSqlDatabase db = banco_->conecta();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS = '.,'")))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT TO_CHAR(0.25), TO_CHAR(1234.5, 'FM9G990D00') FROM DUAL")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral(".25"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("1,234.50"));
+    EXPECT_FALSE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS")));
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00922")));
+}
+
+TEST_F(Sql, NumerosSaoDecimaisExatos)
+{
+    QSqlQuery q(banco_->admin());
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT 16.08 * 3, PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 10")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("48.24"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("89.9"));
+    QSqlQuery d(banco_->admin());
+    ASSERT_TRUE(d.exec(QStringLiteral("SELECT PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 20")));
+    ASSERT_TRUE(d.next());
+    EXPECT_EQ(d.value(0).metaType().id(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(d.value(0).toDouble(), 49.5);
+}
+
+TEST_F(Sql, ComandosDoDialeto)
+{
+    QSqlDatabase db = banco_->admin();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (40, '')")))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE KARVO_TST.PRODUTO P SET P.PRECO = 7 WHERE P.CODIGO = 40")));
+    EXPECT_EQ(q.numRowsAffected(), 1);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE DESCRICAO IS NULL AND PRECO = 7")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 40")));
+    EXPECT_EQ(q.numRowsAffected(), 1);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE KARVO_TST.TIPOS (A NUMBER(10,2), B VARCHAR2(5), C DATE)")))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO KARVO_TST.TIPOS (A, B, C) VALUES (:A, :B, :C)")));
+    q.bindValue(QStringLiteral(":A"), QStringLiteral("7.25"));
+    q.bindValue(QStringLiteral(":B"), 12);
+    q.bindValue(QStringLiteral(":C"), QStringLiteral("31/12/2024 23:59:00"));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT A / 5, B || 'x', C FROM KARVO_TST.TIPOS")) && q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 1.45);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("12x"));
+    EXPECT_EQ(q.value(2).toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
+}
+
+TEST_F(Sql, RecusaOQueSoOServidorAceita)
+{
+    const Caso casos[] = {
+        {"SELECT CODIGO::text FROM KARVO_TST.PRODUTO", "ORA-00911"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO LIMIT 1", "ORA-00933"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE DESCRICAO ILIKE 'p%'", "ORA-00920"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE TRUE", "ORA-00904"},
+        {"SELECT P.CODIGO FROM KARVO_TST.PRODUTO AS P", "ORA-00933"},
+        {"SELECT 1", "ORA-00923"},
+        {"SELECT 1 FROM DUAL UNION SELECT 2", "ORA-00923"},
+        {"SELECT NOW() FROM DUAL", "ORA-00904"},
+        {"SELECT STRING_AGG(DESCRICAO, ',') FROM KARVO_TST.PRODUTO", "ORA-00904"},
+        {"SELECT * FROM KARVO_TST.NAO_EXISTE", "ORA-00942"},
+        {"SELECT NAO_EXISTE FROM KARVO_TST.PRODUTO", "ORA-00904"},
+        {"SELECT 'aberto FROM DUAL", "ORA-01756"},
+        {"SELECT 1/0 FROM DUAL", "ORA-01476"},
+    };
+    QSqlDatabase db = banco_->admin();
+    for (const Caso& c : casos) {
+        QSqlQuery q(db);
+        EXPECT_FALSE(q.exec(QString::fromUtf8(c.sql))) << c.sql;
+        EXPECT_TRUE(q.lastError().text().startsWith(QString::fromUtf8(c.esperado)))
+            << c.sql << "\n"
+            << q.lastError().text().toStdString();
+    }
+}
+
+} // namespace
+} // namespace karvo::test

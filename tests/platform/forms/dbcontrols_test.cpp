@@ -1,0 +1,160 @@
+// Data-aware controls: typing puts the dataset into edit, the text reaches the field on exit or post,
+// a lookup list follows the chosen key.
+
+#include "clerk/clerk.h"
+#include "platform/forms/binder.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/forms/layout.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+
+namespace {
+
+// Rows in memory: the columns and values given.
+class Tabela : public TDataSet {
+public:
+    Tabela(std::vector<Coluna> colunas, std::vector<QVariantList> linhas)
+        : colunas_(std::move(colunas))
+        , linhas_(std::move(linhas))
+    {
+    }
+
+protected:
+    void AbreCursor() override
+    {
+        DefineColunas(colunas_);
+        for (const auto& l : linhas_) {
+            QVariant* v = NovaLinha();
+            for (qsizetype i = 0; i < l.size(); ++i)
+                v[i] = l[i];
+        }
+    }
+
+private:
+    std::vector<Coluna> colunas_;
+    std::vector<QVariantList> linhas_;
+};
+
+struct Pedido : TForm {
+    Tabela pedido{{{"NUMERO", TFieldType::ftInteger, 0}, {"CLIENTE", TFieldType::ftString, 20},
+                      {"EMPRESA", TFieldType::ftInteger, 0}, {"ENTREGA", TFieldType::ftDateTime, 0}},
+        {{1, "ACME", 2, QVariant()}}};
+    Tabela empresas{{{"CODIGO", TFieldType::ftInteger, 0}, {"NOME", TFieldType::ftString, 30}},
+        {{1, "Matriz"}, {2, "Filial Norte"}, {3, "Filial Sul"}}};
+    TDataSource ds{&pedido};
+    TDataSource dsEmpresas{&empresas};
+    TDBEdit* cliente = new TDBEdit(this, "DBEdit1", &ds, "CLIENTE");
+    TDBEdit* numero = new TDBEdit(this, "DBEdit2", &ds, "NUMERO");
+    TDBLookupComboBox* empresa = new TDBLookupComboBox(this, "ComboEmpresa");
+    TDBDateEdit* entrega = new TDBDateEdit(this, "edtDataEntrega", &ds, "ENTREGA");
+    TSpeedButton* grava = new TSpeedButton(this, "B_Grava", "&Grava");
+
+    Pedido()
+    {
+        empresa->KeyField = "CODIGO";
+        empresa->ListField = "NOME";
+        empresa->SetDataSource(&ds);
+        empresa->SetDataField("EMPRESA");
+        empresa->SetListSource(&dsEmpresas);
+        SetContent(Column{grava, cliente, numero, empresa, entrega});
+        grava->OnClick = [this] { pedido.Post(); };
+        empresas.Open();
+        pedido.Open();
+    }
+};
+
+} // namespace
+
+TEST(ControlesDeDados, TypingEditsAndThePostTakesTheFocusedText)
+{
+    test::Clerk clerk;
+    Pedido p;
+    clerk.show(p);
+    EXPECT_EQ(p.cliente->Text(), "ACME");
+
+    clerk.type(*p.cliente, "X");
+    EXPECT_EQ(p.pedido.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(p.pedido.FieldByName("CLIENTE").AsString(), "ACME"); // not yet: the edit still has it
+    clerk.click(*p.grava);                                         // a tool button: the focus stays
+    EXPECT_EQ(p.pedido.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(p.pedido.FieldByName("CLIENTE").AsString(), "ACMEX");
+
+    // Leaving the edit writes the field; Esc before leaving puts the field's text back.
+    clerk.type(*p.cliente, "Y");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_EQ(p.pedido.FieldByName("CLIENTE").AsString(), "ACMEXY");
+    clerk.type(*p.numero, "7");
+    clerk.press(Qt::Key_Escape);
+    EXPECT_EQ(p.numero->Text(), "1");
+
+    // A dataset that refuses to edit swallows the key.
+    p.pedido.Cancel();
+    p.pedido.BeforeEdit = [](TDataSet&) { Abort(); };
+    clerk.click(*p.cliente);
+    clerk.type(*p.cliente, "Z");
+    EXPECT_EQ(p.cliente->Text(), "ACMEX");
+    EXPECT_EQ(p.pedido.State(), TDataSetState::dsBrowse);
+}
+
+TEST(ControlesDeDados, ALookupComboMovesItsListAndADateEditWritesWholeDates)
+{
+    test::Clerk clerk;
+    Pedido p;
+    QStringList movimentos;
+    p.empresas.AfterScroll = [&](TDataSet& d) { movimentos << d.FieldByName("NOME").AsString(); };
+    clerk.show(p);
+    EXPECT_EQ(p.empresa->Text(), "Filial Norte");
+    EXPECT_TRUE(movimentos.isEmpty()) << "reading the list moved its cursor in sight";
+
+    clerk.click(*p.empresa);
+    clerk.press(*p.empresa, Qt::Key_Down);
+    EXPECT_EQ(p.pedido.FieldByName("EMPRESA").AsInteger(), 3);
+    EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Filial Sul");
+    EXPECT_EQ(movimentos, QStringList({"Filial Sul"}));
+
+    p.empresa->SetKeyValue(1);
+    EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Matriz");
+    EXPECT_EQ(p.empresa->Text(), "Matriz");
+
+    clerk.click(*p.entrega);
+    clerk.type(*p.entrega, "150320");
+    EXPECT_TRUE(p.pedido.FieldByName("ENTREGA").IsNull()) << "a half-typed date was reported";
+    clerk.type(*p.entrega, "24");
+    ASSERT_EQ(p.pedido.State(), TDataSetState::dsEdit);
+    const TDateTime d = p.pedido.FieldByName("ENTREGA").AsDateTime();
+    EXPECT_EQ(d.ToQDate(), QDate(2024, 3, 15));
+    EXPECT_EQ(d, DateOf(d));
+}
+
+TEST(ControlesDeDados, ACodeFieldSearchesOnF3AndChecksTheChosenCode)
+{
+    test::Clerk clerk;
+    Pedido p;
+    auto* botao = new TSpeedButton(&p, "B_Cliente", "...");
+    QStringList log;
+    QVariant resposta = "BETA";
+    BindCodeField({.edit = p.cliente,
+        .button = botao,
+        .search =
+            [&] {
+                log << "search";
+                return resposta;
+            },
+        .exit = [&] { log << "exit " + p.pedido.FieldByName("CLIENTE").AsString(); }});
+    clerk.show(p);
+    clerk.click(*p.cliente);
+    clerk.press(*p.cliente, Qt::Key_F3);
+    EXPECT_EQ(log, QStringList({"search", "exit BETA"}));
+    EXPECT_EQ(p.cliente->Text(), "BETA");
+    EXPECT_EQ(p.pedido.State(), TDataSetState::dsEdit);
+
+    // Nothing chosen: no exit check; a disabled button leaves F3 alone.
+    log.clear();
+    resposta = QVariant();
+    clerk.click(*botao);
+    botao->SetEnabled(false);
+    clerk.press(*p.cliente, Qt::Key_F3);
+    EXPECT_EQ(log, QStringList({"search"}));
+}
