@@ -10,6 +10,7 @@
 
 namespace karvo::test {
 
+// One at a time: every query of the layouts finds the one database named "Data_Base".
 class Ambiente {
 public:
     Ambiente();
