@@ -33,41 +33,6 @@ bool Avulso(const QString& exportacao)
     return exportacao.contains(QLatin1String("_avulso_"));
 }
 
-// The line printer a layout prints on, and the preprinted form's size where it is not the resource's.
-struct Pagina {
-    int impressora = 1;
-    int linhas = 0;
-    int colunas = 0;
-};
-
-Pagina PaginaDe(const QString& e)
-{
-    static const QStringList naSegunda = {
-        QStringLiteral("ex_impressao_guia_transito_brastel"),
-        QStringLiteral("ex_impressao_certificado_sanitario_brastel_dunvik"),
-        QStringLiteral("ex_impressao_guia_transito_brastel_dunvik"),
-        QStringLiteral("ex_impressao_certificado_sanitario_yarnholt"),
-        QStringLiteral("ex_impressao_guia_transito_yarnholt"),
-        QStringLiteral("ex_impressao_certificado_sanitario_yarnholtnorte"),
-        QStringLiteral("ex_impressao_guia_transito_yarnholtnorte"),
-        QStringLiteral("ex_impressao_certificado_sanitario_ostrabel"),
-        QStringLiteral("ex_impressao_guia_transito_ostrabelbel"),
-        QStringLiteral("ex_impressao_guia_transito_grendola"),
-        QStringLiteral("ex_impressao_guia_transito_kelvarno"),
-    };
-    if (naSegunda.contains(e))
-        return {2, 50, 160};
-    // Forms taller or wider than the resource's 44 lines of 136 columns.
-    if (e.contains(QLatin1String("drenquist")) || e.contains(QLatin1String("zunderal"))
-        || e.contains(QLatin1String("Zunderal")) || e.contains(QLatin1String("hendraval")))
-        return {1, 56, 160};
-    if (e == QLatin1String("ex_impressao_guia_transito_narvesk"))
-        return {1, 50, 136};
-    if (e == QLatin1String("ex_impressao_guia_transito_valtresa") || e.contains(QLatin1String("morlaven")))
-        return {1, 44, 160};
-    return {1, 0, 0};
-}
-
 int Grava(const TRDprint& rd, const QString& arquivo)
 {
     const QString extensao = QFileInfo(arquivo).suffix().toLower();
@@ -111,14 +76,7 @@ int ImprimeCertificado(
     f.edHoraLacre = EncodeTime(17, 40, 0);
     f.Memo1.Text = QStringLiteral("CARGA LACRADA NA PLATAFORMA DE EXPEDICAO.");
 
-    const Pagina pagina = PaginaDe(exportacao);
-    TRDprint& rd = pagina.impressora == 2 ? formulario.rd2 : formulario.rd1;
-    if (pagina.linhas > 0)
-        rd.TamanhoQteLinhas = pagina.linhas;
-    if (pagina.colunas > 0)
-        rd.TamanhoQteColunas = pagina.colunas;
-    if (pagina.impressora == 2)
-        rd.FonteTamanhoPadrao = S17cpp;
+    TRDprint& rd = formulario.PreparaPagina(exportacao);
     formulario.rd1.Abrir();
     formulario.rd2.Abrir();
     TF_CertificadoInspecao* variavel = &f;
