@@ -175,9 +175,11 @@ TEST(CertificadoOstrabel, AnObservationLongerThanTheSheetGoesOnOverANewOne)
     const TRDprint& rd = p.formulario.rd2;
     ASSERT_EQ(rd.Paginas().size(), 2u);
     // The observation stops at the end of the item area; line 23 holds only the continuation mark.
-    for (const TColocacao& c : rd.Paginas()[0].colocacoes)
-        if (c.linha == 23)
+    for (const TColocacao& c : rd.Paginas()[0].colocacoes) {
+        if (c.linha == 23) {
             EXPECT_EQ(c.texto, QStringLiteral("CONTINUA..."));
+        }
+    }
     EXPECT_EQ(TextoEm(rd, 1, 23, 124), QStringLiteral("CONTINUA..."));
     EXPECT_EQ(TextoEm(rd, 2, 11, 9).size(), 126);
 }
