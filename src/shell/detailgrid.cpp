@@ -13,13 +13,14 @@
 namespace karvo {
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const QString& name)
-    : TForm(owner, name), Panel_ToolBar(new TPanel(this, QStringLiteral("Panel_ToolBar"))),
-      ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1"))),
-      B_Novo(new TSpeedButton(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo"))),
-      B_Grava(new TSpeedButton(ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava"))),
-      B_Sair(new TSpeedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"))),
-      PopupMenu1(new TPopupMenu(this, QStringLiteral("PopupMenu1"))),
-      PopupMenu2(new TPopupMenu(this, QStringLiteral("PopupMenu2")))
+    : TForm(owner, name)
+    , Panel_ToolBar(new TPanel(this, QStringLiteral("Panel_ToolBar")))
+    , ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1")))
+    , B_Novo(new TSpeedButton(ToolBar1, QStringLiteral("B_Novo"), QStringLiteral("&Novo")))
+    , B_Grava(new TSpeedButton(ToolBar1, QStringLiteral("B_Grava"), QStringLiteral("&Grava")))
+    , B_Sair(new TSpeedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair")))
+    , PopupMenu1(new TPopupMenu(this, QStringLiteral("PopupMenu1")))
+    , PopupMenu2(new TPopupMenu(this, QStringLiteral("PopupMenu2")))
 {
     SetCaption(QStringLiteral("F_DetailGrid5"));
     KeyPreview = true;
@@ -39,17 +40,17 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const QString& name)
     barra->setContentsMargins(0, 0, 0, 0);
     barra->addWidget(ToolBar1);
 
-    Novo1 = PopupMenu1->Add(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert),
-        [this] { B_Novo->Click(); });
+    Novo1 = PopupMenu1->Add(
+        QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), [this] { B_Novo->Click(); });
     Grava1 = PopupMenu1->Add(QStringLiteral("Grava1"), QStringLiteral("&Grava"),
         QKeySequence(Qt::ControlModifier | Qt::Key_S), [this] { B_Grava->Click(); });
     PopupMenu1->AddSeparator();
-    Sair1 = PopupMenu1->Add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape),
-        [this] { B_Sair->Click(); });
+    Sair1 = PopupMenu1->Add(
+        QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape), [this] { B_Sair->Click(); });
     Adiciona1 = PopupMenu2->Add(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
     Modifica1 = PopupMenu2->Add(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return));
-    Exclui1 = PopupMenu2->Add(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-        QKeySequence(Qt::ControlModifier | Qt::Key_Delete));
+    Exclui1 = PopupMenu2->Add(
+        QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::ControlModifier | Qt::Key_Delete));
     PopupMenu = PopupMenu1;
 
     B_Novo->OnClick = [this] { B_NovoClick(); };

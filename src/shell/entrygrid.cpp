@@ -11,9 +11,8 @@
 
 namespace karvo {
 
-std::function<void(const PedidoDeListagem&)> MostraListagem = [](const PedidoDeListagem&) {
-    throw Exception(QStringLiteral("A listagem da grade não está disponível."));
-};
+std::function<void(const PedidoDeListagem&)> MostraListagem
+    = [](const PedidoDeListagem&) { throw Exception(QStringLiteral("A listagem da grade não está disponível.")); };
 
 void CopiaCriterios(TDataSet& de, TDataSet& para)
 {
@@ -36,10 +35,11 @@ void CopiaCriterios(TDataSet& de, TDataSet& para)
 }
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name)
-    : TForm(owner, name), Template_Panel1(new TPanel(this, QStringLiteral("Template_Panel1"))),
-      Panel_ToolBar(new TPanel(Template_Panel1, QStringLiteral("Panel_ToolBar"))),
-      ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1"))),
-      PopupMenu1(new TPopupMenu(this, QStringLiteral("PopupMenu1")))
+    : TForm(owner, name)
+    , Template_Panel1(new TPanel(this, QStringLiteral("Template_Panel1")))
+    , Panel_ToolBar(new TPanel(Template_Panel1, QStringLiteral("Panel_ToolBar")))
+    , ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1")))
+    , PopupMenu1(new TPopupMenu(this, QStringLiteral("PopupMenu1")))
 {
     SetCaption(QStringLiteral("EntryGrid5"));
     KeyPreview = true;
@@ -75,8 +75,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name)
     barra->addWidget(ToolBar1);
     Panel_ToolBar->SetColor(Qt::white);
 
-    Novo1 = PopupMenu1->Add(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert),
-        [this] { B_Novo->Click(); });
+    Novo1 = PopupMenu1->Add(
+        QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), [this] { B_Novo->Click(); });
     Altera1 = PopupMenu1->Add(QStringLiteral("Altera1"), QStringLiteral("&Altera"),
         QKeySequence(Qt::AltModifier | Qt::Key_Return), [this] { B_Altera->Click(); });
     Exclui1 = PopupMenu1->Add(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),

@@ -67,7 +67,7 @@ public:
     // "Listagem " in the session's language.
     static QString IDS_0();
 
-    void FormCreate() {}
+    void FormCreate() { }
     void FormShow();
     void FormClose(TCloseAction& action);
     void FormDestroy();
@@ -76,8 +76,8 @@ public:
     void B_FiltroClick();
     void B_PrintClick();
     void B_SairClick();
-    void B_AlteraClick() {}
-    void B_ExcluiClick() {}
+    void B_AlteraClick() { }
+    void B_ExcluiClick() { }
     void MainTableAfterOpen();
     void MainTableAfterPost();
     void MainTableAfterDelete();

@@ -32,16 +32,16 @@ namespace {
 
 const char* const kColunas[] = {"CONECTOR", "CAMPO", "OPERADOR", "VALOR1", "VALOR2"};
 
-const QStringList kOperadoresFiltro = {QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),
-    QStringLiteral("DIFERENTE"), QStringLiteral("ENTRE"), QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"),
-    QStringLiteral("INICIADO"), QStringLiteral("MAIOR"), QStringLiteral("MAIOR IGUAL"), QStringLiteral("MENOR"),
-    QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
+const QStringList kOperadoresFiltro
+    = {QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"), QStringLiteral("DIFERENTE"), QStringLiteral("ENTRE"),
+        QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"), QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),
+        QStringLiteral("MAIOR IGUAL"), QStringLiteral("MENOR"), QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
 
 QString operadorSql(const QString& op)
 {
-    static const std::pair<const char*, const char*> tabela[] = {{"IGUAL", "="}, {"DIFERENTE", "<>"},
-        {"MAIOR", ">"}, {"MAIOR IGUAL", ">="}, {"MENOR", "<"}, {"MENOR IGUAL", "<="}, {"INICIADO", "LIKE"},
-        {"FINALIZADO", "LIKE"}, {"CONTENDO", "LIKE"}, {"ENTRE", "BETWEEN"}, {"DENTRO", "IN"}, {"NULO", "IS NULL"}};
+    static const std::pair<const char*, const char*> tabela[] = {{"IGUAL", "="}, {"DIFERENTE", "<>"}, {"MAIOR", ">"},
+        {"MAIOR IGUAL", ">="}, {"MENOR", "<"}, {"MENOR IGUAL", "<="}, {"INICIADO", "LIKE"}, {"FINALIZADO", "LIKE"},
+        {"CONTENDO", "LIKE"}, {"ENTRE", "BETWEEN"}, {"DENTRO", "IN"}, {"NULO", "IS NULL"}};
     for (const auto& [nome, sql] : tabela) {
         if (op == QLatin1String(nome))
             return QString::fromUtf8(sql);
@@ -70,7 +70,7 @@ Especie especieDe(const TQuery& q, const QString& campo)
 }
 
 // A refused criterion: its message has been shown.
-struct CriterioRecusado {};
+struct CriterioRecusado { };
 
 QVariant valorDe(Especie e, const QString& texto)
 {
@@ -117,7 +117,8 @@ void liga(TQuery& q, const QString& nome, const QVariant& valor)
 // --- the rows on screen -----------------------------------------------------------------------------------
 
 TCriteriosGrid::TCriteriosGrid(QWidget* parent, const QString& name, TDataSource* source)
-    : TPanel(parent, name), fonte_(source)
+    : TPanel(parent, name)
+    , fonte_(source)
 {
     SetBorder(true);
     DBComboBox3 = new TDBComboBox(this, QStringLiteral("DBComboBox3"), source, QStringLiteral("CONECTOR"));
@@ -193,7 +194,8 @@ void TCriteriosGrid::atualiza()
         if (linha < n && linha != atual) {
             ds->LeRegistro(linha + 1, [&] {
                 for (int c = 0; c < 5; ++c)
-                    textos[static_cast<size_t>(c)] = ds->FieldByName(QString::fromUtf8(kColunas[c])).AsString().trimmed();
+                    textos[static_cast<size_t>(c)]
+                        = ds->FieldByName(QString::fromUtf8(kColunas[c])).AsString().trimmed();
             });
         }
         for (int c = 0; c < 5; ++c) {
@@ -215,13 +217,14 @@ void TCriteriosGrid::atualiza()
 // --- the dialog -------------------------------------------------------------------------------------------
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
-    : TForm(owner, QStringLiteral("F_FiltroGlobal2")), Panel_ToolBar(new TPanel(this, QStringLiteral("Panel_ToolBar"))),
-      ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1"))),
-      B_OK(new TSpeedButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK"))),
-      B_Cancela(new TSpeedButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"))),
-      Panel2(new TPanel(this, QStringLiteral("Panel2"))),
-      DBNavigator1(new TDBNavigator(Panel2, QStringLiteral("DBNavigator1"), &DS_Criterio)),
-      DBCtrlGrid1(new TCriteriosGrid(this, QStringLiteral("DBCtrlGrid1"), &DS_Criterio))
+    : TForm(owner, QStringLiteral("F_FiltroGlobal2"))
+    , Panel_ToolBar(new TPanel(this, QStringLiteral("Panel_ToolBar")))
+    , ToolBar1(new TToolBar(Panel_ToolBar, QStringLiteral("ToolBar1")))
+    , B_OK(new TSpeedButton(ToolBar1, QStringLiteral("B_OK"), QStringLiteral("&OK")))
+    , B_Cancela(new TSpeedButton(ToolBar1, QStringLiteral("B_Cancela"), QStringLiteral("&Cancela")))
+    , Panel2(new TPanel(this, QStringLiteral("Panel2")))
+    , DBNavigator1(new TDBNavigator(Panel2, QStringLiteral("DBNavigator1"), &DS_Criterio))
+    , DBCtrlGrid1(new TCriteriosGrid(this, QStringLiteral("DBCtrlGrid1"), &DS_Criterio))
 {
     SetCaption(QStringLiteral("Filtro"));
     B_OK->SetIcon(QStyle::SP_DialogOkButton);
@@ -337,7 +340,8 @@ void TF_FiltroGlobal2::Filtro(TQuery& MTable)
             QString valor;
             if (op == QLatin1String("NULO")) {
             } else if (op == QLatin1String("ENTRE")) {
-                valor = parametro(1, valorDe(especie, v1)) + QStringLiteral(" AND ") + parametro(2, valorDe(especie, v2));
+                valor
+                    = parametro(1, valorDe(especie, v1)) + QStringLiteral(" AND ") + parametro(2, valorDe(especie, v2));
             } else if (op == QLatin1String("DENTRO")) {
                 QStringList itens;
                 int k = 0;
@@ -356,9 +360,9 @@ void TF_FiltroGlobal2::Filtro(TQuery& MTable)
             } else {
                 valor = parametro(1, valorDe(especie, v1));
             }
-            const QString conectorSql = n == 1 ? QString()
-                : conector == QLatin1String("OU")  ? QStringLiteral("OR")
-                                                   : QStringLiteral("AND");
+            const QString conectorSql = n == 1    ? QString()
+                : conector == QLatin1String("OU") ? QStringLiteral("OR")
+                                                  : QStringLiteral("AND");
             criterios << conectorSql + QStringLiteral("  ") + NomeEntreAspas(campo) + QStringLiteral(" ")
                     + operadorSql(op) + QStringLiteral(" ") + valor;
         }

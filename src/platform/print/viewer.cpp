@@ -9,7 +9,8 @@ namespace {
 constexpr int kBorda = 12; // grey margin around the page
 }
 
-TReportViewer::TReportViewer(QWidget* parent, const QString& name) : QAbstractScrollArea(parent)
+TReportViewer::TReportViewer(QWidget* parent, const QString& name)
+    : QAbstractScrollArea(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
