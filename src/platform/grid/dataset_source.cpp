@@ -149,4 +149,39 @@ void DataSetSource::setCurrentRow(int row)
         ds_->SetRecNo(row + 1);
 }
 
+namespace {
+
+class Copia : public TabelaGrid {
+public:
+    using TabelaGrid::TabelaGrid;
+    std::vector<std::vector<QString>> textos;
+    QString displayText(int row, int field) const override { return textos.at(row).at(field); }
+};
+
+} // namespace
+
+std::unique_ptr<GridSource> CopiaDoDataSet(const TDataSet& ds)
+{
+    std::vector<TabelaGrid::Campo> campos;
+    const int n = ds.Active() ? ds.FieldCount() : 0;
+    for (int i = 0; i < n; ++i)
+        campos.push_back({ds.Fields(i).FieldName(), MetaTypeOf(ds.Fields(i).DataType())});
+    auto c = std::make_unique<Copia>(std::move(campos));
+    const int linhas = ds.Active() ? ds.RecordCount() : 0;
+    c->reserve(linhas);
+    c->textos.reserve(linhas);
+    for (int r = 1; r <= linhas; ++r)
+        ds.LeRegistro(r, [&] {
+            std::vector<QVariant> v(n);
+            std::vector<QString> t(n);
+            for (int i = 0; i < n; ++i) {
+                v[i] = ds.Fields(i).Value();
+                t[i] = ds.Fields(i).DisplayText();
+            }
+            c->textos.push_back(std::move(t));
+            c->append(std::move(v));
+        });
+    return c;
+}
+
 } // namespace karvo

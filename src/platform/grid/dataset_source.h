@@ -42,4 +42,8 @@ private:
 
 QMetaType::Type MetaTypeOf(TFieldType t);
 
+// The dataset's rows as they are now, values and display texts, read without moving its cursor: a
+// detail level keeps them while its one query is reopened for another master row.
+std::unique_ptr<GridSource> CopiaDoDataSet(const TDataSet& ds);
+
 } // namespace karvo

@@ -1,6 +1,8 @@
 #include "platform/grid/view.h"
 
 #include "platform/forms/guard.h"
+#include "platform/values/datetime.h"
+#include "platform/values/format.h"
 
 #include <QCollator>
 #include <QDateTime>
@@ -25,6 +27,20 @@ bool isNull(const QVariant& v)
 }
 
 } // namespace
+
+std::function<QString(const QVariant&)> GridFormat(const QString& mascara)
+{
+    return [mascara](const QVariant& v) -> QString {
+        if (isNull(v))
+            return {};
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+            return FormatDateTime(mascara,
+                v.typeId() == QMetaType::QDate ? TDateTime::From(v.toDate()) : TDateTime::From(v.toDateTime()));
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok ? FormatFloat(mascara, d) : v.toString();
+    };
+}
 
 // ---- bands and columns ----
 

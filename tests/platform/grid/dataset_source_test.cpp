@@ -92,3 +92,32 @@ TEST(DataSetSource, GridPaintsWithoutMovingTheCursorAndFollowsIt)
     ds.Close();
     EXPECT_EQ(grid.view()->shownCount(), 0);
 }
+
+TEST(DataSetSource, DetailCopiesKeepTheirRowsWhenTheQueryMovesOn)
+{
+    // One items query serves every expanded order: each expansion keeps a copy of its rows.
+    Pedidos pedidos;
+    pedidos.n = 3;
+    pedidos.Open();
+    Pedidos itens;
+    TGridView master("view_Pedido"), detalhe("view_ItemPedido");
+    auto* total = detalhe.addColumn("view_ItemPedidoVALOR_TOTAL", "VALOR_TOTAL", "Total");
+    total->format = GridFormat(",0.00;(,0.00)");
+    master.setSource(std::make_unique<DataSetSource>(pedidos));
+    master.setDetail(&detalhe, [&](int row) {
+        itens.Close();
+        itens.n = row + 1;
+        itens.Open();
+        itens.FieldByName("NOME_CLIENTE").DisplayFormat = "";
+        return CopiaDoDataSet(itens);
+    });
+    master.expand(0);
+    master.expand(2);
+    EXPECT_EQ(itens.RecordCount(), 3);
+    ASSERT_EQ(master.detailView(0)->shownCount(), 1);
+    EXPECT_EQ(master.detailView(2)->shownCount(), 3);
+    EXPECT_EQ(master.detailView(2)->displayText(2, total), "1.236,50");
+    EXPECT_EQ(GridFormat(",0.00;(,0.00)")(-2.5), "(2,50)");
+    EXPECT_EQ(GridFormat("dd/mm/yyyy")(QDate(2026, 12, 14)), "14/12/2026");
+    EXPECT_EQ(GridFormat(",0.000")(QVariant()), "");
+}
