@@ -377,8 +377,10 @@ void TF_FiltroGlobal2::Filtro(TQuery& MTable)
         QryTeste.Close();
         QryTeste.SetDatabaseName(MTable.DatabaseName());
         QryTeste.SQL().Assign(teste);
-        for (const auto& [nome, valor] : ParametersValues)
-            QryTeste.ParamByName(nome).SetValue(valor);
+        for (const auto& [nome, valor] : ParametersValues) {
+            if (TParam* p = QryTeste.Params().FindParam(nome))
+                p->SetValue(valor);
+        }
         for (const auto& [nome, valor] : valores)
             liga(QryTeste, nome, valor);
         QryTeste.Open();
@@ -393,8 +395,11 @@ void TF_FiltroGlobal2::Filtro(TQuery& MTable)
     }
     MTable.Close();
     MTable.SQL().Assign(MontaFiltro(partes, criterios));
-    for (const auto& [nome, valor] : ParametersValues)
-        MTable.ParamByName(nome).SetValue(valor);
+    // The list's own parameters keep their values; those of an earlier filter are gone with its lines.
+    for (const auto& [nome, valor] : ParametersValues) {
+        if (TParam* p = MTable.Params().FindParam(nome))
+            p->SetValue(valor);
+    }
     for (const auto& [nome, valor] : valores)
         liga(MTable, nome, valor);
     MTable.Open();
