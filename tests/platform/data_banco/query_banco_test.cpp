@@ -1,0 +1,178 @@
+// Queries, update statements and transactions on the real server.
+#include "platform/data/database.h"
+#include "platform/data/query.h"
+#include "tests/support/banco_de_teste.h"
+
+#include <QtSql/QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+
+namespace {
+
+class QueryNoBanco : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco.executaAdmin(QStringLiteral(
+            "create table karvo.teste_produto (id numeric(10) primary key, nome varchar(40), preco numeric(12,4),"
+            " validade timestamp(0));"
+            "insert into karvo.teste_produto values (1, 'Alcatra', 16.08, '2024-03-05'), (2, 'Picanha', null, null),"
+            " (3, 'Cupim', 7.25, null);"));
+        conexao = banco.admin();
+        db.SetHandle(&conexao);
+    }
+
+    int conta(const QString& onde)
+    {
+        QSqlDatabase outra = banco.conecta();
+        QSqlQuery q(outra);
+        EXPECT_TRUE(q.exec(QStringLiteral("select count(*) from karvo.teste_produto where ") + onde));
+        q.next();
+        return q.value(0).toInt();
+    }
+
+    test::BancoDeTeste banco;
+    QSqlDatabase conexao;
+    TDatabase db;
+};
+
+void atualizacoes(TUpdateSQL& u)
+{
+    u.ModifySQL.SetText(QStringLiteral("update karvo.teste_produto set id = :ID, nome = :NOME, preco = :PRECO\n"
+                                       " where id = :OLD_ID"));
+    u.InsertSQL.SetText(
+        QStringLiteral("insert into karvo.teste_produto (id, nome, preco) values (:ID, :NOME, :PRECO)"));
+    u.DeleteSQL.SetText(QStringLiteral("delete from karvo.teste_produto where id = :OLD_ID"));
+}
+
+} // namespace
+
+TEST_F(QueryNoBanco, ParametersAndFieldsAsTheScreensUseThem)
+{
+    TQuery q(QStringLiteral("Q_Produto"), QStringLiteral("data_base"));
+    q.SQL().Add(QStringLiteral("select id, nome, preco, validade from karvo.teste_produto -- it's :nao"));
+    q.SQL().Add(QStringLiteral(" where (:Nome is null or nome = :nome) and id >= :Id"));
+    q.SQL().Add(QStringLiteral(" order by id"));
+    q.ParamByName(QStringLiteral("ID")).SetAsInteger(1);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3); // the unset name binds NULL
+    EXPECT_EQ(q.FieldByName(QStringLiteral("preco")).AsMoney().raw(), 160800);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("Preco")).AsString(), QStringLiteral("16,08"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALIDADE")).AsDateTime(), EncodeDate(2024, 3, 5));
+    q.ParamByName(QStringLiteral("nome")).SetAsString(QStringLiteral("Cupim"));
+    EXPECT_TRUE(q.Active()); // a new value does not close it
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PRECO")).AsFloat(), 7.25);
+    q.SQL().Set(2, QStringLiteral(" order by id desc"));
+    EXPECT_FALSE(q.Active()); // changing the text closes it
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Cupim"));
+}
+
+TEST_F(QueryNoBanco, ErrorsCarryTheServerTextAndLeaveTheTransactionUsable)
+{
+    TQuery q;
+    q.SQL().Add(QStringLiteral("select x from karvo.nao_existe"));
+    db.StartTransaction();
+    try {
+        q.Open();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("ORA-"))) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(q.Active());
+    TQuery ins;
+    ins.SQL().Add(QStringLiteral("insert into karvo.teste_produto (id, nome) values (:id, :nome)"));
+    ins.ParamByName(QStringLiteral("id")).SetAsInteger(9);
+    ins.ParamByName(QStringLiteral("nome")).SetAsString(QStringLiteral("Músculo"));
+    ins.ExecSQL();
+    EXPECT_EQ(ins.RowsAffected(), 1);
+    db.Commit();
+    EXPECT_EQ(conta(QStringLiteral("id = 9 and nome = 'Músculo'")), 1);
+
+    TQuery sel;
+    sel.SQL().Add(QStringLiteral("delete from karvo.teste_produto where id = 9"));
+    EXPECT_THROW(sel.Open(), EDatabaseError); // opening needs rows
+}
+
+TEST_F(QueryNoBanco, CachedUpdatesInTwoPhasesAgainstATransaction)
+{
+    TQuery q(QStringLiteral("MainTable"));
+    TUpdateSQL upd;
+    atualizacoes(upd);
+    q.UpdateObject = &upd;
+    q.SetCachedUpdates(true);
+    q.SQL().Add(QStringLiteral("select id, nome, preco from karvo.teste_produto order by id"));
+    q.Open();
+    q.Append();
+    q.FieldByName(QStringLiteral("ID")).SetAsInteger(4);
+    q.FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("Fraldinha"));
+    q.Post();
+
+    // Applied inside a transaction: not committed, and a rollback makes the insert pending again.
+    db.StartTransaction();
+    q.ApplyUpdates();
+    EXPECT_TRUE(db.InTransaction());
+    EXPECT_EQ(conta(QStringLiteral("id = 4")), 0);
+    db.Rollback();
+    EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usInserted);
+
+    // Applied on its own: one transaction of its own, committed; applying again writes nothing
+    // (a second insert would break the key).
+    q.ApplyUpdates();
+    q.ApplyUpdates();
+    EXPECT_FALSE(db.InTransaction());
+    EXPECT_EQ(conta(QStringLiteral("id = 4")), 1);
+
+    // Old values are the last applied ones: the key changes twice before any commit of the cache.
+    q.Edit();
+    q.FieldByName(QStringLiteral("ID")).SetAsInteger(40);
+    q.Post();
+    q.ApplyUpdates();
+    q.Edit();
+    q.FieldByName(QStringLiteral("ID")).SetAsInteger(400);
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(conta(QStringLiteral("id = 400 and nome = 'Fraldinha'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("id in (4, 40)")), 0);
+
+    // A failing apply inside the caller's transaction: rolled back, the delete is pending again.
+    q.First();
+    q.Delete();
+    q.Edit();
+    q.FieldByName(QStringLiteral("ID")).SetAsInteger(3); // duplicate key
+    q.Post();
+    db.StartTransaction();
+    EXPECT_THROW(q.ApplyUpdates(), EDatabaseError);
+    db.Rollback();
+    EXPECT_EQ(conta(QStringLiteral("id = 1")), 1);
+    q.CancelUpdates();
+    EXPECT_EQ(q.RecordCount(), 4);
+    EXPECT_FALSE(q.UpdatesPending());
+}
+
+TEST_F(QueryNoBanco, UpdateStatementsOfOnlyCommentsWriteNothing)
+{
+    TQuery q;
+    TUpdateSQL upd;
+    upd.ModifySQL.SetText(QStringLiteral("/* nada */"));
+    upd.InsertSQL.SetText(QStringLiteral("-- nada"));
+    upd.DeleteSQL.SetText(QStringLiteral("/* nada */"));
+    q.UpdateObject = &upd;
+    q.SetCachedUpdates(true);
+    q.SQL().Add(QStringLiteral("select rpad(' ', 2) conector, rpad(' ', 30) campo from dual where 1 = 0"));
+    q.Open();
+    q.Append();
+    q.FieldByName(QStringLiteral("CAMPO")).SetAsString(QStringLiteral("NOME"));
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("campo")).AsString(), QStringLiteral("NOME"));
+}
