@@ -38,6 +38,7 @@ public:
     void SetClient(const layout::Item& content);
     void FormKeyPress(QChar& key);
     void B_SairClick();
+    void ToolButton6Click() { Close(); }
     void B_ConfiguraClick();
 
     // Shows the report in a preview window, modally; the window is released afterwards, also on failure.

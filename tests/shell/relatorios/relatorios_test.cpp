@@ -310,7 +310,11 @@ TEST(Preview, PageNumberEnterJumpsAndPageDownStopsAtTheEnd)
         clerk.press(*p.NumEdit1, Qt::Key_PageUp);
         EXPECT_FALSE(p.ppViewer1->atBottom());
         EXPECT_EQ(p.NumEdit1->Text(), "4");
-        p.B_Sair->Click();
+        clerk.press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(p.ComboZoom->Focused());
+        clerk.press(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(p.NumEdit1->Focused());
+        clerk.press(Qt::Key_Escape);
     });
     TF_Print_Form5 f;
     f.Preview(nullptr, r);
