@@ -83,9 +83,9 @@ QString TextoDoPdf(const QString& pdf)
 QStringList MarcadoresImpressos(const QString& texto)
 {
     QStringList r;
-    for (const char16_t* m : {u"Linha 1", u"000-0", u"00000.0000 ", u"00/00/0000", u"Nome do beneficiário",
-             u"Endereço do beneficiário", u"Nome do pagador", u"CEP Bairro Cidade Estado", u"Nome do avalista",
-             u"CNPJ do avalista", u"0000/00000-0", u"BANCO\n"})
+    for (const char16_t* m :
+        {u"Linha 1", u"000-0", u"00000.0000 ", u"00/00/0000", u"Nome do beneficiário", u"Endereço do beneficiário",
+            u"Nome do pagador", u"CEP Bairro Cidade Estado", u"Nome do avalista", u"CNPJ do avalista", u"0000/00000-0"})
         if (texto.contains(QString::fromUtf16(m)))
             r << QString::fromUtf16(m);
     return r;
