@@ -123,6 +123,20 @@ TEST_F(Sql, NomesVoltamEmMaiusculas)
     EXPECT_EQ(r.fieldName(3), QStringLiteral("USER"));
 }
 
+TEST_F(Sql, RowidEncontraALinha)
+{
+    QSqlQuery q(banco_->admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT P.ROWID, CODIGO FROM KARVO_TST.PRODUTO P WHERE CODIGO = 20")) && q.next())
+        << q.lastError().text().toStdString();
+    EXPECT_EQ(q.record().fieldName(0), QStringLiteral("ROWID"));
+    const QString endereco = q.value(0).toString();
+    QSqlQuery u(banco_->admin());
+    ASSERT_TRUE(u.prepare(QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE ROWID = :R")));
+    u.bindValue(QStringLiteral(":R"), endereco);
+    ASSERT_TRUE(u.exec() && u.next()) << u.lastError().text().toStdString();
+    EXPECT_EQ(u.value(0).toString(), QStringLiteral("Alcatra"));
+}
+
 TEST_F(Sql, TextoLigadoEncontraNumerosEDatas)
 {
     QSqlQuery q(banco_->admin());
