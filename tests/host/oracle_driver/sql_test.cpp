@@ -123,6 +123,13 @@ TEST_F(Sql, NomesVoltamEmMaiusculas)
     EXPECT_EQ(r.fieldName(3), QStringLiteral("USER"));
 }
 
+TEST_F(Sql, SysdateEORelogioLocal)
+{
+    QSqlQuery q(banco_->admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SYSDATE FROM DUAL")) && q.next());
+    EXPECT_LE(std::abs(q.value(0).toDateTime().secsTo(QDateTime::currentDateTime())), 2);
+}
+
 TEST_F(Sql, RowidEncontraALinha)
 {
     QSqlQuery q(banco_->admin());
