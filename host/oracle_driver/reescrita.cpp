@@ -604,10 +604,6 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
             if (no.token.texto == no.token.texto.toUpper())
                 no.token.texto = no.token.texto.toLower();
             break;
-        case Tipo::Bind:
-            if (ctx.bind)
-                no = ctx.bind(no.token);
-            break;
         case Tipo::Palavra:
             // The server folds only ASCII letters of unquoted names; Oracle's case rule covers the rest.
             if (std::any_of(no.token.texto.begin(), no.token.texto.end(), [](QChar c) { return c.unicode() > 127; })) {
