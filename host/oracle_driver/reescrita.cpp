@@ -479,6 +479,13 @@ void Rowid(Nivel& nivel)
         if (i >= 2 && nivel[i - 1].simbolo(".") && Nome(nivel[i - 2])) {
             de = i - 2;
             endereco = {nivel[i - 2], nivel[i - 1]};
+        } else if (i > 0) {
+            // ROWID is reserved: it cannot name a column alias.
+            const No& antes = nivel[i - 1];
+            if (antes.grupo || antes.token.tipo == Tipo::Numero || antes.token.tipo == Tipo::Texto
+                || (Nome(antes) && !PalavraReservada(antes) && !antes.palavra("DISTINCT") && !antes.palavra("BY")
+                    && !antes.palavra("NOT") && !antes.palavra("PRIOR") && !antes.palavra("ALL")))
+                throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
         }
         No ctid = Palavra(QStringLiteral("ctid"));
         ctid.token.espacoAntes = !endereco.empty() ? false : true;
