@@ -1,5 +1,7 @@
 // Starts the module when the host loads it. This unit is linked after every area of the module, so its
 // start-up runs once all of theirs have run.
+#include "payments/card/ajustes.h"
+#include "shell/configuracao.h"
 #include "shell/modulo.h"
 
 #include <cstdio>
@@ -7,7 +9,14 @@
 namespace {
 
 struct Inicio {
-    Inicio() { karvo::InicializaModulo(); }
+    Inicio()
+    {
+        // The card checkout's own connection logs in with the same settings as the data module's.
+        auto& checkout = karvo::cartao::Ajustes();
+        checkout.Driver = [] { return karvo::ConfiguracaoConexao::Le().driver; };
+        checkout.SenhaPapel = [] { return karvo::ConfiguracaoConexao::Le().senhaPapel; };
+        karvo::InicializaModulo();
+    }
     ~Inicio()
     {
         // Unloaded without LibExit: the host may already have torn its windows down, so the module's
