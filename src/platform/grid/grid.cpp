@@ -90,6 +90,8 @@ struct TGrid::Impl {
     int linesGeneration = -1;
     std::vector<int> masterLine; // source row -> line index, -1 when not shown
     int anchorRow = -1;          // start of a Shift range
+    TGridColumn* resizing = nullptr;
+    int resizeX = 0, resizeWidth = 0;
 
     int fontH = 16;
     int bandRowH = 0;
@@ -1113,6 +1115,16 @@ void TGrid::mousePressEvent(QMouseEvent* e)
     }
     TGridView& v = *view_;
     const auto h = d_->hitTest(e->position().toPoint());
+    if (h.area == Impl::Hit::Header || h.area == Impl::Hit::FilterButton) {
+        // The right edge of a header widens or narrows its column.
+        const int x = e->position().toPoint().x();
+        if (x >= d_->headerCell(h.column).right() - 3 && (!h.column->band() || h.column->band()->sizable)) {
+            d_->resizing = h.column;
+            d_->resizeX = x;
+            d_->resizeWidth = h.column->width();
+            return;
+        }
+    }
     switch (h.area) {
     case Impl::Hit::Header:
         if (!postEditor())
@@ -1207,8 +1219,20 @@ void TGrid::mousePressEvent(QMouseEvent* e)
     }
 }
 
+void TGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    if (d_->resizing) {
+        d_->resizing->setWidth(d_->resizeWidth + e->position().toPoint().x() - d_->resizeX);
+        d_->updateScrollBars();
+        if (editing())
+            editor_->setGeometry(cellRect(view_->focusedRow(), view_->focusedColumn()));
+    }
+    e->accept();
+}
+
 void TGrid::mouseReleaseEvent(QMouseEvent* e)
 {
+    d_->resizing = nullptr;
     e->accept();
 }
 
