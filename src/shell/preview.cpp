@@ -11,6 +11,41 @@ namespace karvo {
 
 using namespace layout;
 
+namespace {
+
+std::function<void(TReport&)>& impressao()
+{
+    static std::function<void(TReport&)> f;
+    return f;
+}
+
+} // namespace
+
+void SetImpressaoRelatorio(std::function<void(TReport&)> imprime)
+{
+    impressao() = std::move(imprime);
+}
+
+void ImprimeRelatorio(TReport& r, QWidget* parent)
+{
+    if (!r.prepared())
+        r.prepare();
+    if (r.pageCount() == 0)
+        return;
+    if (impressao()) {
+        impressao()(r);
+        return;
+    }
+    QPrinter printer;
+    printer.setDocName(r.title.isEmpty() ? r.name : r.title);
+    QPrintDialog dialogo(&printer, parent);
+    dialogo.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
+    dialogo.setMinMax(1, r.pageCount());
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    r.print(printer, printer.fromPage(), printer.toPage());
+}
+
 TF_Preview::TF_Preview(QWidget* owner, const QString& name)
     : TForm(owner, name)
 {
@@ -122,17 +157,8 @@ void TF_Preview::ComboZoomChange()
 
 void TF_Preview::B_ImprimeClick()
 {
-    TReport* r = ppViewer1->report();
-    if (!r || r->pageCount() == 0)
-        return;
-    QPrinter printer;
-    printer.setDocName(r->title.isEmpty() ? r->name : r->title);
-    QPrintDialog dialogo(&printer, this);
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialogo.setMinMax(1, r->pageCount());
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    r->print(printer, printer.fromPage(), printer.toPage());
+    if (TReport* r = ppViewer1->report())
+        ImprimeRelatorio(*r, this);
 }
 
 void TF_Preview::NumEdit1Enter()

@@ -8,6 +8,11 @@
 
 namespace karvo {
 
+// Prints a report after the print dialog (printer, page range, printing to a file). Tests replace the
+// printing itself, which would otherwise wait for the dialog.
+void ImprimeRelatorio(TReport& report, QWidget* parent = nullptr);
+void SetImpressaoRelatorio(std::function<void(TReport&)> imprime);
+
 class TF_Preview : public TForm {
 public:
     explicit TF_Preview(QWidget* owner = nullptr, const QString& name = QStringLiteral("F_Preview"));

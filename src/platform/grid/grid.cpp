@@ -653,6 +653,10 @@ TGrid::TGrid(QWidget* parent, const QString& name, bool plain)
 TGrid::~TGrid()
 {
     view_->onChanged = {};
+    // The editor goes first, so that losing its focus does not post into a grid half destroyed.
+    editor_->removeEventFilter(this);
+    delete editor_;
+    editor_ = nullptr;
 }
 
 TGridView* TGrid::addDetail(const QString& name, std::function<std::unique_ptr<GridSource>(int masterRow)> load)
@@ -771,7 +775,7 @@ QRect TGrid::footerRect(const TGridColumn* c) const
 
 bool TGrid::editing() const
 {
-    return editor_->isVisible();
+    return editor_ && editor_->isVisible();
 }
 
 void TGrid::showEditor(const QString& initialText, bool replace)

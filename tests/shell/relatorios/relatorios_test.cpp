@@ -314,6 +314,11 @@ TEST(Preview, PageNumberEnterJumpsAndPageDownStopsAtTheEnd)
         EXPECT_TRUE(p.ComboZoom->Focused());
         clerk.press(Qt::Key_G, Qt::ControlModifier);
         EXPECT_TRUE(p.NumEdit1->Focused());
+        TReport* impresso = nullptr;
+        SetImpressaoRelatorio([&](TReport& rel) { impresso = &rel; });
+        clerk.press(Qt::Key_P, Qt::ControlModifier);
+        SetImpressaoRelatorio(nullptr);
+        EXPECT_EQ(impresso, &r);
         clerk.press(Qt::Key_Escape);
     });
     TF_Print_Form5 f;
