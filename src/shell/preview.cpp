@@ -3,7 +3,6 @@
 #include "platform/forms/layout.h"
 #include "platform/values/errors.h"
 
-#include <QtGui/QIntValidator>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 
@@ -67,10 +66,11 @@ TF_Preview::TF_Preview(QWidget* owner, const QString& name)
     SpeedButton5->SetHint(QStringLiteral("Próxima página"));
     SpeedButton6 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton6"), QStringLiteral(">|"));
     SpeedButton6->SetHint(QStringLiteral("Última página"));
-    NumEdit1 = new TEdit(Paginacao, QStringLiteral("NumEdit1"));
+    NumEdit1 = new TNumEdit(Paginacao, QStringLiteral("NumEdit1"));
     NumEdit1->SetHint(QStringLiteral("Ir para a página ..."));
-    NumEdit1->setAlignment(Qt::AlignCenter);
-    NumEdit1->setValidator(new QIntValidator(0, 999999, NumEdit1));
+    NumEdit1->SetAlignment(TAlignment::Center);
+    NumEdit1->SetDecimals(0);
+    NumEdit1->SetShowSeparator(false);
     NumEdit1->setMaximumWidth(70);
     Paginacao->SetContent(Row{SpeedButton3, SpeedButton4, NumEdit1, SpeedButton5, SpeedButton6});
 
@@ -173,9 +173,8 @@ void TF_Preview::NumEdit1Enter()
 
 void TF_Preview::vaiParaPagina()
 {
-    bool ok = false;
-    const int n = NumEdit1->Text().trimmed().toInt(&ok);
-    if (ok)
+    const int n = static_cast<int>(NumEdit1->Value());
+    if (n > 0)
         ppViewer1->setPage(n);
     ppViewer1PageChange();
 }
@@ -242,7 +241,7 @@ void TF_Preview::NumEdit1KeyDown(int& key, Qt::KeyboardModifiers shift)
 
 void TF_Preview::ppViewer1PageChange()
 {
-    NumEdit1->setText(QString::number(ppViewer1->page()));
+    NumEdit1->SetValue(ppViewer1->page());
 }
 
 void TF_Preview::ppViewer1StatusChange()

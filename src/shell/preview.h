@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/print/viewer.h"
+#include "shell/numedit.h"
 
 namespace karvo {
 
@@ -28,7 +29,7 @@ public:
     TSpeedButton* SpeedButton4;
     TSpeedButton* SpeedButton5;
     TSpeedButton* SpeedButton6;
-    TEdit* NumEdit1; // whole page numbers only
+    TNumEdit* NumEdit1;
     TGroupBox* Zoom;
     TComboBox* ComboZoom;
     TPopupMenu* PopupMenu1;
