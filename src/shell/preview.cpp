@@ -27,8 +27,7 @@ void SetImpressaoRelatorio(std::function<void(TReport&)> imprime)
 
 void ImprimeRelatorio(TReport& r, QWidget* parent)
 {
-    if (!r.prepared())
-        r.prepare();
+    r.prepare();
     if (r.pageCount() == 0)
         return;
     if (impressao()) {
@@ -125,8 +124,8 @@ TF_Preview::TF_Preview(QWidget* owner, const QString& name)
 
 void TF_Preview::Execute(TReport& report)
 {
-    if (!report.prepared())
-        report.prepare();
+    // Laid out anew at every showing: the same report object serves one run after another.
+    report.prepare();
     ppViewer1->setReport(&report);
     if (!report.title.isEmpty())
         SetCaption(QStringLiteral("Visualização - ") + report.title);

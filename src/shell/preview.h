@@ -34,7 +34,7 @@ public:
     TComboBox* ComboZoom;
     TPopupMenu* PopupMenu1;
 
-    // Attaches the report (laid out here when it was not yet) and shows the window modally.
+    // Lays the report out, attaches it and shows the window modally.
     void Execute(TReport& report);
 
     void FormShow();
