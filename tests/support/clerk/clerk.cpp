@@ -194,6 +194,8 @@ void Clerk::modalForm(TForm& form)
             f->activateWindow();
         if (!QTest::qWaitForWindowActive(f.data()))
             ADD_FAILURE() << f->ClassName().toStdString() << " did not become active";
+        if (!f->isActiveWindow())
+            QApplication::setActiveWindow(f.data());
         try {
             if (work)
                 work(*f);
