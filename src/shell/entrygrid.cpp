@@ -108,6 +108,11 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name)
     OnShow = [this] { FormShow(); };
     OnClose = [this](TCloseAction& a) { FormClose(a); };
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
+    cliente_ = new TPanel(this, QStringLiteral("Panel_Client"));
+    Template_Panel1->SetContent(Column{Panel_ToolBar});
+    Template_Panel1->layout()->setContentsMargins(0, 0, 0, 0);
+    SetContent(Column{Template_Panel1, Grow{cliente_}});
+    resize(720, 460);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5()
@@ -129,11 +134,7 @@ QString TF_EntryGrid5::IDS_0()
 
 void TF_EntryGrid5::SetClient(const layout::Item& content)
 {
-    auto* corpo = new TPanel(this, QStringLiteral("Panel_Client"));
-    corpo->SetContent(content);
-    Template_Panel1->SetContent(Column{Panel_ToolBar});
-    Template_Panel1->layout()->setContentsMargins(0, 0, 0, 0);
-    SetContent(Column{Template_Panel1, Grow{corpo}});
+    cliente_->SetContent(content);
 }
 
 void TF_EntryGrid5::FormShow()

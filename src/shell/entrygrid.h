@@ -92,6 +92,7 @@ public:
     void SetClient(const layout::Item& content);
 
 private:
+    TPanel* cliente_ = nullptr;
     Direitos direitos_;
     TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
 };
