@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     papel.exec(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"") + banco.senhaPapel() + QStringLiteral("\""));
     TDatabase db(QStringLiteral("Data_Base"));
     db.SetHandle(&conexao);
-    const QString sql = QStringLiteral("SELECT codigo \"Código\", nome \"Nome\", cidade \"Cidade\" FROM karvo.bench_cliente");
+    const QString sql
+        = QStringLiteral("SELECT codigo \"Código\", nome \"Nome\", cidade \"Cidade\" FROM karvo.bench_cliente");
 
     double melhorBruto = 1e9;
     double melhorDialogo = 1e9;

@@ -11,8 +11,7 @@ namespace karvo {
 
 namespace {
 
-template <class T>
-ObjetoDoModulo objeto(T*& global)
+template <class T> ObjetoDoModulo objeto(T*& global)
 {
     return {[&global](QWidget* dono) { global = new T(dono); }, [&global] { delete std::exchange(global, nullptr); }};
 }
