@@ -284,8 +284,12 @@ std::shared_ptr<const Traducao> DriverOracle::traducao(const QString& oracle)
         return *achada;
     auto t = std::make_shared<const Traducao>(Traduz(oracle, *this));
     // A role password must not stay in memory longer than the statement.
-    if (t->especie != Especie::DefinePapel)
+    if (t->especie != Especie::DefinePapel) {
+        // Texts that carry their values instead of binds would otherwise grow the cache without end.
+        if (traducoes_.size() >= 5000)
+            traducoes_.clear();
         traducoes_.insert(chave, t);
+    }
     return t;
 }
 

@@ -123,6 +123,10 @@ TEST_F(Blocos, RotinasDePacoteComESemParenteses)
     EXPECT_DOUBLE_EQ(q.boundValue(QStringLiteral(":NOVO")).toDouble(), 54.45);
     EXPECT_EQ(
         valor(QStringLiteral("SELECT PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 30")).toString(), QStringLiteral("0"));
+    QSqlQuery semBinds(db_);
+    EXPECT_FALSE(semBinds.exec(QStringLiteral("BEGIN :X := 1; KARVO_TST.VALIDA(:X - 2); END;")));
+    EXPECT_TRUE(semBinds.lastError().text().startsWith(QStringLiteral("ORA-01008")))
+        << semBinds.lastError().text().toStdString();
     QSqlQuery e(db_);
     EXPECT_FALSE(e.exec(QStringLiteral("BEGIN KARVO_TST.PKG_PRECO.NAO_EXISTE; END;")));
     EXPECT_TRUE(e.lastError().text().startsWith(QStringLiteral("ORA-06550"))) << e.lastError().text().toStdString();
@@ -166,6 +170,31 @@ TEST_F(Blocos, CommitDentroDoBloco)
     ASSERT_TRUE(antes.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 60")));
     ASSERT_TRUE(db_.rollback());
     EXPECT_EQ(contaNaOutra(), 4);
+}
+
+// Touch the row, or insert one copied from the first other row: as the order items do with their
+// chain-distribution rows.
+TEST_F(Blocos, AtualizaOuInsereCopiandoAPrimeiraLinha)
+{
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(QStringLiteral(R"(
+        BEGIN
+          UPDATE KARVO_TST.PRODUTO SET CODIGO = :COD WHERE CODIGO = :COD;
+          IF SQL%NOTFOUND THEN
+            INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO, PRECO)
+            SELECT :COD, 'Copia', SUM(PRECO)
+              FROM (SELECT PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO >= 20 AND ROWNUM = 1
+                    UNION ALL SELECT NULL FROM DUAL);
+          END IF;
+        END;)")));
+    q.addBindValue(70);
+    q.addBindValue(70);
+    q.addBindValue(70);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) || '/' || MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 70"))
+                  .toString(),
+        QStringLiteral("1/49,5"));
 }
 
 TEST_F(Blocos, RecusaOQueNaoEOracle)
