@@ -191,6 +191,8 @@ void FormularioCertificado::Prepara()
     // The reference pair is the first order's customer; the decision needs more than one order.
     form.ConsignatarioReferencia = pedidos.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
     form.DestinoReferencia = pedidos.FieldByName(QStringLiteral("DESTINO")).AsString();
+    form.ConsignatarioAlternativo = form.ConsignatarioReferencia;
+    form.DestinoAlternativo = form.DestinoReferencia;
     form.QuantidadeRegistros = pedidos.RecordCount();
     form.Diversos = false;
     form.DiversosVerificado = false;

@@ -70,7 +70,7 @@ int ImprimeCertificado(
     formulario.Prepara();
     TF_CertificadoInspecao& f = formulario.form;
     f.NumeroDocumento = documento;
-    f.rgTipoDocumento = exportacao.contains(QLatin1String("uia")) ? 0 : 1;
+    f.rgTipoDocumento = exportacao.contains(QLatin1String("guia"), Qt::CaseInsensitive) ? 0 : 1;
     f.edVias = {QStringLiteral("3"), 3};
     f.edGrau1 = QStringLiteral("2");
     f.edHoraLacre = EncodeTime(17, 40, 0);

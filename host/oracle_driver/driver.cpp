@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTimeZone>
 #include <QtSql/QSqlDriverCreator>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
@@ -95,6 +96,14 @@ bool DriverOracle::open(
         conn_ = nullptr;
         setOpenError(true);
         return false;
+    }
+    // SYSDATE is the clock of the machine the screens run on, as it is where server and client share
+    // a site; the server's own zone stays when the system's name means nothing to it.
+    const QByteArray zona = QTimeZone::systemTimeZoneId();
+    if (!zona.isEmpty()) {
+        const char* valores[] = {zona.constData()};
+        ResultadoPg r{
+            PQexecParams(conn_, "SELECT set_config('TimeZone', $1, false)", 1, nullptr, valores, nullptr, nullptr, 0)};
     }
     setOpen(true);
     setOpenError(false);

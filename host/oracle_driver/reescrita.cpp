@@ -468,6 +468,42 @@ void Rownum(Nivel& nivel)
         }
 }
 
+// ROWID is the row's physical address as text; in a select list the column keeps Oracle's name.
+void Rowid(Nivel& nivel)
+{
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        if (!nivel[i].palavra("ROWID"))
+            continue;
+        std::size_t de = i;
+        Nivel endereco;
+        if (i >= 2 && nivel[i - 1].simbolo(".") && Nome(nivel[i - 2])) {
+            de = i - 2;
+            endereco = {nivel[i - 2], nivel[i - 1]};
+        } else if (i > 0) {
+            // ROWID is reserved: it cannot name a column alias.
+            const No& antes = nivel[i - 1];
+            if (antes.grupo || antes.token.tipo == Tipo::Numero || antes.token.tipo == Tipo::Texto
+                || (Nome(antes) && !PalavraReservada(antes) && !antes.palavra("DISTINCT") && !antes.palavra("BY")
+                    && !antes.palavra("NOT") && !antes.palavra("PRIOR") && !antes.palavra("ALL")))
+                throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
+        }
+        No ctid = Palavra(QStringLiteral("ctid"));
+        ctid.token.espacoAntes = !endereco.empty() ? false : true;
+        endereco.push_back(ctid);
+        endereco.push_back(Palavra(QStringLiteral("AS")));
+        endereco.push_back(Palavra(QStringLiteral("text")));
+        No valor = Grupo({Palavra(QStringLiteral("CAST")), Grupo(endereco)});
+        valor.token.espacoAntes = nivel[de].token.espacoAntes;
+        const bool naLista = de > 0 && (nivel[de - 1].palavra("SELECT") || nivel[de - 1].simbolo(","))
+            && (i + 1 == nivel.size() || nivel[i + 1].simbolo(",") || nivel[i + 1].palavra("FROM"));
+        nivel.erase(nivel.begin() + de, nivel.begin() + i + 1);
+        nivel.insert(nivel.begin() + de, std::move(valor));
+        i = de;
+        if (naLista)
+            nivel.insert(nivel.begin() + ++i, Palavra(QStringLiteral("rowid")));
+    }
+}
+
 // The placeholder that an untyped parameter takes before IS NULL gets a type.
 void TipoAntesDeIsNull(Nivel& nivel)
 {
@@ -575,10 +611,6 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
             if (no.token.texto == no.token.texto.toUpper())
                 no.token.texto = no.token.texto.toLower();
             break;
-        case Tipo::Bind:
-            if (ctx.bind)
-                no = ctx.bind(no.token);
-            break;
         case Tipo::Palavra:
             // The server folds only ASCII letters of unquoted names; Oracle's case rule covers the rest.
             if (std::any_of(no.token.texto.begin(), no.token.texto.end(), [](QChar c) { return c.unicode() > 127; })) {
@@ -596,6 +628,7 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
     }
     if (!ctx.bloco)
         TipoAntesDeIsNull(nivel);
+    Rowid(nivel);
     AliasDeSubconsultas(nivel, ctx);
     SetSemQualificador(nivel);
     DeleteSemFrom(nivel);

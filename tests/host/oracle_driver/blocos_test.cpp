@@ -60,6 +60,33 @@ TEST_F(Blocos, CursoresLacosCondicoesESaida)
     EXPECT_EQ(q.boundValue(QStringLiteral(":MINIMO")).toInt(), 20);
 }
 
+TEST_F(Blocos, CursorComParametrosAbertoALaMao)
+{
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(QStringLiteral(R"(
+        DECLARE
+          CURSOR c_acima(p_minimo NUMBER) IS
+            SELECT DESCRICAO, PRECO FROM KARVO_TST.PRODUTO WHERE PRECO > p_minimo ORDER BY CODIGO;
+          v_desc VARCHAR2(40);
+          v_preco NUMBER(12, 4);
+          v_lista VARCHAR2(200);
+          v_data DATE := TO_DATE('01/03/2024', 'DD/MM/YYYY');
+        BEGIN
+          OPEN c_acima(:MINIMO);
+          LOOP
+            FETCH c_acima INTO v_desc, v_preco;
+            EXIT WHEN c_acima%NOTFOUND;
+            v_lista := v_lista || v_desc || '=' || v_preco || ';';
+          END LOOP;
+          CLOSE c_acima;
+          :LISTA := v_lista || TO_CHAR(v_data + 1, 'DD/MM') || ' ' || 7/2;
+        END;)")));
+    q.bindValue(QStringLiteral(":MINIMO"), 1);
+    q.bindValue(QStringLiteral(":LISTA"), QString(), QSql::Out);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(q.boundValue(QStringLiteral(":LISTA")).toString(), QStringLiteral("Picanha=89,9;Alcatra=49,5;02/03 3,5"));
+}
+
 TEST_F(Blocos, ErrosDeAplicacaoEManipuladores)
 {
     const QString sql = QStringLiteral(R"(

@@ -123,6 +123,27 @@ TEST_F(Sql, NomesVoltamEmMaiusculas)
     EXPECT_EQ(r.fieldName(3), QStringLiteral("USER"));
 }
 
+TEST_F(Sql, SysdateEORelogioLocal)
+{
+    QSqlQuery q(banco_->admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SYSDATE FROM DUAL")) && q.next());
+    EXPECT_LE(std::abs(q.value(0).toDateTime().secsTo(QDateTime::currentDateTime())), 2);
+}
+
+TEST_F(Sql, RowidEncontraALinha)
+{
+    QSqlQuery q(banco_->admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT P.ROWID, CODIGO FROM KARVO_TST.PRODUTO P WHERE CODIGO = 20")) && q.next())
+        << q.lastError().text().toStdString();
+    EXPECT_EQ(q.record().fieldName(0), QStringLiteral("ROWID"));
+    const QString endereco = q.value(0).toString();
+    QSqlQuery u(banco_->admin());
+    ASSERT_TRUE(u.prepare(QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE ROWID = :R ORDER BY ROWID")));
+    u.bindValue(QStringLiteral(":R"), endereco);
+    ASSERT_TRUE(u.exec() && u.next()) << u.lastError().text().toStdString();
+    EXPECT_EQ(u.value(0).toString(), QStringLiteral("Alcatra"));
+}
+
 TEST_F(Sql, TextoLigadoEncontraNumerosEDatas)
 {
     QSqlQuery q(banco_->admin());
@@ -215,6 +236,7 @@ TEST_F(Sql, RecusaOQueSoOServidorAceita)
         {"SELECT 'aberto FROM DUAL", "ORA-01756"},
         {"SELECT 1/0 FROM DUAL", "ORA-01476"},
         {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO = :FALTA", "ORA-01008"},
+        {"SELECT CODIGO ROWID FROM KARVO_TST.PRODUTO", "ORA-00923"},
         {"SELECT CADASTRO - 'abc' FROM KARVO_TST.PRODUTO", "ORA-01843"},
     };
     QSqlDatabase db = banco_->admin();

@@ -79,6 +79,18 @@ QString TextoDoPdf(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The layout's placeholders that a filled page must never show.
+QStringList MarcadoresImpressos(const QString& texto)
+{
+    QStringList r;
+    for (const char16_t* m :
+        {u"Linha 1", u"000-0", u"00000.0000 ", u"00/00/0000", u"Nome do beneficiário", u"Endereço do beneficiário",
+            u"Nome do pagador", u"CEP Bairro Cidade Estado", u"Nome do avalista", u"CNPJ do avalista", u"0000/00000-0"})
+        if (texto.contains(QString::fromUtf16(m)))
+            r << QString::fromUtf16(m);
+    return r;
+}
+
 } // namespace
 
 TEST(Impressao, OCodigoDeBarrasDeCadaBancoELidoDoPdf)
@@ -92,8 +104,8 @@ TEST(Impressao, OCodigoDeBarrasDeCadaBancoELidoDoPdf)
         EXPECT_EQ(CodigosLidos(pdf, dir), QStringList{codigo}) << regra->Codigo().toStdString();
         const QString texto = TextoDoPdf(pdf);
         EXPECT_TRUE(texto.contains(t->CodigoBarra().LinhaDigitavel())) << regra->Codigo().toStdString();
-        EXPECT_FALSE(texto.contains(u"Linha 1")) << regra->Codigo().toStdString();
-        EXPECT_FALSE(texto.contains(u"000-0")) << regra->Codigo().toStdString();
+        EXPECT_EQ(MarcadoresImpressos(texto), QStringList())
+            << regra->Codigo().toStdString() << " " << MarcadoresImpressos(texto).join(u'|').toStdString();
     }
 }
 
@@ -247,6 +259,7 @@ TEST(Impressao, SemRegistroComTodasAsPartes)
              u"Ficha de Registro", u"Rua do Cedente, 10", u"CPF/CNPJ do Sacado", u"REAL", u"CNPJ: 12345678000195"})
         EXPECT_TRUE(texto.contains(QString::fromUtf16(esperado))) << QString::fromUtf16(esperado).toStdString();
     EXPECT_EQ(CodigosLidos(pdf, dir), QStringList{t->CodigoBarra().Codigo});
+    EXPECT_EQ(MarcadoresImpressos(texto), QStringList());
     FormularioBoleto f(TipoFormulario::SemRegistro);
     PreencheBoleto(f, *t);
     EXPECT_EQ(f[u"txtNomeCedente3"_qs].text, u"FRIGORÍFICO MODELO      CNPJ: 12345678000195");

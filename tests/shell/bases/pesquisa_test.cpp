@@ -35,7 +35,7 @@ protected:
 test::Sessao* Pesquisa::sessao_ = nullptr;
 
 const QString kClientes = QStringLiteral(
-    "SELECT codigo \"Código\", nome \"Nome\", cidade \"Cidade\", codigo ROWID FROM karvo.cliente_pesquisa");
+    "SELECT codigo \"Código\", nome \"Nome\", cidade \"Cidade\", ROWID FROM karvo.cliente_pesquisa");
 
 } // namespace
 
