@@ -4,15 +4,26 @@
 #include "platform/forms/layout.h"
 #include "platform/grid/dataset_source.h"
 #include "platform/values/errors.h"
+#include "shell/aplicacao.h"
 #include "shell/bases.h"
 #include "shell/filtro.h"
+#include "shell/listagem.h"
+#include "shell/preview.h"
 
 #include <QtWidgets/QBoxLayout>
 
 namespace karvo {
 
-std::function<void(const PedidoDeListagem&)> MostraListagem
-    = [](const PedidoDeListagem&) { throw Exception(QStringLiteral("A listagem da grade não está disponível.")); };
+std::function<void(const PedidoDeListagem&)> MostraListagem = [](const PedidoDeListagem& pedido) {
+    TF_Listagem5 listagem;
+    if (pedido.grid)
+        listagem.CriaRelatorio(*pedido.grid);
+    else
+        listagem.CriaRelatorio(*pedido.view, pedido.banded);
+    listagem.QRLabel1->text = pedido.titulo;
+    TF_Preview preview(Application ? Application->Dono() : nullptr);
+    preview.Execute(listagem);
+};
 
 void CopiaCriterios(TDataSet& de, TDataSet& para)
 {
