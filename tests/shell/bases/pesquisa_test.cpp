@@ -34,8 +34,8 @@ protected:
 };
 test::Sessao* Pesquisa::sessao_ = nullptr;
 
-const QString kClientes = QStringLiteral(
-    "SELECT codigo \"Código\", nome \"Nome\", cidade \"Cidade\", ROWID FROM karvo.cliente_pesquisa");
+const QString kClientes
+    = QStringLiteral("SELECT codigo \"Código\", nome \"Nome\", cidade \"Cidade\", ROWID FROM karvo.cliente_pesquisa");
 
 } // namespace
 
