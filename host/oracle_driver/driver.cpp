@@ -357,8 +357,9 @@ PGresult* DriverOracle::executa(const QString& sql, const Parametros& p, bool sa
                 for (std::size_t i = 0; i < textos.size() && int(i) < PQnparams(descricao.r.get()); ++i) {
                     const Oid inferido = PQparamtype(descricao.r.get(), int(i));
                     if (tipos[i] == 0 && !p.nulos[i] && TipoNumerico(inferido) && NumeroComVirgula(textos[i])) {
+                        // As an exact number: "2,5" + 1 is 3.5 even where the server guessed a whole number.
                         textos[i].replace(',', '.');
-                        tipos[i] = inferido;
+                        tipos[i] = 1700;
                     }
                 }
             }

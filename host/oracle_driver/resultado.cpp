@@ -48,7 +48,8 @@ bool ResultadoOracle::savePrepare(const QString& sql)
     // quotes and comments, and it does not know Oracle's names.
     Tokens tokens;
     try {
-        tokens = Tokeniza(sql);
+        if (!EhPedidoDePapel(sql))
+            tokens = Tokeniza(sql);
     } catch (const ErroOracle& e) {
         setLastError(ErroQt(e));
         return false;

@@ -112,6 +112,15 @@ Traducao AlteraSessao(const Tokens& tokens)
 
 } // namespace
 
+bool EhPedidoDePapel(const QString& oracle)
+{
+    try {
+        return LePedidoDePapel(oracle).has_value();
+    } catch (const ErroOracle&) {
+        return true; // a role request, badly written: its error comes when it runs
+    }
+}
+
 QString TextoParaRastro(const QString& oracle)
 {
     // The password is whatever follows IDENTIFIED BY; only the words before it are kept.

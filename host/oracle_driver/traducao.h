@@ -48,6 +48,9 @@ struct Traducao {
 // Raises ErroOracle for text that is not Oracle or that the driver does not know how to run.
 Traducao Traduz(const QString& oracle, Catalogo& catalogo);
 
+// SET ROLE ...: a statement without placeholders, whose password no tokenizer may read.
+bool EhPedidoDePapel(const QString& oracle);
+
 // The statement as the trace records it: unchanged, except that a role password is masked.
 QString TextoParaRastro(const QString& oracle);
 

@@ -128,11 +128,14 @@ TEST_F(Conexao, SenhaDoPapelEhLidaComoEscrita)
     EXPECT_EQ(Conta(usuario), 3);
     EXPECT_TRUE(Executa(usuario, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"") + senha + u'"', &erro))
         << erro.toStdString();
+    QSqlQuery preparado(usuario); // as the module's queries run it
+    ASSERT_TRUE(preparado.prepare(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + senha));
+    EXPECT_TRUE(preparado.exec()) << preparado.lastError().text().toStdString();
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray rastro = f.readAll();
     EXPECT_FALSE(rastro.contains("9a1e5")) << rastro.toStdString();
-    EXPECT_EQ(rastro.count("IDENTIFIED BY ********"), 2) << rastro.toStdString();
+    EXPECT_EQ(rastro.count("IDENTIFIED BY ********"), 3) << rastro.toStdString();
 }
 
 TEST_F(Conexao, LoginsErradosEServidorAusente)

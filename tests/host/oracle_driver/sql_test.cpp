@@ -171,6 +171,11 @@ TEST_F(Sql, TextoLigadoEncontraNumerosEDatas)
     q.bindValue(QStringLiteral(":P"), QStringLiteral("0,25"));
     ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
     EXPECT_EQ(q.value(0).toInt(), 30);
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT :P + 1, :P || 'x' FROM DUAL")));
+    q.bindValue(QStringLiteral(":P"), QStringLiteral("2,5"));
+    ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 3.5);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2,5x"));
 
     // A placeholder alone before IS NULL, and one that an operator takes first, whatever was bound.
     struct Opcional {
