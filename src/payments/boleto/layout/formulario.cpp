@@ -1,5 +1,6 @@
 #include "payments/boleto/layout/formulario.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 
@@ -106,6 +107,21 @@ public:
     {
         return texto(nome, topo, esquerda, kFimDireita - esquerda, 9, conteudo, 6);
     }
+    // A caption that must stay inside its box: a text too wide for it is set in a narrower face.
+    TReportItem* rotuloNaCaixa(qreal topo, qreal esquerda, qreal largura, const QString& conteudo)
+    {
+        TReportItem* it = texto({}, topo, esquerda, largura, 9, conteudo, 6);
+        static const QImage tela = [] {
+            QImage i(1, 1, QImage::Format_Mono);
+            i.setDotsPerMeterX(3780);
+            i.setDotsPerMeterY(3780);
+            return i;
+        }();
+        const qreal necessaria = QFontMetricsF(it->font, &tela).horizontalAdvance(conteudo) + 2;
+        if (necessaria > largura)
+            it->font.setStretch(static_cast<int>(100 * largura / necessaria));
+        return it;
+    }
     void linha(qreal x1, qreal y1, qreal x2, qreal y2, Qt::PenStyle estilo = Qt::SolidLine, qreal espessura = 0.75)
     {
         TReportItem it;
@@ -187,8 +203,10 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
     k.linha(kColunaDireita, 35, kColunaDireita, 252);
     for (qreal x : {130, 232, 312, 384})
         k.linha(x, 83, x, 107);
+    const bool temCip = tipo == TipoFormulario::Boleto || tipo == TipoFormulario::Boleto021;
     for (qreal x : {97, 130, 182, 232, 384})
-        k.linha(x, 107, x, 131);
+        if (x != 97 || temCip)
+            k.linha(x, 107, x, 131);
     fixo.linha(0, c.autenticacao - 2, kFimDireita, c.autenticacao - 2);
     k.linha(kColunaDireita, 252, kColunaDireita, c.autenticacao - 2 - c.desvio);
 
@@ -227,14 +245,14 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
         {132, 98, u"Número do Documento", u"txtNumeroDocumento"}, {234, 76, u"Espécie Doc.", u"txtEspecieDocumento"},
         {314, 68, u"Aceite", u"txtAceite"}, {386, 124, u"Data do Processamento", u"txtDataProcessamento"}};
     for (const auto& x : linha3) {
-        k.rotulo(85, x.esquerda, QString::fromUtf16(x.rotulo));
+        k.rotuloNaCaixa(85, x.esquerda, x.largura, QString::fromUtf16(x.rotulo));
         k.texto(QString::fromUtf16(x.controle) + s, 96, x.esquerda, x.largura, 10, u"0"_qs, 8, false, Qt::AlignHCenter);
     }
     k.rotulo(85, 516, u"Nosso Número"_qs);
     k.texto(u"txtNossoNumero"_qs + s, 96, 516, 196, 10, u"00000000000"_qs, 8, false, Qt::AlignRight);
 
-    const bool temCip = tipo == TipoFormulario::Boleto || tipo == TipoFormulario::Boleto021;
-    const Caixa linha4[] = {{2, 93, u"Uso do Banco", u"txtUsoBanco"},
+    // Without a CIP box the bank's use takes its place too.
+    const Caixa linha4[] = {{2, temCip ? 93. : 126., u"Uso do Banco", u"txtUsoBanco"},
         {99, 30, u"CIP", temCip ? (s == u"2" ? u"txtCip" : u"txtCIP") : nullptr},
         {132, 48, u"Carteira", u"txtCarteira"}, {184, 46, caixa ? u"Espécie Moeda" : u"Espécie", u"txtEspecieMoeda"},
         {234, 148, caixa ? u"Quantidade Moeda" : u"Quantidade", u"txtQuantidadeMoeda"},
@@ -242,7 +260,7 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
     for (const auto& x : linha4) {
         if (!x.controle)
             continue;
-        k.rotulo(109, x.esquerda, QString::fromUtf16(x.rotulo));
+        k.rotuloNaCaixa(109, x.esquerda, x.largura, QString::fromUtf16(x.rotulo));
         k.texto(
             QString::fromUtf16(x.controle) + s, 120, x.esquerda, x.largura, 10, u"0"_qs, 8, false, Qt::AlignHCenter);
     }
@@ -352,12 +370,16 @@ void MontaEntrega(FormularioBoleto& f, TReportBand* banda)
     const char16_t* motivos[] = {u"(  ) Mudou-se", u"(  ) Recusado", u"(  ) Desconhecido", u"(  ) Ausente",
         u"(  ) Não Procurado", u"(  ) Endereço insuficiente", u"(  ) Não existe n. indicado", u"(  ) Falecido",
         u"(  ) Outros(anotar no verso)"};
+    // Three to a column, so the longest reasons get the widest column.
     for (int i = 0; i < 9; ++i)
-        k.texto({}, 63 + 15 * (i / 3),
-            (i % 3 == 0          ? 445
-                    : i % 3 == 1 ? 521
+        k.texto({}, 63 + 15 * (i % 3),
+            (i / 3 == 0          ? 445
+                    : i / 3 == 1 ? 521
                                  : 616),
-            i % 3 == 2 ? 100 : 94, 12, QString::fromUtf16(motivos[i]), 6);
+            i / 3 == 0       ? 74
+                : i / 3 == 1 ? 93
+                             : 97,
+            12, QString::fromUtf16(motivos[i]), 6);
     const struct {
         qreal esquerda;
         const char16_t* texto;
@@ -389,8 +411,9 @@ void MontaRecibo(FormularioBoleto& f, TReportBand* banda, qreal corte)
                                 u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492\n"
                                 u"Ouvidoria: 0800 725 7474 - caixa.gov.br"_qs;
     } else if (tipo == TipoFormulario::SemRegistro) {
-        k.texto(u"lblReciboSacado"_qs, 12, 406, 310, 16, u"Recibo do Sacado"_qs, 12);
-        k.texto({}, 14, 225, 178, 14, u"CNR - COBRANÇA NÃO REGISTRADA"_qs, 8, true, Qt::AlignRight);
+        // Both right-aligned on one line: the title at the right edge, the kind of collection before it.
+        k.texto(u"lblReciboSacado"_qs, 12, 406, 310, 16, u"Recibo do Sacado"_qs, 12, false, Qt::AlignRight);
+        k.texto({}, 12, 225, 350, 16, u"CNR - COBRANÇA NÃO REGISTRADA"_qs, 12, false, Qt::AlignRight);
         k.rotulo(86, 640, u"Para Uso do Banco"_qs)->rect.setWidth(76);
     } else {
         k.texto(u"lblReciboSacado"_qs, 12, 225, 491, 16, u"Recibo do Pagador"_qs, 11, false, Qt::AlignRight);
