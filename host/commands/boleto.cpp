@@ -1,4 +1,5 @@
-// `./run boleto BANK FILE.pdf`: prints a demonstration title of a bank to a PDF file, no display needed.
+// `./run boleto BANK FILE.pdf [--pix]`: prints a demonstration title of a bank to a PDF file, no display
+// needed; with --pix the title carries the QR code of a PIX location it already has, so no bank is called.
 #include "host/commands.h"
 
 #include "payments/boleto/cobranca.h"
@@ -62,16 +63,39 @@ std::unique_ptr<TTitulo> TituloDeDemonstracao(const QString& banco)
     return t;
 }
 
+// A title whose location was made before: the QR code is rebuilt from what the title stores.
+void ComPix(TTitulo& t)
+{
+    TEmissaoQrCode& e = t.EmissaoQrCode;
+    e.Gerar = 1;
+    e.RecebedorNome = u"Frigorifico Vale do Rio Verde"_qs;
+    e.RecebedorCidade = u"Lins"_qs;
+    e.RecebedorUF = u"SP"_qs;
+    e.RecebedorCEP = u"16400000"_qs;
+    e.CodigoBanco = 341;
+    e.ValorOriginal = t.ValorDocumento;
+    e.Vencimento = t.DataVencimento;
+    e.TXID = u"KARVO48213PARCELA1DEMONSTRACAO"_qs;
+    e.idLocation = u"48213"_qs;
+    e.Location = u"pix.example.com/qr/v2/cobv/5f1c0a6e2b7d4c3a9e8f0d1b2a3c4d5e"_qs;
+    t.GerarLocationPix();
+}
+
 int ImprimeBoleto(const QStringList& args)
 {
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: ./run boleto BANK FILE.pdf\n");
+    const bool pix = args.size() == 3 && args[2] == u"--pix";
+    if (args.size() != 2 && !pix) {
+        std::fprintf(stderr, "usage: ./run boleto BANK FILE.pdf [--pix]\n");
         return 2;
     }
     try {
         auto t = TituloDeDemonstracao(args[0]);
+        if (pix)
+            ComPix(*t);
         GravaPdfDoBoleto(*t, args[1]);
         std::printf("%s\n", qPrintable(t->CodigoBarra().Codigo));
+        if (pix)
+            std::printf("%s\n", qPrintable(t->QRCodePix.QrCode));
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;
@@ -79,7 +103,8 @@ int ImprimeBoleto(const QStringList& args)
     return 0;
 }
 
-Registra registra{{u"boleto"_qs, u"boleto BANK FILE.pdf  prints a demonstration boleto of a bank"_qs, ImprimeBoleto}};
+Registra registra{{u"boleto"_qs,
+    u"boleto BANK FILE.pdf [--pix]  prints a demonstration boleto of a bank, with a PIX QR code"_qs, ImprimeBoleto}};
 
 } // namespace
 } // namespace karvo::host
