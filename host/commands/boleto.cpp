@@ -74,10 +74,6 @@ void ComPix(TTitulo& t)
     e.RecebedorCidade = u"Lins"_qs;
     e.RecebedorUF = u"SP"_qs;
     e.RecebedorCEP = u"16400000"_qs;
-    e.CodigoBanco = 341;
-    e.ValorOriginal = t.ValorDocumento;
-    e.Vencimento = t.DataVencimento;
-    e.TXID = u"KARVO48213PARCELA1DEMONSTRACAO"_qs;
     e.idLocation = u"7436"_qs;
     e.Location = u"pix.example.com/qr/v2/cobv/5b1f3c0e8a2d4e6f9b7c1d3e5f7a9b2c"_qs;
     t.GerarLocationPix();
