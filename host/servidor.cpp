@@ -16,12 +16,14 @@
 namespace karvo::host {
 namespace {
 
+// Letters and digits, beginning with a letter: an Oracle password given unquoted is an identifier.
 QString TextoAleatorio(int tamanho)
 {
     static const char letras[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    constexpr int kSoLetras = 48;
     QString texto;
     for (int i = 0; i < tamanho; ++i)
-        texto += QLatin1Char(letras[QRandomGenerator::system()->bounded(int(sizeof letras) - 1)]);
+        texto += QLatin1Char(letras[QRandomGenerator::system()->bounded(i == 0 ? kSoLetras : int(sizeof letras) - 1)]);
     return texto;
 }
 
@@ -131,6 +133,9 @@ void Servidor::ConstroiBanco() const
         Roda(raiz_ + QStringLiteral("/tools/test-db"), {QStringLiteral("template"), raiz_ + QStringLiteral("/var/pg")});
         ExecutaAdmin(QStringLiteral("postgres"),
             QStringLiteral("CREATE DATABASE %1 TEMPLATE karvo_template").arg(Identificador(banco_)));
+        // The template's comment tells which SQL files it was built from; the copy keeps it.
+        ExecutaAdmin(QStringLiteral("postgres"),
+            QStringLiteral("COMMENT ON DATABASE %1 IS %2").arg(Identificador(banco_), Literal(VersaoDoModelo())));
         return;
     }
     ExecutaAdmin(QStringLiteral("postgres"),

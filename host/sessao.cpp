@@ -1,9 +1,6 @@
 #include "host/sessao.h"
 
-#if __has_include("host/oracle_driver/oracle_driver.h")
 #include "host/oracle_driver/oracle_driver.h"
-#define KARVO_COM_DRIVER 1
-#endif
 
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -34,14 +31,8 @@ QString NomeDoServidor(const DadosDaSessao& dados)
 
 QSqlDatabase AbreSessaoDoErp(const DadosDaSessao& dados, const QString& nomeDaConexao)
 {
-#ifdef KARVO_COM_DRIVER
     registraDriverOracle();
     QSqlDatabase sessao = QSqlDatabase::addDatabase(QString::fromLatin1(kDriverOracle), nomeDaConexao);
-#else
-    Q_UNUSED(nomeDaConexao);
-    QSqlDatabase sessao;
-    throw std::runtime_error("the Oracle-dialect driver is not built into this host yet");
-#endif
     sessao.setHostName(dados.host);
     if (!dados.porta.isEmpty())
         sessao.setPort(dados.porta.toInt());

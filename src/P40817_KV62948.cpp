@@ -20,3 +20,15 @@ KARVO_EXPORTA void Ex_F_DigitacaoPedido(void*, bool modal)
 {
     karvo::Ex_F_DigitacaoPedido(modal);
 }
+
+// The print exports of transit guides and sanitary certificates, one per client layout: each takes the
+// address of the host's form variable and hands it to its layout.
+#include "certificates/exportacoes.h"
+
+#define KARVO_EXPORTA_IMPRESSAO(rotina, Formulario)                                                                    \
+    KARVO_EXPORTA void ex_##rotina(karvo::Formulario** formulario)                                                     \
+    {                                                                                                                  \
+        karvo::certificados::rotina(*formulario);                                                                      \
+    }
+KARVO_IMPRESSOES_CERTIFICADOS(KARVO_EXPORTA_IMPRESSAO)
+#undef KARVO_EXPORTA_IMPRESSAO

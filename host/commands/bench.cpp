@@ -26,17 +26,49 @@ std::optional<Medida> LeMedida(const QString& linha)
     return m;
 }
 
+// Benchmarks on the database work on copies of the test template, in the test server of this build,
+// which is held while they run and stopped after them when no test run holds it either.
+class ServidorDeTeste {
+public:
+    ServidorDeTeste() { ok_ = TestDb(QStringLiteral("setup")); }
+    ~ServidorDeTeste() { TestDb(QStringLiteral("cleanup")); }
+    bool ok() const { return ok_; }
+
+private:
+    static bool TestDb(const QString& comando)
+    {
+        QProcess processo;
+        processo.setProcessChannelMode(QProcess::ForwardedChannels);
+        processo.start(
+            QStringLiteral(KARVO_SOURCE_DIR "/tools/test-db"), {comando, QStringLiteral(KARVO_BUILD_DIR "/testdb")});
+        return processo.waitForFinished(600'000) && processo.exitStatus() == QProcess::NormalExit
+            && processo.exitCode() == 0;
+    }
+    bool ok_ = false;
+};
+
 int RodaBenchmarks(const QStringList& filtros)
 {
-    QFile lista(QStringLiteral(KARVO_BUILD_DIR "/benchmarks.txt"));
+    // The build writes the list; KARVO_BENCHMARKS names another one.
+    QFile lista(qEnvironmentVariable("KARVO_BENCHMARKS", QStringLiteral(KARVO_BUILD_DIR "/benchmarks.txt")));
     QStringList programas;
     if (lista.open(QIODevice::ReadOnly))
         programas = QString::fromUtf8(lista.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    programas.removeIf([&](const QString& programa) {
+        return !filtros.isEmpty()
+            && std::none_of(filtros.begin(), filtros.end(), [&](const QString& f) { return programa.contains(f); });
+    });
     int falhas = 0, medidas = 0;
+    std::optional<ServidorDeTeste> servidor;
+    if (!programas.isEmpty()) {
+        servidor.emplace();
+        if (!servidor->ok()) {
+            std::puts("the test database server did not start");
+            return 1;
+        }
+        qputenv("KARVO_TEST_PGHOST", KARVO_BUILD_DIR "/testdb/socket");
+    }
     for (const QString& programa : programas) {
-        if (!filtros.isEmpty()
-            && std::none_of(filtros.begin(), filtros.end(), [&](const QString& f) { return programa.contains(f); }))
-            continue;
         QProcess processo;
         processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         processo.start(programa, {});

@@ -128,7 +128,7 @@ QVariant DriverOracle::handle() const
 
 void DriverOracle::verificaConexao()
 {
-    if (!conn_)
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK)
         throw ErroOracle(3114, QStringLiteral("not connected to ORACLE"));
 }
 
@@ -203,6 +203,14 @@ void DriverOracle::blocoCommitou()
     blocosDaTransacao_.clear();
 }
 
+void DriverOracle::blocoDesfez()
+{
+    for (const QString& chave : std::as_const(blocosDaTransacao_))
+        blocos_.remove(chave);
+    blocosDaTransacao_.clear();
+    executaSimples(QStringLiteral("ROLLBACK; BEGIN"));
+}
+
 QString DriverOracle::escapeIdentifier(const QString& identifier, IdentifierType) const
 {
     if (identifier.startsWith(QLatin1Char('"')))
@@ -270,11 +278,11 @@ char DriverOracle::rotina(const QString& esquema, const QString& nome)
 std::shared_ptr<const Traducao> DriverOracle::traducao(const QString& oracle)
 {
     verificaConexao();
-    const QString chave = (emTransacao_ ? QLatin1Char('T') : QLatin1Char('A')) + oracle;
+    const QString& chave = oracle;
     const auto achada = traducoes_.constFind(chave);
     if (achada != traducoes_.constEnd())
         return *achada;
-    auto t = std::make_shared<const Traducao>(Traduz(oracle, *this, emTransacao_));
+    auto t = std::make_shared<const Traducao>(Traduz(oracle, *this));
     // A role password must not stay in memory longer than the statement.
     if (t->especie != Especie::DefinePapel)
         traducoes_.insert(chave, t);
@@ -350,7 +358,14 @@ QString DriverOracle::procedimentoDoBloco(const Traducao& t, const QStringList& 
     const QString criacao = QStringLiteral("CREATE OR REPLACE PROCEDURE %1(%2) LANGUAGE plpgsql AS %3\n"
                                            "#variable_conflict use_column\n%4\n%3")
                                 .arg(nome, parametros.join(QLatin1String(", ")), delimitador, t.sql);
-    ResultadoPg r{executa(criacao, {}, false)};
+    try {
+        ResultadoPg r{executa(criacao, {}, false)};
+    } catch (const ErroOracle& e) {
+        // The server compiles the block here: what it refuses is a compilation error of the block.
+        if (e.codigo() == 3113 || e.codigo() == 3114)
+            throw;
+        throw ErroOracle(6550, QStringLiteral("PLS-00103: %1").arg(e.mensagem()));
+    }
     blocos_.insert(chave, nome);
     blocosDaInstrucao_ << chave;
     if (emTransacao_)

@@ -60,6 +60,7 @@ public:
     void rastreia(const QString& oracle);
     void contaInstrucao();
     void blocoCommitou();
+    void blocoDesfez();
     bool emTransacao() const { return emTransacao_; }
     PGconn* conexao() const { return conn_; }
 

@@ -253,6 +253,10 @@ void ReescrevePalavra(Nivel& nivel, std::size_t i, Contexto& ctx)
             Grupo({Palavra(QStringLiteral("CAST")),
                 Grupo({Palavra(QStringLiteral("session_user")), Palavra(QStringLiteral("AS")),
                     Palavra(QStringLiteral("text"))})})});
+    } else if (ctx.bloco && (u == QLatin1String("SQLCODE") || u == QLatin1String("SQLERRM"))) {
+        troca({Palavra(QStringLiteral("karvo_ora.") + u.toLower()),
+            Grupo({Palavra(QStringLiteral("SQLSTATE")), Simbolo(QStringLiteral(",")),
+                Palavra(QStringLiteral("SQLERRM"))})});
     } else if (u == QLatin1String("UID")) {
         troca({Palavra(QStringLiteral("karvo_ora.uid")), Grupo({})});
     } else if (u == QLatin1String("MINUS")) {
@@ -261,6 +265,8 @@ void ReescrevePalavra(Nivel& nivel, std::size_t i, Contexto& ctx)
         no.token.texto = QStringLiteral("numeric");
     } else if (u == QLatin1String("VARCHAR2") || u == QLatin1String("NVARCHAR2")) {
         no.token.texto = QStringLiteral("varchar");
+    } else if (ctx.bloco && (u == QLatin1String("PLS_INTEGER") || u == QLatin1String("BINARY_INTEGER"))) {
+        no.token.texto = QStringLiteral("integer");
     } else if (u == QLatin1String("CLOB") || u == QLatin1String("NCLOB")) {
         no.token.texto = QStringLiteral("text");
     } else if (u == QLatin1String("BLOB") || u == QLatin1String("RAW")) {
@@ -494,8 +500,8 @@ void RecusaEstrutura(const Nivel& nivel)
         } else if (emFrom && no.palavra("AS")) {
             throw ErroOracle(933, QStringLiteral("SQL command not properly ended"));
         }
-        // A block's statements end at ';' and so does a SELECT.
-        if (no.simbolo(";") || no.palavra("LOOP") || no.palavra("THEN")) {
+        // A statement ends at ";", and so does its SELECT.
+        if (no.simbolo(";")) {
             if (selectSemFrom)
                 throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
             emFrom = false;

@@ -157,8 +157,8 @@ void ResultadoOracle::executaBloco(const Traducao& t)
     // One parameter per distinct name; its value comes from the first occurrence bound.
     QList<QVariant>& valores = boundValues();
     std::vector<QList<int>> ocorrencias(t.parametrosBloco.size());
-    for (int k = 0; k < t.binds.size(); ++k)
-        ocorrencias[t.parametrosBloco.indexOf(t.binds[k])] << k;
+    for (int k = 0; k < int(t.parametroDaOcorrencia.size()); ++k)
+        ocorrencias[t.parametroDaOcorrencia[k]] << k;
     QStringList tipos;
     Parametros p;
     QStringList argumentos;
@@ -172,18 +172,35 @@ void ResultadoOracle::executaBloco(const Traducao& t)
         argumentos << QStringLiteral("CAST($%1 AS %2)").arg(i + 1).arg(v.tipoSql);
     }
     DriverOracle* d = driver();
-    bool commitou = false;
-    d->comSalvaguarda([&] {
-        const QString nome = d->procedimentoDoBloco(t, tipos);
-        resultado_.r.reset(
-            d->executa(QStringLiteral("CALL %1(%2)").arg(nome, argumentos.join(QLatin1String(", "))), p, false));
-        if (t.blocoComCommit && d->emTransacao()) {
-            ResultadoPg flag{d->executa(QStringLiteral("SELECT current_setting('karvo_ora.commit', true)"), {}, false)};
-            commitou = qstrcmp(PQgetvalue(flag.r.get(), 0, 0), "1") == 0;
-        }
-    });
-    if (commitou)
+    // A block that commits or rolls back runs in a transaction of its own when none is open, so that
+    // what it signals can be carried out.
+    const bool transacaoPropria = t.blocoTerminaTransacao && !d->emTransacao();
+    QString nome;
+    d->comSalvaguarda([&] { nome = d->procedimentoDoBloco(t, tipos); });
+    QByteArray fim;
+    if (transacaoPropria)
+        d->executaSimples(QStringLiteral("BEGIN"));
+    try {
+        d->comSalvaguarda([&] {
+            resultado_.r.reset(
+                d->executa(QStringLiteral("CALL %1(%2)").arg(nome, argumentos.join(QLatin1String(", "))), p, false));
+            if (t.blocoTerminaTransacao) {
+                ResultadoPg marca{
+                    d->executa(QStringLiteral("SELECT current_setting('karvo_ora.fim_transacao', true)"), {}, false)};
+                fim = PQgetvalue(marca.r.get(), 0, 0);
+            }
+        });
+    } catch (const ErroOracle&) {
+        if (transacaoPropria && PQstatus(d->conexao()) == CONNECTION_OK)
+            d->executaSimples(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    if (transacaoPropria)
+        d->executaSimples(fim == "R" ? QStringLiteral("ROLLBACK") : QStringLiteral("COMMIT"));
+    else if (fim == "C")
         d->blocoCommitou();
+    else if (fim == "R")
+        d->blocoDesfez();
     // Output binds take the values that the block left in its parameters.
     PGresult* r = resultado_.r.get();
     if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {

@@ -36,6 +36,26 @@ Traducao DefinePapel(const Tokens& tokens)
     return t;
 }
 
+// ALTER SESSION SET NLS_X = 'valor' ...: the session setting karvo.nls_x, which the support functions read.
+Traducao AlteraSessao(const Tokens& tokens)
+{
+    Traducao t;
+    QStringList ajustes;
+    for (std::size_t i = 3; i < tokens.size(); i += 3) {
+        if (i + 2 >= tokens.size() || tokens[i].tipo != Tipo::Palavra || !tokens[i + 1].simbolo("=")
+            || (tokens[i + 2].tipo != Tipo::Texto && tokens[i + 2].tipo != Tipo::Palavra
+                && tokens[i + 2].tipo != Tipo::Numero))
+            throw ErroOracle(922, QStringLiteral("missing or invalid option"));
+        const Token nome{Tipo::Texto, QStringLiteral("karvo.") + tokens[i].texto.toLower(), true};
+        const Token valor{Tipo::Texto, tokens[i + 2].texto, true};
+        ajustes << QStringLiteral("set_config(%1, %2, false)").arg(Escreve(nome), Escreve(valor));
+    }
+    if (ajustes.isEmpty())
+        throw ErroOracle(922, QStringLiteral("missing or invalid option"));
+    t.sql = QStringLiteral("SELECT ") + ajustes.join(QLatin1String(", "));
+    return t;
+}
+
 } // namespace
 
 QString TextoParaRastro(const QString& oracle)
@@ -53,7 +73,7 @@ QString TextoParaRastro(const QString& oracle)
     return oracle;
 }
 
-Traducao Traduz(const QString& oracle, Catalogo& catalogo, bool emTransacao)
+Traducao Traduz(const QString& oracle, Catalogo& catalogo)
 {
     Tokens tokens = Tokeniza(oracle);
     const bool bloco = InicioDeBloco(tokens);
@@ -61,6 +81,8 @@ Traducao Traduz(const QString& oracle, Catalogo& catalogo, bool emTransacao)
     if (tokens.empty())
         throw ErroOracle(900, QStringLiteral("invalid SQL statement"));
     const Token& primeira = tokens.front();
+    if (primeira.palavra("ALTER") && tokens.size() > 2 && tokens[1].palavra("SESSION") && tokens[2].palavra("SET"))
+        return AlteraSessao(tokens);
     if (primeira.palavra("SET") && tokens.size() > 1 && tokens[1].palavra("ROLE"))
         return DefinePapel(tokens);
     if (tokens.size() <= 2 && (primeira.palavra("COMMIT") || primeira.palavra("ROLLBACK"))) {
@@ -69,7 +91,7 @@ Traducao Traduz(const QString& oracle, Catalogo& catalogo, bool emTransacao)
         return t;
     }
     if (bloco)
-        return TraduzBloco(tokens, catalogo, emTransacao);
+        return TraduzBloco(tokens, catalogo);
 
     RecusaSintaxe(tokens, false);
     // Placeholders are numbered in the order they are written, which is the order Qt binds them in.

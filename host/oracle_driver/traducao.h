@@ -31,16 +31,16 @@ struct Traducao {
     // Placeholders in order of occurrence, by name in upper case ("?" for a positional one). In a query
     // or command occurrence k is $k+1; in a block each distinct name is one parameter `karvo_p<i>`.
     QStringList binds;
-    QStringList parametrosBloco; // distinct names, in order of first occurrence
-    bool blocoComCommit = false; // the block commits (the driver then ends the transaction)
-    QString papel;               // DefinePapel: the role, lower case
-    bool papelComSenha = false;  // DefinePapel: IDENTIFIED BY follows
-    QString senhaPapel;          // DefinePapel: never cached, traced or shown
+    QStringList parametrosBloco;            // distinct names, in order of first occurrence
+    std::vector<int> parametroDaOcorrencia; // for each occurrence, its index in parametrosBloco
+    bool blocoTerminaTransacao = false;     // the block holds a COMMIT or ROLLBACK
+    QString papel;                          // DefinePapel: the role, lower case
+    bool papelComSenha = false;             // DefinePapel: IDENTIFIED BY follows
+    QString senhaPapel;                     // DefinePapel: never cached, traced or shown
 };
 
 // Raises ErroOracle for text that is not Oracle or that the driver does not know how to run.
-// `emTransacao`: a block's COMMIT cannot run inside the server's transaction and is signalled instead.
-Traducao Traduz(const QString& oracle, Catalogo& catalogo, bool emTransacao);
+Traducao Traduz(const QString& oracle, Catalogo& catalogo);
 
 // The statement as the trace records it: unchanged, except that a role password is masked.
 QString TextoParaRastro(const QString& oracle);

@@ -1,6 +1,7 @@
 #include "host/oracle_driver/valores.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QHash>
 
 #include <charconv>
 
@@ -11,21 +12,47 @@ constexpr Oid kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText
               kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTime = 1083, kTimestamp = 1114,
               kTimestampTz = 1184, kNumeric = 1700;
 
+int Digitos(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// The local time zone's offset on a day, looked up once per day: building a local date-time asks the
+// system's time zone files each time, which would dominate reading a large result.
+int DeslocamentoLocal(const QDate& data)
+{
+    static thread_local QHash<qint64, int> deslocamentos;
+    const auto achado = deslocamentos.constFind(data.toJulianDay());
+    if (achado != deslocamentos.constEnd())
+        return *achado;
+    const int segundos = QDateTime(data, QTime(12, 0)).offsetFromUtc();
+    deslocamentos.insert(data.toJulianDay(), segundos);
+    return segundos;
+}
+
 QDateTime LeDataHora(QByteArrayView t)
 {
-    // "2024-12-25 13:45:00[.ffffff][+03]" (DateStyle ISO)
-    const QString s = QString::fromLatin1(t.data(), t.size());
-    const QDate data = QDate::fromString(s.left(10), Qt::ISODate);
+    // "2024-12-25 13:45:00[.ffffff]" (DateStyle ISO)
+    if (t.size() < 10 || t[4] != '-' || t[7] != '-')
+        return QDateTime::fromString(QString::fromLatin1(t.data(), t.size()), Qt::ISODate);
+    const QDate data(Digitos(t.data(), 4), Digitos(t.data() + 5, 2), Digitos(t.data() + 8, 2));
     QTime hora(0, 0);
-    if (s.size() >= 19)
-        hora = QTime::fromString(s.mid(11, 8), Qt::ISODate);
-    if (s.size() > 20 && s[19] == QLatin1Char('.')) {
-        int fim = 20;
-        while (fim < s.size() && s[fim].isDigit())
-            ++fim;
-        hora = hora.addMSecs(qRound(QStringView(s).mid(19, fim - 19).toDouble() * 1000));
+    if (t.size() >= 19) {
+        int ms = 0;
+        if (t.size() > 20 && t[19] == '.') {
+            int fim = 20;
+            while (fim < t.size() && fim < 23 && t[fim] >= '0' && t[fim] <= '9')
+                ++fim;
+            ms = Digitos(t.data() + 20, fim - 20);
+            for (int k = fim - 20; k < 3; ++k)
+                ms *= 10;
+        }
+        hora = QTime(Digitos(t.data() + 11, 2), Digitos(t.data() + 14, 2), Digitos(t.data() + 17, 2), ms);
     }
-    return QDateTime(data, hora);
+    return QDateTime(data, hora, Qt::OffsetFromUTC, DeslocamentoLocal(data));
 }
 
 } // namespace

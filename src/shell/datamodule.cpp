@@ -37,8 +37,9 @@ TDataModule_Library::TDataModule_Library()
     Database1.Params = ParametrosIniciais(configuracao);
     Database1.OnConnect = [configuracao](TDatabase& banco) { return AbreConexaoPropria(banco, configuracao); };
     Database1.AfterConnect = [this](TDatabase& banco) { Database1AfterConnect(banco); };
-    // Message boxes and Qt's own buttons speak the module's language.
+    // Message boxes and Qt's own buttons speak the module's language, from the start.
     siLangDispatcher_Main.Conecta([](int idioma) { forms::SetIdioma(idioma); });
+    forms::SetIdioma(siLangDispatcher_Main.ActiveLanguage());
     DataModuleCreate();
 }
 

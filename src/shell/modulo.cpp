@@ -12,7 +12,9 @@
 #include <QtWidgets/QWidget>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace karvo {
 namespace {
@@ -20,6 +22,10 @@ namespace {
 constexpr qint64 kToleranciaRelogioMs = 3 * 60 * 60 * 1000; // 0.125 day
 
 bool liberado = true;
+
+// What the module changed in the platform it shares with the host, put back when it is released.
+std::optional<forms::ErrorHandler> tratadorDoHost;
+int idiomaDoHost = 1;
 
 // The objects that live from load to release, in the order they are created.
 std::array<ObjetoDoModulo*, 5> ObjetosDoModulo()
@@ -76,6 +82,7 @@ void InicializaModulo()
     if (!liberado)
         return;
     liberado = false;
+    idiomaDoHost = forms::IdiomaAtual();
     Application = new TApplication;
     if (Conexoes().IniciaGrade)
         Conexoes().IniciaGrade();
@@ -90,8 +97,11 @@ void DBSync(QSqlDatabase* conexaoDoHost)
     if (!ModuloAtivo())
         throw std::logic_error("DBSync: the module was released");
     Application->SetHandle(QApplication::activeWindow());
-    if (Conexoes().Translate)
-        forms::SetErrorHandler(Conexoes().Translate);
+    if (Conexoes().Translate) {
+        forms::ErrorHandler anterior = forms::SetErrorHandler(Conexoes().Translate);
+        if (!tratadorDoHost)
+            tratadorDoHost = std::move(anterior);
+    }
 
     TDatabase& banco = DataModule_Library->Database1;
     banco.Close();
@@ -127,10 +137,13 @@ void LibExit()
     for (ObjetoDoModulo* objeto : ObjetosDoModulo())
         if (objeto->libera)
             objeto->libera();
-    delete DataModule_Library;
-    DataModule_Library = nullptr;
+    delete std::exchange(DataModule_Library, nullptr);
     if (Conexoes().FinalizaGrade)
         Conexoes().FinalizaGrade();
+    // The error window is gone: errors of the host's own forms go where they went before.
+    if (tratadorDoHost)
+        forms::SetErrorHandler(*std::exchange(tratadorDoHost, std::nullopt));
+    forms::SetIdioma(idiomaDoHost);
     delete Application;
     Application = nullptr;
     liberado = true;

@@ -65,7 +65,8 @@ QString TextoAleatorio(int tamanho)
 BancoDeTeste::BancoDeTeste()
     : servidor_(SocketDoServidor())
     , nome_(QStringLiteral("karvo_t_%1_%2").arg(getpid()).arg(TextoAleatorio(8)))
-    , senhaPapel_(TextoAleatorio(29))
+    // Oracle reads an unquoted password as a name, which starts with a letter.
+    , senhaPapel_(QLatin1Char('k') + TextoAleatorio(28))
 {
     host::registraDriverOracle();
     ExecutaComoAdmin(

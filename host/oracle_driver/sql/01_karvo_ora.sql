@@ -222,3 +222,41 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT karvo_ora.dias_entre(a::timestamp, b::timest
 CREATE OPERATOR karvo_ora.- (LEFTARG = oracle.date, RIGHTARG = oracle.date, FUNCTION = karvo_ora.dias_entre);
 GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA karvo_ora TO PUBLIC;
 REVOKE EXECUTE ON FUNCTION karvo_ora.define_senha_papel(text, text) FROM PUBLIC;
+
+-- The third argument (keep the error stack) changes nothing here: there is one error at a time.
+CREATE FUNCTION karvo_ora.raise_application_error(p_codigo integer, p_texto text, p_pilha boolean) RETURNS void
+LANGUAGE sql AS $$ SELECT karvo_ora.raise_application_error(p_codigo, p_texto) $$;
+
+-- SQLCODE and SQLERRM of a block's exception handler, as Oracle numbers and words them.
+CREATE FUNCTION karvo_ora.sqlcode(p_estado text, p_mensagem text) RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE
+        WHEN p_mensagem ~ '^ORA-[0-9]{5}' THEN -substr(p_mensagem, 5, 5)::integer
+        WHEN p_estado = 'P0002' THEN 100
+        WHEN p_estado = 'P0003' THEN -1422
+        WHEN p_estado = '23505' THEN -1
+        WHEN p_estado = '22012' THEN -1476
+        WHEN p_estado = '23502' THEN -1400
+        WHEN p_estado = '22P02' THEN -1722
+        ELSE -20000
+    END
+$$;
+CREATE FUNCTION karvo_ora.sqlerrm(p_estado text, p_mensagem text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE
+        WHEN p_mensagem ~ '^ORA-[0-9]{5}' THEN p_mensagem
+        WHEN p_estado = 'P0002' THEN 'ORA-01403: no data found'
+        WHEN p_estado = 'P0003' THEN 'ORA-01422: exact fetch returns more than requested number of rows'
+        WHEN p_estado = '23505' THEN 'ORA-00001: unique constraint violated'
+        WHEN p_estado = '22012' THEN 'ORA-01476: divisor is equal to zero'
+        WHEN p_estado = '22P02' THEN 'ORA-01722: invalid number'
+        ELSE 'ORA-20000: ' || p_mensagem
+    END
+$$;
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA karvo_ora TO PUBLIC;
+REVOKE EXECUTE ON FUNCTION karvo_ora.define_senha_papel(text, text) FROM PUBLIC;
+
+-- TO_NUMBER reads the session's decimal separator, as implicit conversions do.
+CREATE FUNCTION karvo_ora.to_number(t text) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.texto_numero(trim(t)) $$;
+GRANT EXECUTE ON FUNCTION karvo_ora.to_number(text) TO PUBLIC;

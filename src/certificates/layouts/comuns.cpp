@@ -56,3 +56,24 @@ QString NomeEmpresa(const Bloco& b)
 }
 
 } // namespace karvo::certificados::campo
+
+namespace karvo::certificados {
+
+bool ReferenciasMolvestra(const Form& f, Referencias& ref)
+{
+    if (Texto(f.Q_Relatorio, "REMETENTE") != QLatin1String(kRemetenteMolvestra))
+        return false;
+    ref.remetente = RazaoSocialEmpresa(kEmpresaMolvestra);
+    ref.embarcador = QString::fromUtf8(kEmbarcadorMolvestra);
+    return true;
+}
+
+void UneObservacaoAoMemo(Form& f, bool apara)
+{
+    const QString observacao = Texto(f.Q_Relatorio, "OBSERVACAO_CERTIFICADO");
+    if (Vazio(observacao))
+        return;
+    f.Memo1.Text = Trim((apara ? Trim(f.Memo1.Text) : f.Memo1.Text) + QLatin1Char(' ') + observacao);
+}
+
+} // namespace karvo::certificados

@@ -117,6 +117,11 @@ QString CalcularDVSicoob(const QString& t)
     return QString::number(r <= 1 ? 0 : 11 - r);
 }
 
+int DataJuliano(const QDate& data)
+{
+    return data.isValid() ? data.dayOfYear() * 10 + data.year() % 10 : 0;
+}
+
 QString IdentificaTitulo(const TTitulo& t)
 {
     return QStringLiteral("Nosso número: %1 / Seu número: %2").arg(t.NossoNumero, t.SeuNumero);

@@ -76,6 +76,8 @@ QString Modulo10Asbace(const QString& t);
 QString Modulo11Asbace(const QString& k, QString& d1);
 QString ChaveAsbace(const QString& k);
 QString CalcularDVSicoob(const QString& t);
+// Bank 399's Julian date of unregistered boletos: day of the year and the year's last digit ("0751").
+int DataJuliano(const QDate& data);
 
 // "Nosso número: 123 / Seu número: X", the way errors name a title.
 QString IdentificaTitulo(const TTitulo& t);

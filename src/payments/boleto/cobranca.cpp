@@ -195,10 +195,11 @@ QString TTitulo::ModuloHsbc(const QString& Valor1, const QString& Valor2, const 
             throw ErroCobranca(QStringLiteral("'%1' não é um valor de ponto flutuante válido").arg(v));
         soma += *m;
     }
+    // Shortest decimal text with the Brazilian decimal comma, as the module writes numbers.
     QString texto = QString::fromStdString(soma.toPlain(4));
     while (texto.contains(u'.') && (texto.endsWith(u'0') || texto.endsWith(u'.')))
         texto.chop(1);
-    return texto;
+    return texto.replace(u'.', u',');
 }
 
 TTitulo& TTituloList::Items(int indice) const

@@ -4,6 +4,7 @@
 // files. Nothing here knows a single bank: that is the bank rules' business (payments/banks).
 
 #include "payments/boleto/codigo_barras.h"
+#include "payments/boleto/erro.h"
 #include "payments/boleto/pix_titulo.h"
 #include "platform/values/money.h"
 

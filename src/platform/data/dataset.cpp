@@ -58,6 +58,7 @@ struct TDataSet::Impl {
     filtro::Predicado predicado;
     int desabilitados = 0;
     bool eventoSuprimido = false;
+    int lido = -1; // a row read by LeRegistro, in place of the current one
     int proximoLink = 1;
     std::vector<std::pair<int, TDataLink>> links;
     TDatabase* bancoAplicado = nullptr; // registered with this database's open transaction
@@ -467,7 +468,10 @@ const QVariant& TDataSet::valor(int coluna) const
     CheckActive();
     if (coluna < 0)
         Falha(QStringLiteral("campo não encontrado"));
-    if (d->estado == TDataSetState::dsEdit || d->estado == TDataSetState::dsInsert)
+    const bool editando = d->estado == TDataSetState::dsEdit || d->estado == TDataSetState::dsInsert;
+    if (d->lido >= 0 && !(editando && d->lido == d->atual))
+        return d->visiveis[static_cast<std::size_t>(d->lido)]->valores[static_cast<std::size_t>(coluna)];
+    if (editando)
         return d->buffer[static_cast<std::size_t>(coluna)];
     Registro* r = d->corrente();
     return r ? r->valores[static_cast<std::size_t>(coluna)] : kNulo;
@@ -770,6 +774,21 @@ int TDataSet::RecNo() const
 {
     CheckActive();
     return d->visiveis.empty() ? 0 : d->atual + 1;
+}
+
+void TDataSet::LeRegistro(int numero, const std::function<void()>& leitura) const
+{
+    CheckActive();
+    if (numero < 1 || numero > static_cast<int>(d->visiveis.size()))
+        Falha(QStringLiteral("registro fora do conjunto"));
+    const int antes = d->lido;
+    d->lido = numero - 1;
+    struct Volta {
+        int& lido;
+        int antes;
+        ~Volta() { lido = antes; }
+    } volta{d->lido, antes};
+    leitura();
 }
 
 void TDataSet::SetRecNo(int numero)

@@ -167,6 +167,10 @@ public:
     int RecordCount() const;
     int RecNo() const; // 1-based; 0 when empty
     void SetRecNo(int numero);
+    // Reads another row without moving the cursor or firing any event: while `leitura` runs, the
+    // fields read row `numero` (1-based, like RecNo). Grids and reports paint the rows around the
+    // current one this way. The row being edited reads its edit buffer.
+    void LeRegistro(int numero, const std::function<void()>& leitura) const;
     // Fields separated by ';', one value each. Moves to the first matching row when found.
     bool Locate(const QString& campos, const QVariantList& valores, TLocateOptions opcoes = {});
     bool Locate(const QString& campo, const QVariant& valor, TLocateOptions opcoes = {});

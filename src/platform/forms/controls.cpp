@@ -622,12 +622,27 @@ void TToolBar::Add(QWidget* button)
     static_cast<QHBoxLayout*>(layout())->addWidget(button);
 }
 
+void TToolBar::Insert(int index, QWidget* button)
+{
+    static_cast<QHBoxLayout*>(layout())->insertWidget(index, button);
+}
+
+int TToolBar::IndexOf(QWidget* button) const
+{
+    return layout()->indexOf(button);
+}
+
 void TToolBar::AddDivider()
+{
+    InsertDivider(layout()->count());
+}
+
+void TToolBar::InsertDivider(int index)
 {
     auto* linha = new QFrame(this);
     linha->setFrameShape(QFrame::VLine);
     linha->setFrameShadow(QFrame::Sunken);
-    static_cast<QHBoxLayout*>(layout())->addWidget(linha);
+    static_cast<QHBoxLayout*>(layout())->insertWidget(index, linha);
 }
 
 void TToolBar::AddStretch()

@@ -272,7 +272,11 @@ class TToolBar : public TPanel {
 public:
     TToolBar(QWidget* parent, const QString& name);
     void Add(QWidget* button);
+    // Before the item at `index` (the tool bar's own items, dividers included).
+    void Insert(int index, QWidget* button);
+    int IndexOf(QWidget* button) const;
     void AddDivider();
+    void InsertDivider(int index);
     void AddStretch();
 };
 

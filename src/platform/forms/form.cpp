@@ -132,6 +132,10 @@ public:
             return clique(obj, static_cast<QMouseEvent*>(ev));
         case QEvent::KeyPress:
             return tecla(obj, static_cast<QKeyEvent*>(ev));
+        case QEvent::KeyRelease:
+            // Every press is done by its release; the next press may reuse the same event address.
+            ultimo_ = nullptr;
+            return false;
         case QEvent::ContextMenu:
             return menuDeContexto(obj, ev);
         default:
@@ -482,6 +486,13 @@ TControl* TForm::ActiveControl() const
     if (!isVisible() && pending_)
         return AsControl(pending_.data());
     return AsControl(active_.data());
+}
+
+QWidget* TForm::ActiveWidget() const
+{
+    if (!isVisible() && pending_)
+        return pending_;
+    return active_;
 }
 
 void TForm::SetActiveControl(TControl* control)

@@ -55,6 +55,8 @@ public:
 
     // The control that has (or, on a form not shown, will get) the focus.
     TControl* ActiveControl() const;
+    // The same as a widget (a grid is no TControl).
+    QWidget* ActiveWidget() const;
     // From code; null runs the exit handler of the active control and leaves the form itself focused.
     void SetActiveControl(TControl* control);
     // The next (or previous) control in tab order takes the focus.

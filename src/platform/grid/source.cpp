@@ -1,5 +1,7 @@
 #include "platform/grid/source.h"
 
+#include "platform/values/format.h"
+
 #include <stdexcept>
 
 namespace karvo {
@@ -21,6 +23,8 @@ QString GridSource::displayText(int row, int field) const
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return FloatToStr(v.toDouble()); // a decimal comma, whatever the machine's locale
     return v.toString();
 }
 

@@ -1,27 +1,23 @@
 #include "platform/grid/view.h"
 
+#include "platform/forms/guard.h"
+#include "platform/values/datetime.h"
+#include "platform/values/format.h"
+
 #include <QCollator>
 #include <QDateTime>
 #include <QLocale>
 
-#include <cstdio>
 #include <numeric>
 
 namespace karvo {
 
 namespace {
 
+// Unset: errors go to the forms' guard (silent aborts swallowed, the rest to the error window).
 std::function<void(std::exception_ptr)>& errorHandler()
 {
-    static std::function<void(std::exception_ptr)> h = [](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            std::fprintf(stderr, "grid: %s\n", ex.what());
-        } catch (...) {
-            std::fprintf(stderr, "grid: unknown error\n");
-        }
-    };
+    static std::function<void(std::exception_ptr)> h;
     return h;
 }
 
@@ -31,6 +27,20 @@ bool isNull(const QVariant& v)
 }
 
 } // namespace
+
+std::function<QString(const QVariant&)> GridFormat(const QString& mascara)
+{
+    return [mascara](const QVariant& v) -> QString {
+        if (isNull(v))
+            return {};
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+            return FormatDateTime(mascara,
+                v.typeId() == QMetaType::QDate ? TDateTime::From(v.toDate()) : TDateTime::From(v.toDateTime()));
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok ? FormatFloat(mascara, d) : v.toString();
+    };
+}
 
 // ---- bands and columns ----
 
@@ -654,12 +664,17 @@ void TGridView::setErrorHandler(std::function<void(std::exception_ptr)> h)
 
 void TGridView::reportError(std::exception_ptr e)
 {
-    if (errorHandler())
+    if (errorHandler()) {
         errorHandler()(e);
+        return;
+    }
+    forms::Guard([&] { std::rethrow_exception(e); });
 }
 
 bool TGridView::guarded(const std::function<void()>& fn)
 {
+    if (!errorHandler())
+        return forms::Guard(fn);
     try {
         fn();
         return true;

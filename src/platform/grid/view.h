@@ -106,6 +106,10 @@ struct TGridFooter {
     std::function<QString(const QVariant&)> format; // text of the summary value
 };
 
+// A display format for columns and footers: a numeric mask ("#,##0.00;(#,##0.00)") for numbers, a date
+// mask ("dd/mm/yyyy") for dates; null shows empty.
+std::function<QString(const QVariant&)> GridFormat(const QString& mascara);
+
 // What a custom-draw handler may change for one cell.
 struct TGridDrawCell {
     const TGridView* view;

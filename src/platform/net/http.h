@@ -90,6 +90,10 @@ Response send(const Request& request);
 // Every occurrence of a non-empty secret, also percent-encoded or escaped for JSON, becomes "****".
 std::string mask(std::string_view text, const std::vector<std::string>& secrets);
 
+// The values of the named members in a text, as JSON ("name": "value") or as a form (name=value):
+// secrets that a body carries before anybody knows them, such as a token being issued.
+std::vector<std::string> secretValues(std::string_view text, const std::vector<std::string>& names);
+
 // Percent-encodes every byte except letters, digits and - . _ ~ ! $ ' ( ) * , (a path segment or a
 // form value).
 std::string percentEncode(std::string_view text);

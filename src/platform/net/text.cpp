@@ -149,6 +149,41 @@ std::string mask(std::string_view text, const std::vector<std::string>& secrets)
     return out;
 }
 
+std::vector<std::string> secretValues(std::string_view text, const std::vector<std::string>& names)
+{
+    std::vector<std::string> values;
+    for (const auto& name : names) {
+        const std::string quoted = '"' + name + '"';
+        for (auto at = text.find(quoted); at != std::string_view::npos; at = text.find(quoted, at + 1)) {
+            auto p = text.find_first_not_of(" \t\r\n", at + quoted.size());
+            if (p == std::string_view::npos || text[p] != ':')
+                continue;
+            p = text.find_first_not_of(" \t\r\n", p + 1);
+            if (p == std::string_view::npos || text[p] != '"')
+                continue;
+            std::string value;
+            for (++p; p < text.size() && text[p] != '"'; ++p) {
+                if (text[p] == '\\' && p + 1 < text.size())
+                    value += text[p++];
+                value += text[p];
+            }
+            if (!value.empty())
+                values.push_back(value);
+        }
+        const std::string assigned = name + '=';
+        for (auto at = text.find(assigned); at != std::string_view::npos; at = text.find(assigned, at + 1)) {
+            if (at > 0 && std::string_view("&? \t\r\n").find(text[at - 1]) == std::string_view::npos)
+                continue;
+            auto start = at + assigned.size();
+            auto end = text.find_first_of("& \t\r\n", start);
+            std::string value(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+            if (!value.empty())
+                values.push_back(value);
+        }
+    }
+    return values;
+}
+
 std::string resolveLocation(const std::string& base, const std::string& location)
 {
     Url u = parse(base);

@@ -1,4 +1,5 @@
 // Oracle statements on the real server: each row is a statement and the value Oracle gives for it.
+#include "tests/host/oracle_driver/esquema_de_teste.h"
 #include "tests/support/banco_de_teste.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +16,7 @@ protected:
     static void SetUpTestSuite()
     {
         banco_ = new BancoDeTeste;
-        banco_->executaAdmin(QStringLiteral(R"(
-            CREATE SCHEMA karvo_tst;
-            CREATE TABLE karvo_tst.produto (codigo numeric(10) PRIMARY KEY, descricao varchar(40),
-                                            preco numeric(12,4), cadastro timestamp(0), "descrição" varchar(20));
-            INSERT INTO karvo_tst.produto VALUES (10, 'Picanha', 89.9, '2024-03-01 08:30:00', 'carne'),
-                                                 (20, 'Alcatra', 49.5, '2024-03-05', null),
-                                                 (30, null, 0.25, null, null);
-            CREATE SEQUENCE karvo_tst.sq_produto START 100;
-            CREATE FUNCTION karvo_tst.pkg_preco__dobro(p numeric) RETURNS numeric LANGUAGE sql AS $$ SELECT p * 2 $$;
-            CREATE FUNCTION karvo_tst.pkg_preco__dez() RETURNS numeric LANGUAGE sql AS $$ SELECT 10::numeric $$;
-            CREATE FUNCTION karvo_tst.codigos() RETURNS SETOF numeric LANGUAGE sql AS $$ SELECT codigo FROM karvo_tst.produto $$;
-        )"));
+        banco_->executaAdmin(EsquemaDeTeste());
     }
     static void TearDownTestSuite()
     {
@@ -92,6 +82,21 @@ TEST_F(Sql, ExpressoesComoOracle)
         {"SELECT INSTR('abcabc', 'c', 1, 2) FROM DUAL", "6"},
         {"SELECT TO_CHAR(ADD_MONTHS(TO_DATE('31/01/2024', 'DD/MM/YYYY'), 1), 'DD/MM/YYYY') FROM DUAL", "29/02/2024"},
         {"SELECT LPAD(CODIGO, 5, '0') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "00010"},
+        {"SELECT TO_CHAR(CADASTRO, 'DD/MM/YYYY HH24:MI:SS') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10",
+            "01/03/2024 08:30:00"},
+        {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE CADASTRO < SYSDATE - 30", "2"},
+        {"SELECT TO_NUMBER('12,5') * 2 FROM DUAL", "25"},
+        {"SELECT ROUND(2.345, 2) + TRUNC(2.349, 2) + MOD(7, 3) FROM DUAL", "5.69"},
+        {"SELECT LENGTH('') FROM DUAL", "<null>"},
+        {"SELECT EXTRACT(YEAR FROM CADASTRO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "2024"},
+        {"SELECT TO_CHAR(LAST_DAY(CADASTRO), 'DD') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "31"},
+        {"SELECT NVL(SUM(PRECO), 0) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0", "0"},
+        {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO A INNER JOIN KARVO_TST.PRODUTO B ON B.CODIGO = A.CODIGO "
+         "LEFT JOIN KARVO_TST.PRODUTO C ON C.CODIGO = A.CODIGO + 1 WHERE C.CODIGO IS NULL",
+            "3"},
+        {"SELECT CASE WHEN PRECO BETWEEN 40 AND 50 THEN 'meio' ELSE 'fora' END FROM KARVO_TST.PRODUTO "
+         "WHERE CODIGO = 20",
+            "meio"},
     };
     QSqlDatabase db = banco_->admin();
     for (const Caso& c : casos) {
@@ -136,6 +141,19 @@ TEST_F(Sql, TextoLigadoEncontraNumerosEDatas)
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Picanha"));
 }
 
+TEST_F(Sql, SeparadoresDaSessao)
+{
+    QSqlDatabase db = banco_->conecta();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS = '.,'")))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT TO_CHAR(0.25), TO_CHAR(1234.5, 'FM9G990D00') FROM DUAL")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral(".25"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("1,234.50"));
+    EXPECT_FALSE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS")));
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00922")));
+}
+
 TEST_F(Sql, NumerosSaoDecimaisExatos)
 {
     QSqlQuery q(banco_->admin());
@@ -164,6 +182,17 @@ TEST_F(Sql, ComandosDoDialeto)
     EXPECT_EQ(q.value(0).toInt(), 1);
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 40")));
     EXPECT_EQ(q.numRowsAffected(), 1);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE KARVO_TST.TIPOS (A NUMBER(10,2), B VARCHAR2(5), C DATE)")))
+        << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO KARVO_TST.TIPOS (A, B, C) VALUES (:A, :B, :C)")));
+    q.bindValue(QStringLiteral(":A"), QStringLiteral("7.25"));
+    q.bindValue(QStringLiteral(":B"), 12);
+    q.bindValue(QStringLiteral(":C"), QStringLiteral("31/12/2024 23:59:00"));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT A / 5, B || 'x', C FROM KARVO_TST.TIPOS")) && q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 1.45);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("12x"));
+    EXPECT_EQ(q.value(2).toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
 }
 
 TEST_F(Sql, RecusaOQueSoOServidorAceita)

@@ -193,6 +193,8 @@ TEST(Bancos, ReceitasDeDigitoDeBancosIsolados)
     EXPECT_EQ(ChaveAsbace(u"1"_qs), u"83");
     // Weights 0 1 9 7 3 ... from the left: "01" -> 1, 10 - 1 = 9.
     EXPECT_EQ(Modulo10Rural(u"01"_qs), u"9");
+    // 16 March 2021 is day 75 of a year ending in 1.
+    EXPECT_EQ(DataJuliano(QDate(2021, 3, 16)), 751);
 }
 
 TEST(Bancos, BanestesGuardaAChaveNoTitulo)

@@ -142,3 +142,10 @@ TEST(Modelo, ColecaoLiberaSeusTitulos)
     }
     EXPECT_EQ(vivos, 0);
 }
+
+TEST(Modelo, ModuloHsbcSomaTextosDecimais)
+{
+    TTitulo t;
+    EXPECT_EQ(t.ModuloHsbc(u"1,5"_qs, u"2.25"_qs, u"3"_qs), u"6,75");
+    EXPECT_THROW(t.ModuloHsbc(u"x"_qs, u"1"_qs, u"1"_qs), karvo::Exception);
+}

@@ -243,3 +243,25 @@ TEST(Grid, NewItemRowAndDetailLevel)
     EXPECT_EQ(g.grid.focusedDetailRow(), 1);
     Mostra(g.grid);
 }
+
+TEST(Grid, CtrlAndShiftClicksSelectRowsInDisplayOrder)
+{
+    Grade g(10);
+    TGridView* v = g.grid.view();
+    v->multiSelect = true;
+    v->sortBy(g.codigo, Qt::DescendingOrder); // rows 9, 8, 7 ...
+    Mostra(g.grid);
+    auto clica = [&](int row, Qt::KeyboardModifiers m = {}) {
+        QTest::mouseClick(g.grid.viewport(), Qt::LeftButton, m, g.grid.cellRect(row, g.nome).center());
+    };
+    clica(8);
+    clica(5, Qt::ShiftModifier);
+    EXPECT_EQ(v->selectedRows(), (std::vector<int>{8, 7, 6, 5}));
+    clica(2, Qt::ControlModifier);
+    clica(7, Qt::ControlModifier);
+    EXPECT_EQ(v->selectedRows(), (std::vector<int>{8, 6, 5, 2}));
+    clica(0);
+    EXPECT_EQ(v->selectedRows(), (std::vector<int>{0}));
+    QTest::keyClick(&g.grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(v->selectedRows().size(), 10u);
+}

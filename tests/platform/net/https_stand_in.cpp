@@ -195,18 +195,19 @@ HttpsStandIn::HttpsStandIn(Options options)
         server_ = std::make_unique<httplib::Server>();
     } else {
         const auto& certs = Certificates::shared();
-        bool demand = options_.demandClientCertificate;
-        server_ = std::make_unique<httplib::SSLServer>([&certs, demand](SSL_CTX& ctx) {
+        bool demand = options_.demandClientCertificate, ask = options_.askClientCertificate;
+        server_ = std::make_unique<httplib::SSLServer>([&certs, demand, ask](SSL_CTX& ctx) {
             X509* x = readCertificate(certs.server.certificate);
             EVP_PKEY* k = readKey(certs.server.key);
             bool ok = SSL_CTX_use_certificate(&ctx, x) == 1 && SSL_CTX_use_PrivateKey(&ctx, k) == 1;
             X509_free(x);
             EVP_PKEY_free(k);
-            if (demand) {
+            if (demand || ask) {
                 X509* root = readCertificate(certs.root.certificate);
                 X509_STORE_add_cert(SSL_CTX_get_cert_store(&ctx), root);
                 X509_free(root);
-                SSL_CTX_set_verify(&ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+                SSL_CTX_set_verify(
+                    &ctx, demand ? SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT : SSL_VERIFY_PEER, nullptr);
             }
             return ok;
         });

@@ -37,6 +37,8 @@ public:
     struct Options {
         std::string address = "127.0.0.1";
         bool demandClientCertificate = true;
+        // Asks for a client certificate without demanding one, to see whether the client sends it.
+        bool askClientCertificate = false;
         bool plainHttp = false;
     };
 

@@ -176,6 +176,29 @@ TEST_F(CicloDeVida, SemListaDePedidosNoModuloFalha)
     EXPECT_THROW(Ex_F_DigitacaoPedido(true), std::runtime_error);
 }
 
+TEST(Idioma, DespachanteLevaOIdiomaAsCaixasDeMensagem)
+{
+    TDataModule_Library dados;
+    TsiLangDispatcher& despachante = dados.siLangDispatcher_Main;
+    std::vector<int> ouvidos;
+    const int id = despachante.Conecta([&](int idioma) { ouvidos.push_back(idioma); });
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Portugues);
+
+    despachante.SetActiveLanguage(TsiLangDispatcher::Ingles);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Ingles);
+    despachante.SetActiveLanguage(TsiLangDispatcher::Espanhol);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Espanhol);
+    // No such language: Portuguese.
+    despachante.SetActiveLanguage(7);
+    EXPECT_EQ(despachante.ActiveLanguage(), TsiLangDispatcher::Portugues);
+    EXPECT_EQ(forms::IdiomaAtual(), TsiLangDispatcher::Portugues);
+    despachante.Desconecta(id);
+    despachante.SetActiveLanguage(TsiLangDispatcher::Ingles);
+    EXPECT_EQ(ouvidos,
+        (std::vector<int>{TsiLangDispatcher::Ingles, TsiLangDispatcher::Espanhol, TsiLangDispatcher::Portugues}));
+    despachante.SetActiveLanguage(TsiLangDispatcher::Portugues);
+}
+
 class ArquivoDeTraducao : public ::testing::Test {
 protected:
     QString arquivo = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));

@@ -56,6 +56,9 @@ void Clerk::fail(const QString& why)
 void Clerk::show(TForm& form)
 {
     form.Show();
+    QCoreApplication::processEvents();
+    if (!form.isActiveWindow())
+        form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form))
         ADD_FAILURE() << form.ClassName().toStdString() << " did not become active";
 }
@@ -109,6 +112,8 @@ void Clerk::press(QWidget& widget, int key, Qt::KeyboardModifiers modifiers)
 void Clerk::press(int key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* f = QApplication::focusWidget();
+    if (!f)
+        f = QApplication::activeModalWidget();
     if (!f)
         f = QApplication::activeWindow();
     if (!f)
@@ -183,6 +188,10 @@ void Clerk::modalForm(TForm& form)
     QTimer::singleShot(0, &form, [this, f, work] {
         if (!f)
             return;
+        // The deactivation of a window hidden just before may still be queued: let it pass first.
+        QCoreApplication::processEvents();
+        if (!f->isActiveWindow())
+            f->activateWindow();
         if (!QTest::qWaitForWindowActive(f.data()))
             ADD_FAILURE() << f->ClassName().toStdString() << " did not become active";
         try {
@@ -198,7 +207,7 @@ void Clerk::modalForm(TForm& form)
             QCoreApplication::processEvents();
         if (f && f->Modal() && f->ModalResult() == mrNone) {
             picture(*f);
-            ADD_FAILURE() << f->ClassName().toStdString() << " was left open";
+            ADD_FAILURE() << f->ClassName().toStdString() << " was left open (" << ++abertos_ << ")";
             f->SetModalResult(mrCancel);
         }
     });

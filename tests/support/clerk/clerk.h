@@ -86,6 +86,7 @@ private:
     QStringList messages_;
     forms::DialogHook previousHook_;
     QString pictures_;
+    int abertos_ = 0;
 };
 
 } // namespace karvo::test

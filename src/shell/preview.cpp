@@ -1,0 +1,227 @@
+#include "shell/preview.h"
+
+#include "platform/forms/layout.h"
+#include "platform/values/errors.h"
+
+#include <QtGui/QIntValidator>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+
+namespace karvo {
+
+using namespace layout;
+
+TF_Preview::TF_Preview(QWidget* owner, const QString& name)
+    : TForm(owner, name)
+{
+    SetCaption(QStringLiteral("Visualização"));
+    setWindowState(Qt::WindowMaximized);
+
+    ToolBar1 = new TToolBar(this, QStringLiteral("ToolBar1"));
+    B_Sair = new TSpeedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
+    B_Sair->SetHint(QStringLiteral("Fechar a janela"));
+    B_Imprime = new TSpeedButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
+    B_Imprime->SetHint(QStringLiteral("Imprimir o relatório"));
+
+    Paginacao = new TGroupBox(ToolBar1, QStringLiteral("Paginacao"), QStringLiteral("Paginação"));
+    SpeedButton3 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton3"), QStringLiteral("|<"));
+    SpeedButton3->SetHint(QStringLiteral("Primeira página"));
+    SpeedButton4 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton4"), QStringLiteral("<"));
+    SpeedButton4->SetHint(QStringLiteral("Página anterior"));
+    SpeedButton5 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton5"), QStringLiteral(">"));
+    SpeedButton5->SetHint(QStringLiteral("Próxima página"));
+    SpeedButton6 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton6"), QStringLiteral(">|"));
+    SpeedButton6->SetHint(QStringLiteral("Última página"));
+    NumEdit1 = new TEdit(Paginacao, QStringLiteral("NumEdit1"));
+    NumEdit1->SetHint(QStringLiteral("Ir para a página ..."));
+    NumEdit1->setAlignment(Qt::AlignCenter);
+    NumEdit1->setValidator(new QIntValidator(0, 999999, NumEdit1));
+    NumEdit1->setMaximumWidth(70);
+    Paginacao->SetContent(Row{SpeedButton3, SpeedButton4, NumEdit1, SpeedButton5, SpeedButton6});
+
+    Zoom = new TGroupBox(ToolBar1, QStringLiteral("Zoom"), QStringLiteral("Zoom"));
+    ComboZoom = new TComboBox(Zoom, QStringLiteral("ComboZoom"));
+    ComboZoom->SetHint(QStringLiteral("Zoom"));
+    ComboZoom->SetItems({QStringLiteral("Largura da Página"), QStringLiteral("Página Inteira"),
+        QStringLiteral("Tamanho Normal"), QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"),
+        QStringLiteral("75%"), QStringLiteral("100%"), QStringLiteral("150%")});
+    Zoom->SetContent(Row{ComboZoom});
+
+    ToolBar1->Add(B_Sair);
+    ToolBar1->Add(B_Imprime);
+    ToolBar1->AddDivider();
+    ToolBar1->Add(Paginacao);
+    ToolBar1->Add(Zoom);
+    ToolBar1->AddStretch();
+
+    ppViewer1 = new TReportViewer(this, QStringLiteral("ppViewer1"));
+    Panel1 = new TPanel(this, QStringLiteral("Panel1"));
+    L_Status = new TLabel(Panel1, QStringLiteral("L_Status"), QStringLiteral("..."));
+    Panel1->SetContent(Row{L_Status, Stretch{}});
+
+    PopupMenu1 = new TPopupMenu(this, QStringLiteral("PopupMenu1"));
+    PopupMenu1->Add(QStringLiteral("Imprime1"), QStringLiteral("Imprime"), QKeySequence(QStringLiteral("Ctrl+P")),
+        [this] { B_ImprimeClick(); });
+    PopupMenu1->AddSeparator();
+    PopupMenu1->Add(QStringLiteral("IrParaPagina1"), QStringLiteral("Ir para página ..."),
+        QKeySequence(QStringLiteral("Ctrl+G")), [this] { NumEdit1->SetFocus(); });
+    PopupMenu1->Add(QStringLiteral("Zoom1"), QStringLiteral("Zoom"), QKeySequence(QStringLiteral("Ctrl+Z")),
+        [this] { ComboZoom->SetFocus(); });
+    PopupMenu1->AddSeparator();
+    PopupMenu1->Add(QStringLiteral("Sair1"), QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape), [this] { Close(); });
+    TControl::PopupMenu = PopupMenu1;
+
+    SetContent(Column{ToolBar1, Grow{ppViewer1}, Panel1});
+
+    B_Sair->OnClick = [this] { Close(); };
+    B_Imprime->OnClick = [this] { B_ImprimeClick(); };
+    SpeedButton3->OnClick = [this] { ppViewer1->firstPage(); };
+    SpeedButton4->OnClick = [this] { ppViewer1->priorPage(); };
+    SpeedButton5->OnClick = [this] { ppViewer1->nextPage(); };
+    SpeedButton6->OnClick = [this] { ppViewer1->lastPage(); };
+    ComboZoom->OnChange = [this] { ComboZoomChange(); };
+    NumEdit1->OnEnter = [this] { NumEdit1Enter(); };
+    NumEdit1->OnExit = [this] { NumEdit1Exit(); };
+    NumEdit1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { NumEdit1KeyDown(key, shift); };
+    ppViewer1->onPageChange = [this] { ppViewer1PageChange(); };
+    ppViewer1->onStatusChange = [this] { ppViewer1StatusChange(); };
+    OnShow = [this] { FormShow(); };
+}
+
+void TF_Preview::Execute(TReport& report)
+{
+    if (!report.prepared())
+        report.prepare();
+    ppViewer1->setReport(&report);
+    if (!report.title.isEmpty())
+        SetCaption(QStringLiteral("Visualização - ") + report.title);
+    ShowModal();
+}
+
+void TF_Preview::FormShow()
+{
+    executed_ = false;
+    ComboZoom->SetItemIndex(0);
+    ComboZoomChange();
+}
+
+void TF_Preview::ComboZoomChange()
+{
+    const QString z = ComboZoom->Text();
+    if (z == QLatin1String("Largura da Página"))
+        ppViewer1->setZoom(TReportViewer::Zoom::PageWidth);
+    else if (z == QLatin1String("Página Inteira"))
+        ppViewer1->setZoom(TReportViewer::Zoom::WholePage);
+    else if (z == QLatin1String("Tamanho Normal"))
+        ppViewer1->setZoom(TReportViewer::Zoom::Percent, 100);
+    else if (z.endsWith(QLatin1Char('%')))
+        ppViewer1->setZoom(TReportViewer::Zoom::Percent, z.chopped(1).toInt());
+    if (Showing())
+        NumEdit1->SetFocus();
+}
+
+void TF_Preview::B_ImprimeClick()
+{
+    TReport* r = ppViewer1->report();
+    if (!r || r->pageCount() == 0)
+        return;
+    QPrinter printer;
+    printer.setDocName(r->title.isEmpty() ? r->name : r->title);
+    QPrintDialog dialogo(&printer, this);
+    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialogo.setMinMax(1, r->pageCount());
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    r->print(printer, printer.fromPage(), printer.toPage());
+}
+
+void TF_Preview::NumEdit1Enter()
+{
+    // Every page number can be reached once all pages are laid out.
+    if (!executed_) {
+        if (TReport* r = ppViewer1->report(); r && !r->prepared())
+            r->prepare();
+        executed_ = true;
+    }
+}
+
+void TF_Preview::vaiParaPagina()
+{
+    bool ok = false;
+    const int n = NumEdit1->Text().trimmed().toInt(&ok);
+    if (ok)
+        ppViewer1->setPage(n);
+    ppViewer1PageChange();
+}
+
+void TF_Preview::NumEdit1Exit()
+{
+    vaiParaPagina();
+}
+
+void TF_Preview::NumEdit1KeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    const bool ctrl = shift & Qt::ControlModifier;
+    TReportViewer& v = *ppViewer1;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        vaiParaPagina();
+        break;
+    case Qt::Key_PageUp:
+        if (!v.atTop()) {
+            v.scrollBy(0, -10);
+        } else if (v.page() > 1) {
+            v.priorPage();
+            v.scrollToBottom();
+        }
+        break;
+    case Qt::Key_PageDown:
+        if (!v.atBottom()) {
+            v.scrollBy(0, 10);
+        } else if (v.page() < v.pageCount()) {
+            v.nextPage();
+            v.scrollToTop();
+        }
+        break;
+    case Qt::Key_End:
+        if (ctrl)
+            v.lastPage();
+        else
+            v.scrollToBottom();
+        break;
+    case Qt::Key_Home:
+        if (ctrl)
+            v.firstPage();
+        else
+            v.scrollToTop();
+        break;
+    case Qt::Key_Left:
+        v.scrollBy(-1, 0);
+        break;
+    case Qt::Key_Right:
+        v.scrollBy(1, 0);
+        break;
+    case Qt::Key_Up:
+        v.scrollBy(0, -1);
+        break;
+    case Qt::Key_Down:
+        v.scrollBy(0, 1);
+        break;
+    default:
+        return;
+    }
+    key = 0;
+}
+
+void TF_Preview::ppViewer1PageChange()
+{
+    NumEdit1->setText(QString::number(ppViewer1->page()));
+}
+
+void TF_Preview::ppViewer1StatusChange()
+{
+    L_Status->SetCaption(ppViewer1->statusText());
+}
+
+} // namespace karvo

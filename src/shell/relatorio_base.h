@@ -1,0 +1,65 @@
+#pragma once
+// The base of report-parameter dialogs: preview, print and exit on a tool bar, a guard against starting a
+// report twice, and the exports of a query or a report to workbooks, CSV and PDF.
+
+#include "platform/forms/controls.h"
+#include "platform/forms/form.h"
+
+namespace karvo {
+
+class TDataSet;
+class TField;
+class TQuery;
+class TReport;
+
+class TF_Print_Form5 : public TForm {
+public:
+    explicit TF_Print_Form5(QWidget* owner = nullptr, const QString& name = QStringLiteral("F_Print_Form5"));
+
+    TToolBar* ToolBar1;
+    TSpeedButton* B_Visualiza;
+    TSpeedButton* B_Imprime;
+    TSpeedButton* B_Exportar;
+    TSpeedButton* B_Envia;
+    TSpeedButton* B_Sair;
+
+    TQuery* MainTable = nullptr;
+    TReport* ppRelatorio = nullptr;
+    int QuantidadeColunas = 0;
+    int forma_exportar = 0;
+    QString caminho;
+
+    // Takes the handlers a descendant bound to B_Visualiza and B_Imprime and runs them through the guard
+    // against a second click. Descendants call it once their handlers are bound; the first showing does
+    // it for those that did not.
+    void FormCreate();
+    void FormKeyPress(QChar& key);
+    void B_SairClick();
+    void B_ConfiguraClick();
+
+    // Shows the report in a preview window, modally; the window is released afterwards, also on failure.
+    void Preview(QObject* sender, TReport& report);
+
+    void exportar_excel(TDataSet& Q_Registro, const QString& caminho, int NumeroTotalColunas);
+    void exportar_excel2(TDataSet& Q_Registro, const QString& caminho);
+    void exportar_excel_filtro_fields(TDataSet& Q_Registro, const QString& pFields, const QString& caminho);
+    void exportar_csv_filtro_fields(TDataSet& DataSet, const QString& caminho, const QString& pJsonArrayStr);
+    void exportar_pdf(TReport& relatorio, const QString& caminho);
+    void exportar_relatorio(TDataSet& Q_Registro, TReport& relatorio, int NumeroTotalColunas);
+    // Opens a workbook in the desktop's spreadsheet program, or says that none could be started.
+    void AbreArquivoPlanilha(const QString& arquivo);
+
+    bool BotaoClicado() const { return botaoClicado_; }
+
+private:
+    void executa(const TNotifyEvent& filho);
+    void planilha(TDataSet& ds, const QString& arquivo, const std::function<bool(const TField&)>& incluir);
+    bool podeSobrescrever(const QString& arquivo);
+
+    bool botaoClicado_ = false;
+    bool ligado_ = false;
+    TNotifyEvent EventoVisualizaFilho;
+    TNotifyEvent EventoImprimeFilho;
+};
+
+} // namespace karvo

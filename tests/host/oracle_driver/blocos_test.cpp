@@ -1,0 +1,183 @@
+// Anonymous PL/SQL blocks as the ERP's screens send them.
+#include "tests/host/oracle_driver/esquema_de_teste.h"
+#include "tests/support/banco_de_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+namespace karvo::test {
+namespace {
+
+class Blocos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco_.executaAdmin(EsquemaDeTeste());
+        db_ = banco_.admin();
+    }
+    QVariant valor(const QString& sql)
+    {
+        QSqlQuery q(db_);
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!q.exec(sql) || !q.next())
+            throw std::runtime_error(q.lastError().text().toStdString());
+        return q.value(0);
+    }
+    BancoDeTeste banco_;
+    QSqlDatabase db_;
+};
+
+TEST_F(Blocos, CursoresLacosCondicoesESaida)
+{
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(QStringLiteral(R"(
+        DECLARE
+          v_total NUMBER := 0;
+          v_linhas PLS_INTEGER := 0;
+          CURSOR c_prod IS SELECT PRECO FROM KARVO_TST.PRODUTO WHERE PRECO IS NOT NULL;
+        BEGIN
+          FOR r IN c_prod LOOP
+            IF r.PRECO > 1 THEN
+              v_total := v_total + r.PRECO;
+            ELSIF r.PRECO < 1 THEN
+              NULL;
+            END IF;
+          END LOOP;
+          FOR linha IN (SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO >= :MINIMO) LOOP
+            v_linhas := v_linhas + 1;
+          END LOOP;
+          :TOTAL := v_total;
+          :LINHAS := v_linhas || ' linhas';
+        END;)")));
+    q.bindValue(QStringLiteral(":MINIMO"), 20);
+    q.bindValue(QStringLiteral(":TOTAL"), QVariant(QMetaType::fromType<double>()), QSql::Out);
+    q.bindValue(QStringLiteral(":LINHAS"), QString(), QSql::Out);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_DOUBLE_EQ(q.boundValue(QStringLiteral(":TOTAL")).toDouble(), 139.4);
+    EXPECT_EQ(q.boundValue(QStringLiteral(":LINHAS")).toString(), QStringLiteral("2 linhas"));
+    EXPECT_EQ(q.boundValue(QStringLiteral(":MINIMO")).toInt(), 20);
+}
+
+TEST_F(Blocos, ErrosDeAplicacaoEManipuladores)
+{
+    const QString sql = QStringLiteral(R"(
+        BEGIN
+          UPDATE KARVO_TST.PRODUTO SET PRECO = PRECO + 1 WHERE CODIGO = :COD;
+          IF SQL%NOTFOUND THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Produto ' || :COD || ' não existe');
+          END IF;
+          :LINHAS := SQL%ROWCOUNT;
+        END;)");
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(sql));
+    q.bindValue(QStringLiteral(":COD"), 999);
+    q.bindValue(QStringLiteral(":LINHAS"), 0, QSql::Out);
+    EXPECT_FALSE(q.exec());
+    EXPECT_EQ(q.lastError().text().trimmed(), QStringLiteral("ORA-20001: Produto 999 não existe"));
+    q.bindValue(QStringLiteral(":COD"), 20);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(q.boundValue(QStringLiteral(":LINHAS")).toInt(), 1);
+
+    QSqlQuery h(db_);
+    ASSERT_TRUE(h.prepare(QStringLiteral(R"(
+        DECLARE
+          v_desc KARVO_TST.PRODUTO.DESCRICAO%TYPE;
+        BEGIN
+          BEGIN
+            SELECT DESCRICAO INTO v_desc FROM KARVO_TST.PRODUTO WHERE CODIGO = :COD;
+          EXCEPTION
+            WHEN NO_DATA_FOUND THEN v_desc := 'nenhum';
+            WHEN TOO_MANY_ROWS OR DUP_VAL_ON_INDEX THEN v_desc := 'varios';
+          END;
+          KARVO_TST.VALIDA(-1);
+        EXCEPTION
+          WHEN OTHERS THEN :R := v_desc || ' / ' || SQLERRM;
+        END;)")));
+    h.bindValue(QStringLiteral(":COD"), 555);
+    h.bindValue(QStringLiteral(":R"), QString(), QSql::Out);
+    ASSERT_TRUE(h.exec()) << h.lastError().text().toStdString();
+    EXPECT_EQ(h.boundValue(QStringLiteral(":R")).toString(), QStringLiteral("nenhum / ORA-20005: Valor negativo"));
+
+    QSqlQuery c(db_);
+    ASSERT_TRUE(c.prepare(QStringLiteral("DECLARE v NUMBER; BEGIN SELECT CODIGO INTO v FROM KARVO_TST.PRODUTO "
+                                         "WHERE CODIGO = -1; EXCEPTION WHEN OTHERS THEN :R := SQLCODE || ' ' || "
+                                         "SQLERRM; END;")));
+    c.bindValue(QStringLiteral(":R"), QString(), QSql::Out);
+    ASSERT_TRUE(c.exec()) << c.lastError().text().toStdString();
+    EXPECT_EQ(c.boundValue(QStringLiteral(":R")).toString(), QStringLiteral("100 ORA-01403: no data found"));
+}
+
+TEST_F(Blocos, RotinasDePacoteComESemParenteses)
+{
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(QStringLiteral("BEGIN KARVO_TST.PKG_PRECO.AJUSTA(:COD, :NOVO); "
+                                         "KARVO_TST.PKG_PRECO.ZERA_NULOS; END;")));
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE KARVO_TST.PRODUTO SET PRECO = NULL WHERE CODIGO = 30")));
+    ASSERT_TRUE(q.prepare(QStringLiteral("BEGIN KARVO_TST.PKG_PRECO.AJUSTA(:COD, :NOVO); "
+                                         "KARVO_TST.PKG_PRECO.ZERA_NULOS; END;")));
+    q.bindValue(QStringLiteral(":COD"), 20);
+    q.bindValue(QStringLiteral(":NOVO"), 0.0, QSql::InOut);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_DOUBLE_EQ(q.boundValue(QStringLiteral(":NOVO")).toDouble(), 54.45);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 30")).toString(), QStringLiteral("0"));
+    QSqlQuery e(db_);
+    EXPECT_FALSE(e.exec(QStringLiteral("BEGIN KARVO_TST.PKG_PRECO.NAO_EXISTE; END;")));
+    EXPECT_TRUE(e.lastError().text().startsWith(QStringLiteral("ORA-06550"))) << e.lastError().text().toStdString();
+}
+
+// A block is atomic up to its COMMIT, and its COMMIT ends the caller's transaction too.
+TEST_F(Blocos, CommitDentroDoBloco)
+{
+    QSqlDatabase outra = banco_.conecta();
+    auto contaNaOutra = [&] {
+        QSqlQuery q(outra);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM KARVO_TST.PRODUTO")));
+        q.next();
+        return q.value(0).toInt();
+    };
+    const QString bloco = QStringLiteral(R"(
+        BEGIN
+          INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (:COD, 'Costela');
+          KARVO_TST.VALIDA(:COD);
+          COMMIT;
+        EXCEPTION
+          WHEN OTHERS THEN ROLLBACK; RAISE;
+        END;)");
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(bloco));
+    q.bindValue(QStringLiteral(":COD"), -50);
+    EXPECT_FALSE(q.exec());
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-20005"))) << q.lastError().text().toStdString();
+    EXPECT_EQ(contaNaOutra(), 3);
+    q.bindValue(QStringLiteral(":COD"), 50);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(contaNaOutra(), 4);
+
+    ASSERT_TRUE(db_.transaction());
+    QSqlQuery antes(db_);
+    ASSERT_TRUE(antes.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 50")));
+    q.bindValue(QStringLiteral(":COD"), 60);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(contaNaOutra(), 4); // 50 went, 60 came, both committed by the block
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE CODIGO = 60")).toInt(), 1);
+    ASSERT_TRUE(antes.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 60")));
+    ASSERT_TRUE(db_.rollback());
+    EXPECT_EQ(contaNaOutra(), 4);
+}
+
+TEST_F(Blocos, RecusaOQueNaoEOracle)
+{
+    QSqlQuery q(db_);
+    EXPECT_FALSE(q.exec(QStringLiteral("BEGIN UPDATE KARVO_TST.PRODUTO SET PRECO = 1 LIMIT 1; END;")));
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00933")));
+    EXPECT_FALSE(q.exec(QStringLiteral("DECLARE v NUMBER; BEGIN SELECT 1 INTO v; END;")));
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00923")));
+    EXPECT_FALSE(q.exec(QStringLiteral("BEGIN NULL END;")));
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-06550")));
+}
+
+} // namespace
+} // namespace karvo::test

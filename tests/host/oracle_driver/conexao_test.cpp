@@ -1,0 +1,171 @@
+// Transactions, logins, the role, failures of the connection and the statement trace.
+#include "host/oracle_driver/oracle_driver.h"
+#include "tests/host/oracle_driver/esquema_de_teste.h"
+#include "tests/support/banco_de_teste.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+
+namespace karvo::test {
+namespace {
+
+class Conexao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco_.executaAdmin(EsquemaDeTeste());
+        db_ = banco_.admin();
+    }
+    static int Conta(QSqlDatabase db, const QString& filtro = QStringLiteral("1 = 1"))
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE ") + filtro) || !q.next())
+            throw std::runtime_error(q.lastError().text().toStdString());
+        return q.value(0).toInt();
+    }
+    static bool Executa(QSqlDatabase db, const QString& sql, QString* erro = nullptr)
+    {
+        QSqlQuery q(db);
+        const bool ok = q.exec(sql);
+        if (erro)
+            *erro = q.lastError().text();
+        return ok;
+    }
+    BancoDeTeste banco_;
+    QSqlDatabase db_;
+};
+
+TEST_F(Conexao, FalhaDeUmaInstrucaoDesfazSoElaETransacaoContinua)
+{
+    QSqlDatabase outra = QSqlDatabase::cloneDatabase(db_, banco_.nome() + QStringLiteral("_clone"));
+    ASSERT_TRUE(outra.open()) << outra.lastError().text().toStdString();
+    ASSERT_TRUE(db_.transaction());
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (41)")));
+    QString erro;
+    EXPECT_FALSE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (41)"), &erro));
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-00001: unique constraint (KARVO_TST.PRODUTO_PKEY) violated")))
+        << erro.toStdString();
+    EXPECT_FALSE(Executa(db_, QStringLiteral("SELECT 1/0 FROM DUAL")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (42)")));
+    EXPECT_EQ(Conta(outra), 3); // nothing is visible before the commit
+    ASSERT_TRUE(db_.commit());
+    EXPECT_EQ(Conta(outra), 5);
+
+    ASSERT_TRUE(db_.transaction());
+    EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO > 40")));
+    ASSERT_TRUE(db_.rollback());
+    EXPECT_EQ(Conta(outra), 5);
+    // A COMMIT statement ends the transaction, and what follows is a new one.
+    ASSERT_TRUE(db_.transaction());
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (43)")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("COMMIT")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (44)")));
+    EXPECT_EQ(Conta(outra), 6);
+    ASSERT_TRUE(db_.rollback());
+    EXPECT_EQ(Conta(outra), 6);
+    EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 43")));
+    // Outside a transaction each statement commits at once.
+    EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 42")));
+    EXPECT_EQ(Conta(outra), 4);
+    outra.close();
+    QSqlDatabase::removeDatabase(banco_.nome() + QStringLiteral("_clone"));
+}
+
+TEST_F(Conexao, PapelProtegidoPorSenha)
+{
+    const Login login = banco_.criaLogin();
+    QSqlDatabase usuario = banco_.conecta(login);
+    QString erro;
+    EXPECT_FALSE(Executa(usuario, QStringLiteral("SELECT COUNT(*) FROM KARVO_TST.PRODUTO"), &erro));
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-01031"))) << erro.toStdString();
+    const QString errada = QStringLiteral("senhaerrada123");
+    EXPECT_FALSE(Executa(usuario, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + errada, &erro));
+    EXPECT_EQ(erro.trimmed(), QStringLiteral("ORA-01979: missing or invalid password for role 'KARVO_USER'"));
+    EXPECT_FALSE(Executa(usuario, QStringLiteral("SET ROLE KARVO_USER"), &erro));
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-01979")));
+    EXPECT_TRUE(Executa(usuario, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + banco_.senhaPapel(), &erro))
+        << erro.toStdString();
+    EXPECT_EQ(Conta(usuario), 3);
+    QSqlQuery q(usuario);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT USER FROM DUAL")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), login.usuario.toUpper());
+}
+
+TEST_F(Conexao, LoginsErradosEServidorAusente)
+{
+    const Login login = banco_.criaLogin();
+    struct Caso {
+        QString servidor, usuario, senha, esperado;
+    } casos[] = {
+        {banco_.servidor(), login.usuario, QStringLiteral("errada"), QStringLiteral("ORA-01017")},
+        {banco_.servidor(), QStringLiteral("ninguem"), QStringLiteral("x"), QStringLiteral("ORA-01017")},
+        {QStringLiteral("/nao/existe"), login.usuario, login.senha, QStringLiteral("ORA-12541")},
+    };
+    for (const Caso& c : casos) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QString::fromLatin1(host::kDriverOracle), QStringLiteral("ruim"));
+        db.setHostName(c.servidor);
+        db.setDatabaseName(banco_.nome());
+        db.setUserName(c.usuario);
+        db.setPassword(c.senha);
+        EXPECT_FALSE(db.open());
+        EXPECT_TRUE(db.lastError().text().startsWith(c.esperado)) << db.lastError().text().toStdString();
+        EXPECT_FALSE(db.lastError().text().contains(c.senha));
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("ruim"));
+    }
+}
+
+TEST_F(Conexao, FalhaInjetadaEConexaoPerdida)
+{
+    host::FalhaNaInstrucao(db_, 2, 20123, QStringLiteral("falha simulada"));
+    QString erro;
+    EXPECT_TRUE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL")));
+    EXPECT_FALSE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL"), &erro));
+    EXPECT_EQ(erro.trimmed(), QStringLiteral("ORA-20123: falha simulada"));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL")));
+
+    ASSERT_TRUE(db_.transaction());
+    EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO")));
+    host::DerrubaConexao(db_);
+    EXPECT_FALSE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL"), &erro));
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-03113"))) << erro.toStdString();
+    EXPECT_FALSE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL"), &erro));
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-03114"))) << erro.toStdString();
+    EXPECT_FALSE(db_.commit());
+    QSqlDatabase nova = banco_.conecta();
+    EXPECT_EQ(Conta(nova), 3); // the lost transaction was not committed
+}
+
+TEST_F(Conexao, RastroGuardaOTextoSemValoresNemSenha)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("rastro.jsonl"));
+    qputenv("KARVO_SQL_TRACE", arquivo.toLocal8Bit());
+    const Login login = banco_.criaLogin();
+    QSqlDatabase db = banco_.conecta(login);
+    qunsetenv("KARVO_SQL_TRACE");
+    EXPECT_TRUE(Executa(db, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + banco_.senhaPapel()));
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE CODIGO = :COD")));
+    q.bindValue(QStringLiteral(":COD"), 987654);
+    ASSERT_TRUE(q.exec());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), 3); // two statements and the final line break
+    EXPECT_EQ(QJsonDocument::fromJson(linhas[0]).object().value(QStringLiteral("sql")).toString(),
+        QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ********"));
+    EXPECT_EQ(QJsonDocument::fromJson(linhas[1]).object().value(QStringLiteral("sql")).toString(),
+        QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE CODIGO = :COD"));
+    EXPECT_FALSE(linhas[0].contains(banco_.senhaPapel().toUtf8()));
+    EXPECT_FALSE(linhas[1].contains("987654"));
+}
+
+} // namespace
+} // namespace karvo::test

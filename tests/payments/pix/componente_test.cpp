@@ -1,0 +1,195 @@
+#include "payments/pix/chave.h"
+#include "payments/pix/componente.h"
+#include "payments/pix/excecoes.h"
+#include "payments/pix/itau.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace karvo::pix;
+using karvo::Money;
+
+namespace {
+
+QString Mensagem(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EPixException& e) {
+        return e.mensagem();
+    }
+    return QStringLiteral("(nada)");
+}
+
+} // namespace
+
+TEST(Recebedor, NormalisesAndRefusesAsTheRulesSay)
+{
+    TPixRecebedor r;
+    r.setNome(QStringLiteral("   Frigorífico São João da Boa Vista Indústria"));
+    EXPECT_EQ(r.Nome(), "Frigorifico Sao Joao da B");
+    r.setCidade(QStringLiteral(" Ribeirão das Neves de Minas "));
+    EXPECT_EQ(r.Cidade(), "Ribeirao das Ne");
+    r.setCEP("01310-100");
+    EXPECT_EQ(r.CEP(), "01310100");
+    r.setUF(" SP ");
+    EXPECT_EQ(r.UF(), "SP");
+    EXPECT_EQ(Mensagem([&] { r.setUF("sp"); }), "UF inválido: sp");
+    EXPECT_EQ(Mensagem([&] { r.setUF("S,P"); }), "UF inválido: S,P");
+    EXPECT_EQ(r.UF(), "SP");
+    r.setUF("EX");
+    r.setUF("");
+    EXPECT_EQ(r.UF(), "");
+    EXPECT_EQ(Mensagem([&] { r.setCodCategoriaComerciante(99); }), "MCC fora da Faixa, 0100-9999");
+    EXPECT_EQ(Mensagem([&] { r.setCodCategoriaComerciante(10000); }), "MCC fora da Faixa, 0100-9999");
+    r.setCodCategoriaComerciante(9999);
+    r.setCodCategoriaComerciante(0);
+    r.setCodCategoriaComerciante(100);
+    EXPECT_EQ(r.CodCategoriaComerciante(), 100);
+    r.Clear();
+    EXPECT_EQ(r.Nome(), "");
+    EXPECT_EQ(r.CodCategoriaComerciante(), 0);
+}
+
+TEST(ChavePix, KindsAreToldFromTheText)
+{
+    struct Caso {
+        const char* chave;
+        TPixTipoChave tipo;
+    } casos[] = {
+        {"52998224725", tchCPF},
+        {" 52998224725 ", tchCPF},
+        {"52998224724", tchNenhuma}, // wrong check digit
+        {"11222333000181", tchCNPJ},
+        {"11222333000182", tchNenhuma},
+        {"+5511987654321", tchCelular},
+        {"+551198765432", tchNenhuma},
+        {"+5411987654321", tchNenhuma},
+        {"vendas@karvo.com.br", tchEmail},
+        {"vendas@karvo", tchNenhuma},
+        {"vendas karvo@x.com", tchNenhuma},
+        {"123e4567-e12b-12d1-a456-426655440000", tchAleatoria},
+        {"123e4567e12b-12d1-a456-4266554400000", tchNenhuma},
+        {"123e4567-e12b-12d1-a456-42665544000!", tchNenhuma},
+        {"", tchNenhuma},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DetectarTipoChave(c.chave), c.tipo) << c.chave;
+
+    TProvedorPixItau p;
+    p.setChavePIX(" vendas@karvo.com.br ");
+    EXPECT_EQ(p.ChavePIX(), "vendas@karvo.com.br");
+    EXPECT_EQ(p.TipoChave(), tchEmail);
+    EXPECT_EQ(Mensagem([&] { p.setChavePIX("12345"); }), "Chave Inválida: 12345");
+    EXPECT_EQ(p.ChavePIX(), "vendas@karvo.com.br");
+}
+
+TEST(ComponentePix, QrCodeErrorsAreCollectedAndLoggedFirst)
+{
+    TPixLoc c;
+    QStringList linhas;
+    c.QuandoGravarLog = [&](const QString& l, bool&) { linhas << l; };
+    EXPECT_EQ(Mensagem([&] { c.GerarQRCodeEstatico(Money::fromUnits(1)); }), "Componente PSP não atribuido");
+    EXPECT_EQ(linhas.last(), "EPixException: Componente PSP não atribuido");
+
+    c.Recebedor.setNome("Karvo");
+    c.Recebedor.setCidade("Cuiaba");
+    EXPECT_EQ(Mensagem([&] { c.GerarQRCodeEstatico("", Money::fromCents(1050), "info", "T1"); }),
+        "Chave Pix não informada\r\nChave Pix inválida\r\n");
+    EXPECT_EQ(linhas[linhas.size() - 2], "GerarQRCodeEstatico( 10.5, , info, T1 )");
+
+    TPixRecebedor vazio;
+    c.Recebedor = vazio;
+    EXPECT_EQ(Mensagem([&] { c.GerarQRCodeDinamico("pix.example/qr/1"); }),
+        "Nome do Recebedor não informado\r\nCidade do Recebedor não informada\r\n");
+
+    c.Recebedor.setNome("Karvo");
+    c.Recebedor.setCidade("Cuiaba");
+    linhas.clear();
+    QString codigo = c.GerarQRCodeDinamico("pix.example/qr/1", "", Money());
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0], "GerarQRCodeDinamico( pix.example/qr/1 )");
+    EXPECT_EQ(linhas[1], "   " + codigo);
+    EXPECT_FALSE(codigo.contains("5405"));
+    c.GerarQRCodeDinamico("pix.example/qr/1", "ABC", Money::fromUnits(2));
+    EXPECT_EQ(linhas[2], "GerarQRCodeDinamico( pix.example/qr/1, ABC, 2 )");
+
+    TProvedorPixItau p;
+    p.setChavePIX("52998224725");
+    c.setPSP(&p);
+    EXPECT_TRUE(c.GerarQRCodeEstatico(Money()).contains("011152998224725"));
+}
+
+TEST(ComponentePix, LinkingIsTwoWayAndFreeingUnlinks)
+{
+    QStringList linhas;
+    auto c = std::make_unique<TPixLoc>();
+    c->QuandoGravarLog = [&](const QString& l, bool&) { linhas << l; };
+    auto p = std::make_unique<TProvedorPixItau>();
+    p->Name = "psp1";
+    p->setComponentePix(c.get());
+    EXPECT_EQ(c->PSP(), p.get());
+    EXPECT_EQ(linhas.last(), "Atribuindo PSP: TProvedorPixItau, Nome: psp1");
+
+    TProvedorPixItau outro;
+    c->setPSP(&outro);
+    EXPECT_EQ(p->ComponentePix(), nullptr);
+    EXPECT_EQ(outro.ComponentePix(), c.get());
+    c->setPSP(p.get());
+    EXPECT_EQ(outro.ComponentePix(), nullptr);
+
+    p.reset();
+    EXPECT_EQ(c->PSP(), nullptr);
+    EXPECT_EQ(linhas.last(), "Removendo PSP: TProvedorPixItau, Nome: psp1");
+    c->setPSP(&outro);
+    c.reset();
+    EXPECT_EQ(outro.ComponentePix(), nullptr);
+    EXPECT_EQ(Mensagem([&] { outro.PrepararHTTP(); }), "Componente PSP não atribuido");
+}
+
+TEST(ComponentePix, LogFileKeepsItsLevelAndTheHookCanTakeLines)
+{
+    QTemporaryDir dir;
+    TPixLoc c;
+    c.ArqLOG = dir.filePath("pix.log");
+    c.Recebedor.setNome("Karvo");
+    c.Recebedor.setCidade("Cuiaba");
+    c.NivelLog = 1;
+    c.RegistrarLog("linha de nivel 2", 2);
+    c.GerarQRCodeDinamico("pix.example/qr/1");
+    QFile f(c.ArqLOG);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList linhas = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    f.close();
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_TRUE(
+        QRegularExpression(R"(^\d\d/\d\d/\d\d \d\d:\d\d:\d\d:\d{3} - GerarQRCodeDinamico\( pix.example/qr/1 \)$)")
+            .match(linhas[0])
+            .hasMatch())
+        << linhas[0].toStdString();
+
+    c.QuandoGravarLog = [](const QString&, bool& tratado) { tratado = true; };
+    c.GerarQRCodeDinamico("pix.example/qr/2");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).count("\r\n"), 2);
+
+    c.QuandoGravarLog = [](const QString&, bool&) { throw std::runtime_error("cheio"); };
+    EXPECT_THROW(c.GerarQRCodeDinamico("pix.example/qr/3"), std::runtime_error);
+}
+
+TEST(QueryParams, AsUrlEncodesAndDecodes)
+{
+    TQueryParams q;
+    q.setValue("revisao", "2");
+    q.setValue("a b", "x/y&z");
+    q.linhas() << "=semnome";
+    EXPECT_EQ(q.AsURL(), "revisao=2&a%20b=x%2Fy%26z");
+    q.setValue("revisao", "3");
+    EXPECT_EQ(q.value("revisao"), "3");
+    q.setAsURL(" ?inicio=2024-01-01T00%3A00%3A00Z&fim=x ");
+    EXPECT_EQ(q.linhas(), QStringList({"inicio=2024-01-01T00:00:00Z", "fim=x"}));
+}

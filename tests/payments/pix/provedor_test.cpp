@@ -1,0 +1,361 @@
+// The provider's pipeline against the loopback bank: URLs, problems, tokens, redirects, failures
+// of the transport, hooks and the log.
+#include "banco.h"
+
+#include "payments/pix/endpoints.h"
+#include "payments/pix/excecoes.h"
+#include "payments/pix/itau.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace karvo::pix;
+using karvo::test::BancoPix;
+using karvo::test::CobrancaGerada;
+using karvo::test::HttpsStandIn;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const std::string kApi = BancoPix::kApiSandbox;
+
+// A component and a bank provider in the sandbox, linked and with credentials.
+struct Par {
+    QStringList log; // outlives the pair, which logs while it unlinks
+    TPixLoc componente;
+    TProvedorPixItau psp;
+
+    explicit Par(int nivel = 1, TPixAmbienteLoc ambiente = ambTeste)
+    {
+        componente.NivelLog = nivel;
+        componente.Ambiente = ambiente;
+        componente.TimeOut = 5000;
+        componente.Recebedor.setNome("Karvo");
+        componente.Recebedor.setCidade("Cuiaba");
+        componente.QuandoGravarLog = [this](const QString& l, bool&) { log << l; };
+        componente.setPSP(&psp);
+        psp.setClientID("cliente-id");
+        psp.setClientSecret(BancoPix::kSegredo);
+    }
+    QString Log() const { return log.join("\n"); }
+};
+
+QString Mensagem(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EPixException& e) {
+        return e.mensagem();
+    }
+    return QStringLiteral("(nada)");
+}
+
+} // namespace
+
+TEST(ProvedorPix, RefusalsBecomeProblemsAndNeverRaise)
+{
+    BancoPix banco({.demandClientCertificate = false});
+    banco.http.server().Get(kApi + R"(/cob/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
+        std::string t = req.matches[1];
+        if (t == "recusada") {
+            res.status = 422;
+            res.set_content(
+                R"({"type":"https://pix.bcb.gov.br/api/v2/error/CobOperacaoInvalida","title":"Cobrança inválida.",)"
+                R"("status":422,"detail":"A requisição não respeita o schema.","correlationId":"c-1",)"
+                R"("violacoes":[{"razao":"O campo valor.original não respeita o schema.","propriedade":"cob.valor.original","valor":"x"}]})",
+                "application/problem+json");
+        } else if (t == "vazia") {
+            res.status = 404;
+        } else if (t == "texto") {
+            res.status = 500;
+            res.set_content("falha interna", "text/plain");
+        } else if (t == "quebrada") {
+            res.set_content(R"({"txid":"quebrada","status":)", "application/json");
+        } else {
+            res.set_content(CobrancaGerada(t, "ATIVA").dump(), "application/json");
+        }
+    });
+    Par par;
+    TPixEndPointCob& cob = par.psp.epCob();
+
+    EXPECT_FALSE(cob.ConsultarCobrancaImediata("recusada"));
+    EXPECT_EQ(cob.Problema.status, 422);
+    EXPECT_EQ(cob.Problema.title, QStringLiteral("Cobrança inválida."));
+    EXPECT_EQ(cob.Problema.detail, QStringLiteral("A requisição não respeita o schema."));
+    EXPECT_EQ(cob.Problema.correlationId, "c-1");
+    ASSERT_EQ(cob.Problema.violacoes.size(), 1);
+    EXPECT_EQ(cob.Problema.violacoes[0].propriedade, "cob.valor.original");
+
+    EXPECT_FALSE(cob.ConsultarCobrancaImediata("vazia"));
+    EXPECT_EQ(cob.Problema.status, 404);
+    EXPECT_EQ(cob.Problema.title, "Not Found");
+    EXPECT_EQ(cob.Problema.detail, "");
+    EXPECT_EQ(cob.Problema.violacoes.size(), 0);
+
+    EXPECT_FALSE(cob.ConsultarCobrancaImediata("texto"));
+    EXPECT_EQ(cob.Problema.status, 500);
+    EXPECT_EQ(cob.Problema.title, "Internal Server Error");
+    EXPECT_EQ(cob.Problema.detail, "falha interna");
+
+    // A cut answer with the right status is no success.
+    EXPECT_FALSE(cob.ConsultarCobrancaImediata("quebrada"));
+    EXPECT_EQ(cob.Problema.status, 200);
+    EXPECT_EQ(cob.CobCompleta.txid, "");
+
+    EXPECT_TRUE(cob.ConsultarCobrancaImediata("boa"));
+    EXPECT_EQ(cob.Problema.status, 0);
+    EXPECT_EQ(cob.CobCompleta.txid, "boa");
+    EXPECT_EQ(banco.tokensEmitidos, 1);
+}
+
+TEST(ProvedorPix, UrlsParametersAndSandboxStatusCode)
+{
+    BancoPix banco({.demandClientCertificate = false});
+    banco.http.server().Get(kApi + R"(/(cob|loc)/(.+))",
+        [](const httplib::Request&, httplib::Response& res) { res.set_content(R"({"id":1})", "application/json"); });
+    Par par;
+    EXPECT_FALSE(par.psp.epLoc().ConsultarLocation(""));
+    EXPECT_TRUE(banco.http.received().empty());
+
+    EXPECT_TRUE(par.psp.epLoc().ConsultarLocation("123"));
+    EXPECT_TRUE(par.psp.epLoc().ConsultarLocation("a/b"));
+    par.psp.SandboxStatusCode = "422";
+    par.psp.epCob().ConsultarCobrancaImediata("t1", 2);
+    auto got = banco.cobrancas();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].target, kApi + "/loc/123");
+    EXPECT_EQ(got[1].target, kApi + "/loc/a%2Fb");
+    EXPECT_EQ(got[2].target, kApi + "/cob/t1?revisao=2&status_code=422");
+
+    struct Barras : TProvedorPixItau {
+        QString ObterURLAmbiente(TPixAmbienteLoc) override { return QStringLiteral(" https://h.test/api// "); }
+    } barras;
+    barras.setComponentePix(&par.componente);
+    EXPECT_EQ(barras.CalcularURLEndPoint("GET", " /loc "), "https://h.test/api/loc");
+
+    TProvedorPix base;
+    base.setComponentePix(&par.componente);
+    EXPECT_EQ(Mensagem([&] { base.ObterURLAmbiente(ambTeste); }),
+        "Método ObterURLAmbiente não implementado na Classe TProvedorPix");
+}
+
+TEST(ProvedorPix, TokensExpireAreRenewedAndDroppedOn401)
+{
+    BancoPix banco({.demandClientCertificate = false});
+    std::atomic<bool> negar{false};
+    banco.http.server().Get(kApi + R"(/cob/(\w+))", [&negar](const httplib::Request& req, httplib::Response& res) {
+        if (negar.exchange(false)) {
+            res.status = 401;
+            return;
+        }
+        res.set_content(CobrancaGerada(req.matches[1], "ATIVA").dump(), "application/json");
+    });
+    Par par;
+    QDateTime agora = QDateTime::currentDateTime();
+    par.psp.Agora = [&agora] { return agora; };
+    QStringList depois;
+    par.psp.OnDepoisAutenticar = [&](const QString& t, const QDateTime&) { depois << t; };
+
+    ASSERT_TRUE(par.psp.epCob().ConsultarCobrancaImediata("a"));
+    EXPECT_EQ(par.psp.ValidadeToken(), agora.addSecs(300));
+    agora = agora.addSecs(299);
+    ASSERT_TRUE(par.psp.epCob().ConsultarCobrancaImediata("b"));
+    EXPECT_EQ(banco.tokensEmitidos, 1);
+    agora = agora.addSecs(2);
+    ASSERT_TRUE(par.psp.epCob().ConsultarCobrancaImediata("c"));
+    EXPECT_EQ(banco.tokensEmitidos, 2);
+    EXPECT_EQ(banco.cobrancas().back().header("Authorization"), "Bearer tok-2");
+
+    negar = true;
+    EXPECT_FALSE(par.psp.epCob().ConsultarCobrancaImediata("d"));
+    EXPECT_FALSE(par.psp.Autenticado());
+    ASSERT_TRUE(par.psp.epCob().ConsultarCobrancaImediata("e"));
+    EXPECT_EQ(banco.tokensEmitidos, 3);
+    EXPECT_EQ(depois, QStringList({"tok-1", "tok-2", "tok-3"}));
+
+    // A token handed in by the caller is used as it is, and renewal is the provider's own again.
+    Par manual(2);
+    manual.psp.Agora = [&agora] { return agora; };
+    manual.psp.OnAntesAutenticar = [&](QString& t, QDateTime& v) {
+        t = "tok-manual";
+        v = agora.addSecs(60);
+    };
+    ASSERT_TRUE(manual.psp.epCob().ConsultarCobrancaImediata("f"));
+    EXPECT_EQ(banco.tokensEmitidos, 3);
+    EXPECT_EQ(banco.cobrancas().back().header("Authorization"), "Bearer tok-manual");
+    EXPECT_TRUE(manual.Log().contains("Efetuada autenticação manual\r\n - Token: ****"));
+    EXPECT_FALSE(manual.Log().contains("tok-manual"));
+}
+
+TEST(ProvedorPix, TokenServiceErrorsRaiseAfterTheirLogLine)
+{
+    BancoPix banco({.demandClientCertificate = false});
+    std::string resposta = R"({"token_type":"Bearer"})";
+    int status = 200;
+    banco.respostaToken = [&](httplib::Response& res) {
+        res.status = status;
+        res.set_content(resposta, "application/json");
+    };
+    Par par;
+    EXPECT_EQ(Mensagem([&] { par.psp.epLoc().ConsultarLocation("1"); }), "Erro de Autenticação");
+    EXPECT_EQ(par.log.last(), "EPixHttpException: Erro de Autenticação");
+    resposta = "<html>not json</html>";
+    EXPECT_EQ(Mensagem([&] { par.psp.epLoc().ConsultarLocation("1"); }), "Erro de Autenticação");
+    status = 400;
+    const QString esperado
+        = QStringLiteral("Erro HTTP: 400, Metodo: POST, URL: ") + QString::fromStdString(banco.http.url()) + "/api/jwt";
+    EXPECT_EQ(Mensagem([&] { par.psp.epLoc().ConsultarLocation("1"); }), esperado);
+    EXPECT_EQ(par.log.last(), "EPixHttpException: " + esperado);
+    EXPECT_FALSE(par.psp.Autenticado());
+    EXPECT_TRUE(banco.cobrancas().empty());
+}
+
+TEST(ProvedorPix, TransportFailuresAreFailuresNeverCrashes)
+{
+    BancoPix banco({.demandClientCertificate = false});
+    banco.http.server().Get(kApi + R"(/cob/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        res.set_content(CobrancaGerada(req.matches[1], "ATIVA").dump(), "application/json");
+    });
+    Par par;
+    par.componente.TimeOut = 300;
+    auto inicio = std::chrono::steady_clock::now();
+    EXPECT_FALSE(par.psp.epCob().ConsultarCobrancaImediata("lenta"));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(1000));
+    EXPECT_EQ(par.psp.epCob().Problema.status, 0);
+    EXPECT_TRUE(par.psp.epCob().Problema.title.contains("tempo esgotado"))
+        << par.psp.epCob().Problema.title.toStdString();
+    // Zero leaves the transport's own time-out, which outlasts the slow answer.
+    par.componente.TimeOut = 0;
+    EXPECT_TRUE(par.psp.epCob().ConsultarCobrancaImediata("lenta"));
+
+    // Without the test root the bank is not trusted: the token request fails before any data goes out.
+    Par desconfiado;
+    Ajustes().raizConfiavelAdicional.clear();
+    EXPECT_TRUE(Mensagem([&] { desconfiado.psp.epCob().ConsultarCobrancaImediata("x"); }).startsWith("Erro HTTP: 0,"));
+    EXPECT_EQ(banco.tokensEmitidos, 1);
+
+    Ajustes().itauPortal = QStringLiteral("https://127.0.0.1:%1").arg(karvo::test::closedPort());
+    Par recusado;
+    EXPECT_TRUE(Mensagem([&] { recusado.psp.epCob().ConsultarCobrancaImediata("x"); }).startsWith("Erro HTTP: 0,"));
+}
+
+TEST(ProvedorPix, RedirectsStayWithTheBank)
+{
+    BancoPix banco({.demandClientCertificate = false});
+    HttpsStandIn fora({.address = "127.0.0.2", .demandClientCertificate = false});
+    fora.server().Get("/roubo", [](const httplib::Request&, httplib::Response& res) { res.status = 200; });
+    const std::string foraUrl = fora.url("/roubo");
+    auto& s = banco.http.server();
+    s.Put(kApi + "/cob/v303", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/alvo", 303); });
+    s.Put(kApi + "/cob/v307", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/alvo", 307); });
+    s.Get(kApi + "/loc/5", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Location", "x; motivo=mudou");
+        res.status = 302;
+    });
+    s.Get(kApi + "/loc/fora",
+        [foraUrl](const httplib::Request&, httplib::Response& res) { res.set_redirect(foraUrl, 302); });
+    s.Get(kApi + R"(/loc/r(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_redirect("r" + std::to_string(std::stoi(req.matches[1]) + 1), 301);
+    });
+    auto alvo = [](const httplib::Request& req, httplib::Response& res) {
+        res.status = req.method == "PUT" ? 201 : 200;
+        res.set_content(CobrancaGerada("alvo", "ATIVA").dump(), "application/json");
+    };
+    s.Get("/alvo", alvo);
+    s.Put("/alvo", alvo);
+    s.Get(kApi + "/loc/x", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"id":9,"location":"pix.banco.test/qr/9"})", "application/json");
+    });
+
+    Par par;
+    TPixEndPointCob& cob = par.psp.epCob();
+    cob.CobSolicitada.valorOriginal = karvo::Money::fromUnits(3);
+    EXPECT_FALSE(cob.CriarCobrancaImediata("v303")); // followed with GET, which answers 200, not 201
+    EXPECT_TRUE(cob.CriarCobrancaImediata("v307"));
+    EXPECT_TRUE(par.psp.epLoc().ConsultarLocation("5"));
+    EXPECT_EQ(par.psp.epLoc().LocCompleta.id, 9);
+    EXPECT_FALSE(par.psp.epLoc().ConsultarLocation("fora"));
+    EXPECT_EQ(par.psp.epLoc().Problema.status, 302);
+    EXPECT_TRUE(fora.received().empty());
+    auto got = banco.em("/alvo");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].method, "GET");
+    EXPECT_EQ(got[0].body, "");
+    EXPECT_EQ(got[1].method, "PUT");
+    EXPECT_EQ(Json::parse(got[1].body)["valor"]["original"], "3.00");
+    EXPECT_EQ(got[1].header("Authorization"), "Bearer tok-1");
+    ASSERT_EQ(banco.em("/loc/x").size(), 1u);
+
+    banco.http.clearReceived();
+    EXPECT_FALSE(par.psp.epLoc().ConsultarLocation("r0"));
+    EXPECT_EQ(banco.http.received().size(), 12u); // the first answer and eleven redirects
+    EXPECT_EQ(par.psp.epLoc().Problema.status, 301);
+    // Each exchange of the chain carries a correlation value of its own.
+    std::set<std::string> correlacoes;
+    for (const auto& r : banco.http.received())
+        correlacoes.insert(r.header("x-correlationID"));
+    EXPECT_EQ(correlacoes.size(), 12u);
+}
+
+TEST(ProvedorPix, HooksMayChangeWhatIsSentAndSeen)
+{
+    BancoPix banco({.demandClientCertificate = false});
+    banco.http.server().Get(kApi + R"(/loc/(\d+))", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"id":8,"location":"pix.banco.test/qr/8"})", "application/json");
+    });
+    Par par(3);
+    par.psp.QuandoAcessarEndPoint = [](const QString&, QString& url, QString&) { url.replace("/loc/1", "/loc/8"); };
+    par.psp.QuandoTransmitirHttp
+        = [](QString&, QString&, QStringList& headers, const QByteArray&) { headers << "X-Loja: 12"; };
+    par.psp.QuandoReceberRespostaEndPoint = [](const QString&, const QString&, const QString&, int& codigo,
+                                                QByteArray&) { codigo = codigo == 200 ? 503 : codigo; };
+    EXPECT_FALSE(par.psp.epLoc().ConsultarLocation("1"));
+    auto got = banco.cobrancas();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].path, kApi + "/loc/8");
+    EXPECT_EQ(got[0].header("X-Loja"), "12");
+    EXPECT_EQ(par.psp.epLoc().LocCompleta.id, 0); // the answer was not taken
+    EXPECT_TRUE(par.Log().contains("  URL modificada: "));
+    EXPECT_TRUE(par.Log().contains("  ResultCode modificado: 200 -> 503"));
+}
+
+TEST(ProvedorPix, LogLevelsAndNoSecretAtAny)
+{
+    BancoPix banco({.demandClientCertificate = false, .askClientCertificate = true});
+    banco.http.server().Get(
+        R"(/pix_recebimentos/v2/cob/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(CobrancaGerada(req.matches[1], "ATIVA").dump(), "application/json");
+        });
+    banco.http.server().Get(kApi + R"(/cob/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(CobrancaGerada(req.matches[1], "ATIVA").dump(), "application/json");
+    });
+    const auto& certs = karvo::test::Certificates::shared();
+    const std::string senha = "senha-da-chave-77";
+
+    for (int nivel : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(nivel);
+        Par par(nivel, nivel == 4 ? ambProducao : ambTeste);
+        par.psp.setCertificado(QByteArray::fromStdString(certs.client.certificate));
+        par.psp.setChavePrivada(QByteArray::fromStdString(karvo::test::encryptedKey(certs.client.key, senha)));
+        par.psp.setSenhaPFX(QByteArray::fromStdString(senha));
+        ASSERT_TRUE(par.psp.epCob().ConsultarCobrancaImediata("t1")) << par.psp.epCob().Problema.title.toStdString();
+        const QString log = par.Log();
+        for (const char* segredo : {"tok-", "ref-", "s3gr3d0", "s3gr3d0%2B", "senha-da-chave", "ENCRYPTED PRIVATE KEY"})
+            EXPECT_FALSE(log.contains(segredo)) << segredo << "\n" << log.toStdString();
+        EXPECT_EQ(log.contains("AcessarEndPoint( GET, /cob )"), nivel >= 2);
+        EXPECT_EQ(log.contains("  ResultCode: 200 - OK"), nivel >= 2);
+        EXPECT_EQ(log.contains("Req.Headers:"), nivel >= 3);
+        EXPECT_EQ(log.contains("client_secret=****"), nivel >= 3);
+        EXPECT_EQ(log.contains("x-sandbox-token: ****"), nivel == 3);
+        EXPECT_EQ(log.contains("CalcularURLEndPoint( GET, /cob )"), nivel >= 4);
+        if (nivel == 4) {
+            EXPECT_TRUE(log.contains("Http.Sock.SSL.PrivateKey: ****"));
+            EXPECT_EQ(banco.cobrancas().back().clientCommonName, "cliente-teste");
+        }
+        if (nivel == 1) {
+            EXPECT_EQ(par.log, QStringList({"Atribuindo PSP: TProvedorPixItau, Nome: "}));
+        }
+    }
+}
