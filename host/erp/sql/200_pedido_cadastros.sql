@@ -239,7 +239,7 @@ create table karvo_ven.item_grupo_icms (
 create table karvo_ven.produto (
     sequencial_produto    numeric(10)   not null,
     codigo_produto        numeric(10)   not null,
-    descricao             varchar(100)  not null,
+    descricao             varchar(100),
     sequencial_grupo_icms numeric(10),
     tipo_unidade          varchar(1)    not null default 'P',
     unidade_peso          varchar(3)    default 'KG',

@@ -16,10 +16,11 @@ create table karvo_ven.romaneio (
     constraint fk_romaneio_empresa foreign key (codigo_empresa) references karvo_fis.empresa (codigo_empresa)
 );
 
--- Order headers. NUMERO_PEDIDO is the number the clerk types; orders made here number it with the key.
+-- Order headers. NUMERO_PEDIDO is the number the clerk types; orders made here number it with the key,
+-- orders that came from elsewhere may have none.
 create table karvo_ven.pedido (
     sequencial_pedido              numeric(12)   not null,
-    numero_pedido                  varchar(20)   not null,
+    numero_pedido                  varchar(20),
     codigo_empresa                 numeric(4)    not null,
     sequencial_romaneio            numeric(12),
     sequencial_categoria_pedido    numeric(10),
@@ -220,8 +221,6 @@ create sequence karvo_ven.sq_item_pedido_lote;
 create table karvo_ven.item_pedido_lote (
     id_item_pedido_lote    numeric(12)   not null default nextval('karvo_ven.sq_item_pedido_lote'),
     sequencial_item_pedido numeric(12)   not null,
-    sequencial_lote        numeric(12)   not null,
-    quantidade             numeric(15,3),
     constraint pk_item_pedido_lote primary key (id_item_pedido_lote)
 );
 create index ix_item_pedido_lote_item on karvo_ven.item_pedido_lote (sequencial_item_pedido);
@@ -257,7 +256,7 @@ create table karvo_ven.composicao (
     constraint fk_composicao_almoxarifado foreign key (codigo_almoxarifado)
         references karvo_mat.almoxarifado (codigo_almoxarifado)
 );
-create index ix_composicao_produto on karvo_ven.composicao (sequencial_produto);
+create index ix_composicao_sequencial_produto on karvo_ven.composicao (sequencial_produto);
 
 -- Containers of an export order.
 create table karvo_ven.container (
@@ -281,14 +280,14 @@ create table karvo_nfe.nota_fiscal (
         references karvo_fis.modelo_documento_efd (id_modelo_documento_efd)
 );
 
--- Outgoing invoices of an order. SITUACAO 'C' is a cancelled invoice.
+-- Outgoing invoices of an order, NOTA_SAIDA their number. SITUACAO 'C' is a cancelled invoice.
 create table karvo_mat.nota_saida (
     sequencial_nota_saida numeric(12)  not null,
     codigo_empresa        numeric(4)   not null,
     sequencial_pedido     numeric(12),
-    numero_nota           numeric(9)   not null,
-    serie                 varchar(3)   not null,
-    especie               varchar(5)   not null default 'NF-e',
+    nota_saida            numeric(10),
+    serie                 varchar(3),
+    especie               varchar(5)   default 'NF-e',
     situacao              varchar(1)   not null default 'F',
     data_emissao          timestamp(0) not null default localtimestamp(0),
     id_nota_fiscal        numeric(12),

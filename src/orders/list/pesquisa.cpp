@@ -54,8 +54,7 @@ TDateTime SegundaFeira(TDateTime dia)
 }
 
 // " 'a' , 'b' " for the ticked names; empty when none or all are ticked.
-template <std::size_t N>
-QString ListaMarcada(const std::array<bool, N>& marcados, const char* const (&nomes)[N])
+template <std::size_t N> QString ListaMarcada(const std::array<bool, N>& marcados, const char* const (&nomes)[N])
 {
     QStringList lista;
     for (std::size_t i = 0; i < N; ++i)
@@ -82,10 +81,11 @@ void PesquisaRapida(const CriteriosPesquisa& c, Pesquisa& p)
     if (c.campo == kRegiaoVenda && c.operador == kIgual && StrToFloat(valor) == 0)
         return;
     p.substituicoes.push_back({QString::fromLatin1(campo.marcador),
-        QString::fromLatin1(campo.condicao) + QStringLiteral(" %1 :%2").arg(QLatin1String(operador.sql), kParametroPesquisa)});
+        QString::fromLatin1(campo.condicao)
+            + QStringLiteral(" %1 :%2").arg(QLatin1String(operador.sql), kParametroPesquisa)});
     if (like) {
-        const QString padrao =
-            (operador.antes ? QStringLiteral("%") : QString()) + valor + (operador.depois ? QStringLiteral("%") : QString());
+        const QString padrao = (operador.antes ? QStringLiteral("%") : QString()) + valor
+            + (operador.depois ? QStringLiteral("%") : QString());
         p.vinculos.push_back({kParametroPesquisa, padrao, TFieldType::ftString});
     } else if (campo.numerico) {
         p.vinculos.push_back({kParametroPesquisa, StrToFloat(valor), TFieldType::ftFloat});

@@ -30,29 +30,39 @@ enum CampoPesquisa {
 };
 
 // Operators, in the order of the operator combo.
-enum OperadorPesquisa { kContendo, kIniciado, kFinalizado, kIgual, kMenor, kMenorIgual, kMaior, kMaiorIgual, kDiferente };
+enum OperadorPesquisa {
+    kContendo,
+    kIniciado,
+    kFinalizado,
+    kIgual,
+    kMenor,
+    kMenorIgual,
+    kMaior,
+    kMaiorIgual,
+    kDiferente
+};
 
 // Periods, in the order of the period combo.
 enum PeriodoPesquisa { kHoje, kOntem, kEstaSemana, kSemanaPassada, kEsteMes, kMesPassado, kPersonalizado };
 
 // The situation boxes in the order their situations are collected.
-inline constexpr const char* kSituacoesPesquisa[] = {
-    "Incompleto", "Pendente", "Expedido", "Em Expedição", "Aprovado", "Cancelado", "Faturado", "Reprovado"};
+inline constexpr const char* kSituacoesPesquisa[]
+    = {"Incompleto", "Pendente", "Expedido", "Em Expedição", "Aprovado", "Cancelado", "Faturado", "Reprovado"};
 inline constexpr const char* kProducoesPesquisa[] = {"Planejamento", "Produzindo", "Finalizado", "Estoque"};
 
 struct CriteriosPesquisa {
     double codigoEmpresa = 0;
     int campo = kNumeroPedido;
     int operador = kIgual;
-    QString texto; // as typed
+    QString texto;    // as typed
     int tipoData = 0; // 0 emission date, 1 invoicing date
     int periodo = kHoje;
-    TDateTime data, dataFinal; // the custom period's edits
-    std::array<bool, 8> situacoes{}; // ticked, in the order of kSituacoesPesquisa
-    bool producaoEncomenda = false;  // the master box is ticked and its panel shown
-    std::array<bool, 4> producoes{}; // in the order of kProducoesPesquisa
+    TDateTime data, dataFinal;               // the custom period's edits
+    std::array<bool, 8> situacoes{};         // ticked, in the order of kSituacoesPesquisa
+    bool producaoEncomenda = false;          // the master box is ticked and its panel shown
+    std::array<bool, 4> producoes{};         // in the order of kProducoesPesquisa
     bool somenteAguardandoLiberacao = false; // the box is enabled and ticked
-    bool consulta = false; // the list runs in consultation mode
+    bool consulta = false;                   // the list runs in consultation mode
 };
 
 struct Substituicao {

@@ -13,7 +13,8 @@ void Executa(QSqlDatabase& banco, const QString& sql)
 {
     QSqlQuery q(banco);
     if (!q.exec(sql))
-        throw std::runtime_error(QString(QStringLiteral("sessao: ") + sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
+        throw std::runtime_error(
+            QString(QStringLiteral("sessao: ") + sql + QStringLiteral(": ") + q.lastError().text()).toStdString());
 }
 
 } // namespace
@@ -35,11 +36,12 @@ SessaoDePedidos::SessaoDePedidos(const QString& modelo, int empresa)
         " where usuario = '%2';"
         "insert into karvo_ven.equipe_venda_usuario select id_equipe_venda, '%1', visualiza_pedido_equipe"
         "  from karvo_ven.equipe_venda_usuario where username = '%2';"
-        "insert into karvo.usuario_empresa select '%1', codigo_empresa from karvo.usuario_empresa where username = '%2';"
+        "insert into karvo.usuario_empresa select '%1', codigo_empresa from karvo.usuario_empresa where username = "
+        "'%2';"
         "insert into karvo.permissao_usuario select '%1', no_insert, no_update, no_delete from karvo.permissao_usuario"
         " where username = '%2';"
         "update karvo_ven.pedido set usuario_digitacao = '%1' where usuario_digitacao = '%2';")
-            .arg(usuario_, modelo));
+                           .arg(usuario_, modelo));
     conexao = banco.conecta(login);
     Executa(conexao, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"%1\"").arg(banco.senhaPapel()));
     Executa(conexao, QStringLiteral("BEGIN KARVO.SET_NLS_PARAMETERS; END;"));
@@ -73,7 +75,8 @@ QVariant SessaoDePedidos::valor(const QString& consulta)
     QSqlDatabase admin = banco.admin();
     QSqlQuery q(admin);
     if (!q.exec(consulta))
-        throw std::runtime_error(QString(QStringLiteral("sessao: ") + consulta + QStringLiteral(": ") + q.lastError().text()).toStdString());
+        throw std::runtime_error(
+            QString(QStringLiteral("sessao: ") + consulta + QStringLiteral(": ") + q.lastError().text()).toStdString());
     return q.next() ? q.value(0) : QVariant();
 }
 
