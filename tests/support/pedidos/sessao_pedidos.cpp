@@ -40,15 +40,33 @@ SessaoDePedidos::SessaoDePedidos(const QString& modelo, int empresa)
         "'%2';"
         "insert into karvo.permissao_usuario select '%1', no_insert, no_update, no_delete from karvo.permissao_usuario"
         " where username = '%2';"
-        "update karvo_ven.pedido set usuario_digitacao = '%1' where usuario_digitacao = '%2';")
-                           .arg(usuario_, modelo));
+        "update karvo_ven.pedido set usuario_digitacao = '%1' where usuario_digitacao = '%2';"
+        // the session's company is one the login works in
+        "insert into karvo.usuario_empresa select '%1', %3"
+        " where exists (select 1 from karvo.usuario_empresa where username = '%1')"
+        "   and not exists (select 1 from karvo.usuario_empresa where username = '%1' and codigo_empresa = %3);"
+        // the demo orders are dated around the day the database was made: bring that day to today
+        "do $$ declare d interval := make_interval(days => current_date - (select data_emissao::date from "
+        "karvo_ven.pedido"
+        "                                            where sequencial_pedido = 100101)); begin"
+        "  update karvo_ven.pedido set data_emissao = data_emissao + d, data_chegada = data_chegada + d,"
+        "         data_criacao = data_criacao + d, data_entrega = data_entrega + d,"
+        "         data_faturamento = data_faturamento + d, data_cancelamento = data_cancelamento + d"
+        "   where sequencial_pedido > 100100;"
+        "  update karvo_ven.romaneio set data = data + d where sequencial_romaneio between 60001 and 60005;"
+        "  update karvo_mat.nota_saida set data_emissao = data_emissao + d"
+        "   where sequencial_nota_saida between 70001 and 70004;"
+        "end $$;")
+                           .arg(usuario_, modelo)
+                           .arg(empresa));
     conexao = banco.conecta(login);
     Executa(conexao, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"%1\"").arg(banco.senhaPapel()));
     Executa(conexao, QStringLiteral("BEGIN KARVO.SET_NLS_PARAMETERS; END;"));
     Executa(conexao, QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(%1); END;").arg(empresa));
     db.SetHandle(&conexao);
     anterior_ = forms::SetDialogHook([this](const forms::DialogRequest& r) -> std::optional<QVariant> {
-        mensagens << r.caption + QStringLiteral(": ") + r.text;
+        mensagens << r.text;
+        titulos << r.caption;
         if (!respostas_.empty()) {
             const int resposta = respostas_.front();
             respostas_.pop_front();

@@ -11,6 +11,13 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <deque>
+#include <ostream>
+
+// Readable failures: texts print as text.
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
 
 namespace karvo::test {
 
@@ -32,8 +39,9 @@ public:
 
     // Answers for the next questions, in order; a question without one gets Yes (or OK).
     void responde(std::initializer_list<int> respostas) { respostas_.insert(respostas_.end(), respostas); }
-    // Every message box shown, as "caption: text" (the caption empty for MessageDlg).
+    // The text and the title of every message box shown.
     QStringList mensagens;
+    QStringList titulos;
 
     BancoDeTeste banco;
     QSqlDatabase conexao;
