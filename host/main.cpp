@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     if (args.contains("--help") || nome == "help") {
         std::puts("usage: ./run [COMMAND] [ARGS]");
         for (const auto& c : comandos())
-            std::printf("  %s%s\n", c.nome.isEmpty() ? "" : qPrintable(c.nome + ' '), qPrintable(c.uso));
+            std::printf("  %s\n", qPrintable(c.uso));
         return 0;
     }
     // Without a display the subcommands still run, on the offscreen platform.

@@ -1,5 +1,5 @@
-// Starts the module when the host loads it. This unit is linked after every area of the module, so its
-// start-up runs once all of theirs have run.
+// Starts the module when the host loads it. This unit stands above every area and is linked after all of
+// them, so its start-up runs once theirs have run.
 #include "shell/modulo.h"
 
 #include <cstdio>
@@ -7,6 +7,7 @@
 namespace {
 
 struct Inicio {
+    // Areas above the shell are wired into karvo::Conexoes() here, before the module starts.
     Inicio() { karvo::InicializaModulo(); }
     ~Inicio()
     {

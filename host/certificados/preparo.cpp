@@ -191,6 +191,8 @@ void FormularioCertificado::Prepara()
     // The reference pair is the first order's customer; the decision needs more than one order.
     form.ConsignatarioReferencia = pedidos.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
     form.DestinoReferencia = pedidos.FieldByName(QStringLiteral("DESTINO")).AsString();
+    form.ConsignatarioAlternativo = form.ConsignatarioReferencia;
+    form.DestinoAlternativo = form.DestinoReferencia;
     form.QuantidadeRegistros = pedidos.RecordCount();
     form.Diversos = false;
     form.DiversosVerificado = false;
@@ -201,6 +203,40 @@ void FormularioCertificado::Prepara()
         form.TotalQuantidade += relatorio.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
     }
     relatorio.First();
+}
+
+TRDprint& FormularioCertificado::PreparaPagina(const QString& e)
+{
+    // The laser forms are filled at 17 characters per inch, out to column 160.
+    static const QStringList naSegunda = {
+        QStringLiteral("ex_impressao_guia_transito_brastel"),
+        QStringLiteral("ex_impressao_certificado_sanitario_brastel_dunvik"),
+        QStringLiteral("ex_impressao_guia_transito_brastel_dunvik"),
+        QStringLiteral("ex_impressao_certificado_sanitario_yarnholt"),
+        QStringLiteral("ex_impressao_guia_transito_yarnholt"),
+        QStringLiteral("ex_impressao_certificado_sanitario_yarnholtnorte"),
+        QStringLiteral("ex_impressao_guia_transito_yarnholtnorte"),
+        QStringLiteral("ex_impressao_certificado_sanitario_ostrabel"),
+        QStringLiteral("ex_impressao_guia_transito_ostrabelbel"),
+        QStringLiteral("ex_impressao_guia_transito_grendola"),
+        QStringLiteral("ex_impressao_guia_transito_kelvarno"),
+    };
+    if (naSegunda.contains(e)) {
+        rd2.TamanhoQteColunas = 160;
+        rd2.FonteTamanhoPadrao = S17cpp;
+        return rd2;
+    }
+    // Dot-matrix forms taller or wider than the resource's 44 lines of 136 columns.
+    if (e.contains(QLatin1String("drenquist")) || e.contains(QLatin1String("zunderal"))
+        || e.contains(QLatin1String("Zunderal")) || e.contains(QLatin1String("hendraval"))) {
+        rd1.TamanhoQteLinhas = 56;
+        rd1.TamanhoQteColunas = 160;
+    } else if (e == QLatin1String("ex_impressao_guia_transito_narvesk")) {
+        rd1.TamanhoQteLinhas = 50;
+    } else if (e == QLatin1String("ex_impressao_guia_transito_valtresa") || e.contains(QLatin1String("morlaven"))) {
+        rd1.TamanhoQteColunas = 160;
+    }
+    return rd1;
 }
 
 std::vector<qint64> PedidosDoRomaneio(qint64 romaneio, const QString& banco)

@@ -96,7 +96,7 @@ int RodaBenchmarks(const QStringList& filtros)
 }
 
 Registra registro{{QStringLiteral("bench"),
-    QStringLiteral("[NAME...]  runs the benchmarks; fails when one is over its limit"), RodaBenchmarks}};
+    QStringLiteral("bench [NAME...]  runs the benchmarks; fails when one is over its limit"), RodaBenchmarks}};
 
 } // namespace
 } // namespace karvo::host

@@ -8,6 +8,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTimeZone>
 #include <QtSql/QSqlDriverCreator>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
@@ -95,6 +96,14 @@ bool DriverOracle::open(
         conn_ = nullptr;
         setOpenError(true);
         return false;
+    }
+    // SYSDATE is the clock of the machine the screens run on, as it is where server and client share
+    // a site; the server's own zone stays when the system's name means nothing to it.
+    const QByteArray zona = QTimeZone::systemTimeZoneId();
+    if (!zona.isEmpty()) {
+        const char* valores[] = {zona.constData()};
+        ResultadoPg r{
+            PQexecParams(conn_, "SELECT set_config('TimeZone', $1, false)", 1, nullptr, valores, nullptr, nullptr, 0)};
     }
     setOpen(true);
     setOpenError(false);
@@ -284,8 +293,12 @@ std::shared_ptr<const Traducao> DriverOracle::traducao(const QString& oracle)
         return *achada;
     auto t = std::make_shared<const Traducao>(Traduz(oracle, *this));
     // A role password must not stay in memory longer than the statement.
-    if (t->especie != Especie::DefinePapel)
+    if (t->especie != Especie::DefinePapel) {
+        // Texts that carry their values instead of binds would otherwise grow the cache without end.
+        if (traducoes_.size() >= 5000)
+            traducoes_.clear();
         traducoes_.insert(chave, t);
+    }
     return t;
 }
 

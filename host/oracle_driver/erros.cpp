@@ -69,6 +69,10 @@ ErroOracle ErroDoServidor(const PGresult* r, PGconn* conexao)
         return ErroOracle(2290, QStringLiteral("check constraint (%1) violated").arg(Objeto(r)));
     if (estado == QLatin1String("42P01"))
         return ErroOracle(942, QStringLiteral("table or view does not exist"));
+    if (estado == QLatin1String("42883") && mensagem.startsWith(QLatin1String("operator does not exist")))
+        return ErroOracle(932, QStringLiteral("inconsistent datatypes (%1)").arg(mensagem));
+    if (estado == QLatin1String("42804") || estado == QLatin1String("42846"))
+        return ErroOracle(932, QStringLiteral("inconsistent datatypes (%1)").arg(mensagem));
     if (estado == QLatin1String("42703") || estado == QLatin1String("42883")) {
         QString nome = mensagem.section(QLatin1Char('"'), 1, 1);
         if (nome.isEmpty())

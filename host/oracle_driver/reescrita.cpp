@@ -345,8 +345,8 @@ bool EhRownum(const Nivel& expr)
     return expr.size() == 1 && expr.front().palavra("ROWNUM");
 }
 
-// WHERE ... AND ROWNUM <= n becomes LIMIT n at the end of that query; ROWNUM elsewhere numbers the rows.
-void Rownum(Nivel& nivel)
+// WHERE ... AND ROWNUM <= n becomes LIMIT n at the end of one SELECT; true when it did.
+bool RownumDoRamo(Nivel& nivel)
 {
     std::size_t onde = nivel.size();
     for (std::size_t i = 0; i < nivel.size(); ++i) {
@@ -412,21 +412,96 @@ void Rownum(Nivel& nivel)
             // After ORDER BY and before FOR UPDATE.
             std::size_t pos = nivel.size();
             for (std::size_t i = fim; i < nivel.size(); ++i)
-                if (nivel[i].palavra("FOR") || nivel[i].palavra("UNION") || nivel[i].palavra("INTERSECT")
-                    || nivel[i].palavra("EXCEPT") || nivel[i].palavra("MINUS")) {
+                if (nivel[i].palavra("FOR")) {
                     pos = i;
                     break;
                 }
             nivel.insert(nivel.begin() + pos, sufixo.begin(), sufixo.end());
-            break;
+            return true;
         }
     }
+    return false;
+}
+
+bool OperadorDeConjunto(const No& no)
+{
+    return no.palavra("UNION") || no.palavra("INTERSECT") || no.palavra("EXCEPT") || no.palavra("MINUS");
+}
+
+// ROWNUM in each SELECT of a query (or of INSERT ... SELECT); ROWNUM left elsewhere numbers the rows.
+void Rownum(Nivel& nivel)
+{
+    std::size_t inicio = 0;
+    if (!nivel.empty() && nivel.front().palavra("INSERT")) {
+        while (inicio < nivel.size() && !nivel[inicio].palavra("SELECT") && !nivel[inicio].palavra("WITH"))
+            ++inicio;
+    }
+    std::vector<Nivel> ramos(1);
+    Nivel resultado(nivel.begin(), nivel.begin() + inicio);
+    std::vector<Nivel> operadores;
+    for (std::size_t i = inicio; i < nivel.size(); ++i) {
+        if (OperadorDeConjunto(nivel[i])) {
+            Nivel op{nivel[i]};
+            if (i + 1 < nivel.size() && (nivel[i + 1].palavra("ALL") || nivel[i + 1].palavra("DISTINCT")))
+                op.push_back(nivel[++i]);
+            operadores.push_back(op);
+            ramos.emplace_back();
+        } else {
+            ramos.back().push_back(nivel[i]);
+        }
+    }
+    for (std::size_t r = 0; r < ramos.size(); ++r) {
+        if (r > 0)
+            resultado.insert(resultado.end(), operadores[r - 1].begin(), operadores[r - 1].end());
+        // A LIMIT inside a union belongs to its own SELECT only when that SELECT is in parentheses.
+        if (RownumDoRamo(ramos[r]) && ramos.size() > 1)
+            resultado.push_back(Grupo(ramos[r]));
+        else
+            resultado.insert(resultado.end(), ramos[r].begin(), ramos[r].end());
+    }
+    nivel = std::move(resultado);
     for (No& no : nivel)
         if (no.palavra("ROWNUM")) {
             const bool espaco = no.token.espacoAntes;
             no = Grupo({Palavra(QStringLiteral("row_number")), Grupo({}), Palavra(QStringLiteral("OVER")), Grupo({})});
             no.token.espacoAntes = espaco;
         }
+}
+
+// ROWID is the row's physical address as text; in a select list the column keeps Oracle's name.
+void Rowid(Nivel& nivel)
+{
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        if (!nivel[i].palavra("ROWID"))
+            continue;
+        std::size_t de = i;
+        Nivel endereco;
+        if (i >= 2 && nivel[i - 1].simbolo(".") && Nome(nivel[i - 2])) {
+            de = i - 2;
+            endereco = {nivel[i - 2], nivel[i - 1]};
+        } else if (i > 0) {
+            // ROWID is reserved: it cannot name a column alias.
+            const No& antes = nivel[i - 1];
+            if (antes.grupo || antes.token.tipo == Tipo::Numero || antes.token.tipo == Tipo::Texto
+                || (Nome(antes) && !PalavraReservada(antes) && !antes.palavra("DISTINCT") && !antes.palavra("BY")
+                    && !antes.palavra("NOT") && !antes.palavra("PRIOR") && !antes.palavra("ALL")))
+                throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
+        }
+        No ctid = Palavra(QStringLiteral("ctid"));
+        ctid.token.espacoAntes = !endereco.empty() ? false : true;
+        endereco.push_back(ctid);
+        endereco.push_back(Palavra(QStringLiteral("AS")));
+        endereco.push_back(Palavra(QStringLiteral("text")));
+        No valor = Grupo({Palavra(QStringLiteral("CAST")), Grupo(endereco)});
+        valor.token.espacoAntes = nivel[de].token.espacoAntes;
+        const bool naLista = de > 0 && (nivel[de - 1].palavra("SELECT") || nivel[de - 1].simbolo(","))
+            && (i + 1 == nivel.size() || nivel[i + 1].simbolo(",") || nivel[i + 1].palavra("FROM"));
+        nivel.erase(nivel.begin() + de, nivel.begin() + i + 1);
+        nivel.insert(nivel.begin() + de, std::move(valor));
+        i = de;
+        if (naLista)
+            nivel.insert(nivel.begin() + ++i, Palavra(QStringLiteral("rowid")));
+    }
 }
 
 // The placeholder that an untyped parameter takes before IS NULL gets a type.
@@ -448,7 +523,11 @@ void TipoAntesDeIsNull(Nivel& nivel)
 
 bool EhConsulta(const Nivel& nivel)
 {
-    return !nivel.empty() && (nivel.front().palavra("SELECT") || nivel.front().palavra("WITH"));
+    if (nivel.empty())
+        return false;
+    const No& primeiro = nivel.front();
+    // "(SELECT ...) UNION ..." is a query too.
+    return primeiro.palavra("SELECT") || primeiro.palavra("WITH") || (primeiro.grupo && EhConsulta(primeiro.filhos));
 }
 
 void RecusaSintaxe(const Tokens& tokens, bool bloco)
@@ -532,10 +611,6 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
             if (no.token.texto == no.token.texto.toUpper())
                 no.token.texto = no.token.texto.toLower();
             break;
-        case Tipo::Bind:
-            if (ctx.bind)
-                no = ctx.bind(no.token);
-            break;
         case Tipo::Palavra:
             // The server folds only ASCII letters of unquoted names; Oracle's case rule covers the rest.
             if (std::any_of(no.token.texto.begin(), no.token.texto.end(), [](QChar c) { return c.unicode() > 127; })) {
@@ -553,10 +628,11 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
     }
     if (!ctx.bloco)
         TipoAntesDeIsNull(nivel);
+    Rowid(nivel);
     AliasDeSubconsultas(nivel, ctx);
     SetSemQualificador(nivel);
     DeleteSemFrom(nivel);
-    if (EhConsulta(nivel))
+    if (EhConsulta(nivel) || (!nivel.empty() && nivel.front().palavra("INSERT")))
         Rownum(nivel);
 }
 

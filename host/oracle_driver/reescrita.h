@@ -4,15 +4,12 @@
 #include "host/oracle_driver/arvore.h"
 #include "host/oracle_driver/traducao.h"
 
-#include <functional>
-
 namespace karvo::host::ora {
 
 struct Contexto {
     Catalogo& catalogo;
-    bool bloco = false;                   // PL/SQL: TRUE and FALSE exist, binds are parameters
-    bool ddl = false;                     // CREATE/ALTER: Oracle types become the server's
-    std::function<No(const Token&)> bind; // what a placeholder becomes
+    bool bloco = false; // PL/SQL: TRUE and FALSE exist, Oracle types are declared
+    bool ddl = false;   // CREATE/ALTER: Oracle types become the server's
     int subconsultas = 0;
 };
 

@@ -102,6 +102,8 @@ bool ResultadoOracle::executa(const QString& oracle)
         d->rastreia(oracle);
         d->contaInstrucao();
         const std::shared_ptr<const Traducao> t = d->traducao(oracle);
+        if (t->binds.size() > boundValues().size())
+            throw ErroOracle(1008, QStringLiteral("not all variables bound"));
         switch (t->especie) {
         case Especie::Consulta:
         case Especie::Comando:
@@ -141,7 +143,7 @@ void ResultadoOracle::executaConsulta(const Traducao& t)
         p.nulos.push_back(v.nulo);
         p.tipos.push_back(v.tipo);
     }
-    resultado_.r.reset(driver()->executa(t.sql, p, true));
+    resultado_.r.reset(driver()->executa(t.sql, p, !t.semSalvaguarda));
     if (PQresultStatus(resultado_.r.get()) == PGRES_TUPLES_OK && t.especie == Especie::Consulta) {
         setSelect(true);
         linhas_ = PQntuples(resultado_.r.get());
@@ -205,12 +207,15 @@ void ResultadoOracle::executaBloco(const Traducao& t)
     PGresult* r = resultado_.r.get();
     if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {
         for (std::size_t i = 0; i < ocorrencias.size() && int(i) < PQnfields(r); ++i) {
+            const int primeira = ocorrencias[i].first();
+            if (primeira >= valores.size())
+                continue; // nothing was bound, so there is nowhere to put it
             const QVariant valor = PQgetisnull(r, 0, int(i))
-                ? QVariant(valores[ocorrencias[i].first()].metaType())
+                ? QVariant(valores[primeira].metaType())
                 : DoServidor(PQgetvalue(r, 0, int(i)), PQgetlength(r, 0, int(i)), PQftype(r, int(i)),
                     numericalPrecisionPolicy());
             for (int k : ocorrencias[i])
-                if (bindValueType(k) & QSql::Out)
+                if (k < valores.size() && (bindValueType(k) & QSql::Out))
                     valores[k] = valor;
         }
     }

@@ -107,6 +107,7 @@ Traducao Traduz(const QString& oracle, Catalogo& catalogo)
     RecusaEstrutura(nivel);
 
     t.especie = EhConsulta(nivel) ? Especie::Consulta : Especie::Comando;
+    t.semSalvaguarda = primeira.palavra("SAVEPOINT") || primeira.palavra("ROLLBACK");
     Contexto ctx{catalogo};
     ctx.ddl = primeira.palavra("CREATE") || primeira.palavra("ALTER");
     Reescreve(nivel, ctx);

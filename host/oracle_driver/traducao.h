@@ -34,6 +34,7 @@ struct Traducao {
     QStringList parametrosBloco;            // distinct names, in order of first occurrence
     std::vector<int> parametroDaOcorrencia; // for each occurrence, its index in parametrosBloco
     bool blocoTerminaTransacao = false;     // the block holds a COMMIT or ROLLBACK
+    bool semSalvaguarda = false;            // SAVEPOINT and ROLLBACK TO manage savepoints themselves
     QString papel;                          // DefinePapel: the role, lower case
     bool papelComSenha = false;             // DefinePapel: IDENTIFIED BY follows
     QString senhaPapel;                     // DefinePapel: never cached, traced or shown

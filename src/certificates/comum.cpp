@@ -7,19 +7,7 @@
 #include "shell/banco.h"
 #include "shell/texto.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
-#include <cstdio>
-
 namespace karvo::certificados {
-
-std::function<void(const QString&)> MostraMensagemErro = [](const QString& texto) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QStringLiteral("Erro"), texto, QMessageBox::Ok);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(texto));
-};
 
 QString Texto(TQuery* q, const char* coluna)
 {

@@ -48,9 +48,6 @@ QString Vias(const Form& f); // value formatted "00"
 QStringList LinhasDoMemo(const TMemoCertificado& memo);
 void MantemLinhasDoMemo(TMemoCertificado& memo, int n);
 
-// How a layout shows its error box (single OK button); replaceable where nobody can answer one.
-extern std::function<void(const QString&)> MostraMensagemErro;
-
 // Puts a memo's text back when the print ends, however it ends.
 class RestauraMemo {
 public:

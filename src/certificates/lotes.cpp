@@ -1,6 +1,7 @@
 #include "certificates/lotes.h"
 
 #include "platform/data/query.h"
+#include "platform/forms/dialogs.h"
 
 namespace karvo::certificados {
 namespace {
@@ -14,7 +15,7 @@ bool Comestivel(TQuery& q)
 {
     q.Open();
     if (q.IsEmpty()) {
-        MostraMensagemErro(QStringLiteral("Não há produtos para imprimir!"));
+        MessageDlg(QStringLiteral("Não há produtos para imprimir!"), mtError, {mbOK});
         Abort();
     }
     return q.FieldByName(QStringLiteral("COMESTIVEL")).AsInteger() == 1;

@@ -8,6 +8,7 @@
 #include "platform/values/datetime.h"
 #include "platform/values/errors.h"
 #include "platform/values/format.h"
+#include "shell/exportacao.h"
 #include "shell/preview.h"
 
 #include <QtCore/QFileInfo>
@@ -53,12 +54,18 @@ TF_Print_Form5::TF_Print_Form5(QWidget* owner, const QString& name)
              static_cast<QWidget*>(B_Exportar), static_cast<QWidget*>(B_Envia), static_cast<QWidget*>(B_Sair)})
         ToolBar1->Add(b);
     ToolBar1->AddStretch();
+    SetClient(layout::Stretch{});
     B_Sair->OnClick = [this] { B_SairClick(); };
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
     OnShow = [this] {
         if (!ligado_)
             FormCreate();
     };
+}
+
+void TF_Print_Form5::SetClient(const layout::Item& content)
+{
+    SetContent(layout::Column{ToolBar1, content});
 }
 
 void TF_Print_Form5::FormCreate()
@@ -85,15 +92,7 @@ void TF_Print_Form5::executa(const TNotifyEvent& filho)
 
 void TF_Print_Form5::FormKeyPress(QChar& key)
 {
-    // Enter moves on to the next control, except in a memo or a grid, which use it themselves.
-    if (key != QLatin1Char('\r'))
-        return;
-    QWidget* w = focusWidget();
-    for (QWidget* p = w; p && p != this; p = p->parentWidget())
-        if (p->inherits("QPlainTextEdit") || p->inherits("QAbstractScrollArea"))
-            return;
-    key = QChar();
-    SelectNext();
+    EnterPassaAoProximo(*this, key, true, false);
 }
 
 void TF_Print_Form5::B_SairClick()
@@ -185,9 +184,11 @@ void TF_Print_Form5::exportar_excel(TDataSet& Q_Registro, const QString& arquivo
             const QString texto = Q_Registro.Fields(c).AsString();
             if (auto n = TryStrToFloat(texto))
                 linha[c] = CelulaPlanilha::DeNumero(*n);
-            else if (auto d = TryStrToDateTime(texto))
-                linha[c] = CelulaPlanilha::DeDataHora(d->ToQDateTime());
-            else
+            else if (auto d = TryStrToDateTime(texto)) {
+                const QDateTime momento = d->ToQDateTime();
+                linha[c] = momento.time() == QTime(0, 0) ? CelulaPlanilha::DeData(momento.date())
+                                                         : CelulaPlanilha::DeDataHora(momento);
+            } else
                 linha[c] = texto.isEmpty() ? CelulaPlanilha{} : CelulaPlanilha::DeTexto(texto);
         }
         p->linha(r, linha);
@@ -312,6 +313,75 @@ void TF_Print_Form5::exportar_pdf(TReport& relatorio, const QString& arquivo)
         throw Exception(QString::fromStdString(e.what()));
     }
     MessageDlg(QStringLiteral("Relatório exportado com sucesso"), mtInformation, {mbOK});
+}
+
+void TF_Print_Form5::exportar_relatorio(TDataSet& Q_Registro, TReport& relatorio, int NumeroTotalColunas)
+{
+    auto* f = new TF_RelatorioExportar(this);
+    struct Libera {
+        TForm* f;
+        ~Libera() { delete f; }
+    } libera{f};
+    f->Q_Registro = &Q_Registro;
+    f->ppRelatorio = &relatorio;
+    f->NumeroTotalColunas = NumeroTotalColunas;
+    f->ShowModal();
+}
+
+using namespace layout;
+
+TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner, const QString& name)
+    : TF_Consult_Form5(owner, name)
+    , rotinas_(new TF_Print_Form5(this))
+{
+    SetCaption(QStringLiteral("Exportar"));
+    B_Localiza->SetCaption(QStringLiteral("&Salvar"));
+    B_Localiza->SetHint(QStringLiteral("Salvar"));
+    b_detalhe->SetVisible(false);
+    b_imprime->SetVisible(false);
+    Label1 = new TLabel(this, QStringLiteral("Label1"), QStringLiteral("Caminho"));
+    Label2 = new TLabel(this, QStringLiteral("Label2"), QStringLiteral("Formato"));
+    caminho = new TEdit(this, QStringLiteral("caminho"));
+    caminho->setMinimumWidth(320);
+    b_arquivo = new TSpeedButton(this, QStringLiteral("b_arquivo"), QStringLiteral("..."));
+    cxComboFormaExportar = new TComboBox(this, QStringLiteral("cxComboFormaExportar"));
+    cxComboFormaExportar->SetItems({QStringLiteral("Excel"), QStringLiteral("PDF")});
+    SetClient(Column{Row{Label1, caminho, b_arquivo}, Row{Label2, cxComboFormaExportar, Stretch{}}, Stretch{}});
+    B_Localiza->OnClick = [this] { B_LocalizaClick(); };
+    b_arquivo->OnClick = [this] { b_arquivoClick(); };
+    OnShow = [this] { FormShow(); };
+}
+
+TF_RelatorioExportar::~TF_RelatorioExportar() = default;
+
+void TF_RelatorioExportar::FormShow()
+{
+    cxComboFormaExportar->SetItemIndex(0);
+}
+
+void TF_RelatorioExportar::b_arquivoClick()
+{
+    const QString nome = DialogoSalvar(QString(), QString(), QStringLiteral("xlsx"));
+    if (!nome.isEmpty())
+        caminho->setText(nome);
+}
+
+void TF_RelatorioExportar::B_LocalizaClick()
+{
+    SetActiveControl(nullptr);
+    if (caminho->Text().isEmpty()) {
+        MessageDlg(QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"),
+            mtInformation, {mbOK});
+        caminho->SetFocus();
+        return;
+    }
+    if (cxComboFormaExportar->Text() == QLatin1String("PDF")) {
+        if (ppRelatorio)
+            rotinas_->exportar_pdf(*ppRelatorio, caminho->Text() + QStringLiteral(".pdf"));
+    } else if (cxComboFormaExportar->Text() == QLatin1String("Excel")) {
+        if (Q_Registro)
+            rotinas_->exportar_excel2(*Q_Registro, caminho->Text());
+    }
 }
 
 } // namespace karvo

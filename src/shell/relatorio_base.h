@@ -4,6 +4,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "shell/bases.h"
 
 namespace karvo {
 
@@ -33,8 +34,11 @@ public:
     // against a second click. Descendants call it once their handlers are bound; the first showing does
     // it for those that did not.
     void FormCreate();
+    // The tool bar on top, the descendant's parameters below it.
+    void SetClient(const layout::Item& content);
     void FormKeyPress(QChar& key);
     void B_SairClick();
+    void ToolButton6Click() { Close(); }
     void B_ConfiguraClick();
 
     // Shows the report in a preview window, modally; the window is released afterwards, also on failure.
@@ -60,6 +64,31 @@ private:
     bool ligado_ = false;
     TNotifyEvent EventoVisualizaFilho;
     TNotifyEvent EventoImprimeFilho;
+};
+
+// The small export dialog over the base's routines: a path, a format (workbook or PDF) and "Salvar".
+class TF_RelatorioExportar : public TF_Consult_Form5 {
+public:
+    explicit TF_RelatorioExportar(
+        QWidget* owner = nullptr, const QString& name = QStringLiteral("F_RelatorioExportar"));
+    ~TF_RelatorioExportar() override;
+
+    TLabel* Label1;
+    TLabel* Label2;
+    TEdit* caminho;
+    TSpeedButton* b_arquivo;
+    TComboBox* cxComboFormaExportar;
+
+    TDataSet* Q_Registro = nullptr;
+    TReport* ppRelatorio = nullptr;
+    int NumeroTotalColunas = 0;
+
+    void FormShow();
+    void b_arquivoClick();
+    void B_LocalizaClick();
+
+private:
+    TF_Print_Form5* rotinas_; // the export routines
 };
 
 } // namespace karvo

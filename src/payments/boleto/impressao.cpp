@@ -115,7 +115,8 @@ QString TTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeracao,
 {
     const QString caminho = PastaTemporariaPrivada() + NomeDoPdf(*this);
     auto f = FormularioPreenchido(*this, FormularioDoTitulo(*this));
-    MensagemInstrucao = (*f)[u"txtInstrucoes"_qs].text.split(u'\n', Qt::SkipEmptyParts);
+    const QString instrucoes = (*f)[u"txtInstrucoes"_qs].text;
+    MensagemInstrucao = instrucoes.isEmpty() ? QStringList() : instrucoes.split(u'\n');
     QPrinter impressora(QPrinter::HighResolution);
     if (OrigemGeracao != u"A")
         SelecionaImpressoraPDF(impressora);

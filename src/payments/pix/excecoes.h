@@ -1,25 +1,16 @@
 #pragma once
-// The errors of the PIX area. Each carries only its Portuguese message and knows its class name,
-// which the log writes before the message.
+// The errors of the PIX area, messages for the user. Each knows its class name, which the log writes
+// before the message.
 
-#include <QString>
-
-#include <stdexcept>
+#include "platform/values/errors.h"
 
 namespace karvo::pix {
 
-class EPixException : public std::runtime_error {
+class EPixException : public Exception {
 public:
-    explicit EPixException(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString())
-        , mensagem_(mensagem)
-    {
-    }
-    const QString& mensagem() const { return mensagem_; }
+    using Exception::Exception;
+    QString mensagem() const { return Message(); }
     virtual QString ClassName() const { return QStringLiteral("EPixException"); }
-
-private:
-    QString mensagem_;
 };
 
 class EPixHttpException : public EPixException {

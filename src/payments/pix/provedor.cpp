@@ -134,11 +134,6 @@ void TProvedorPix::setChavePIX(const QString& chave)
     tipoChave_ = tipo;
 }
 
-int TProvedorPix::NivelLog() const
-{
-    return componente_ ? componente_->NivelLog : 1;
-}
-
 void TProvedorPix::Log(int nivel, const QString& linha)
 {
     if (componente_ && componente_->NivelLog >= nivel)

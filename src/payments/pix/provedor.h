@@ -155,7 +155,6 @@ public:
 protected:
     // Produced whenever it applies, written from level 4.
     void LogTls(const QString& linha);
-    int NivelLog() const;
     void VerificarComponente() const;
     virtual std::vector<std::string> Segredos() const;
     // Logs "Class: message" and raises it.

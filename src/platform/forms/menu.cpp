@@ -50,8 +50,9 @@ TMenuItem* TPopupMenu::FindShortCut(const QKeySequence& key) const
     if (key.isEmpty())
         return nullptr;
     for (TMenuItem* item : items_) {
+        // A disabled item, or one that does nothing, lets the key go on.
         if (!item->ShortCut().isEmpty() && item->ShortCut() == key)
-            return item->Enabled() ? item : nullptr;
+            return item->Enabled() && item->OnClick ? item : nullptr;
     }
     return nullptr;
 }

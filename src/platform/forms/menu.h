@@ -47,7 +47,7 @@ public:
     const std::vector<TMenuItem*>& Items() const { return items_; }
     TMenuItem* Item(int index) const { return items_.at(static_cast<size_t>(index)); }
 
-    // The enabled item with this shortcut (hidden items keep theirs).
+    // The enabled item with this shortcut and a handler (hidden items keep theirs).
     TMenuItem* FindShortCut(const QKeySequence& key) const;
     // Shows the menu at a screen position and runs the chosen item.
     void Popup(const QPoint& globalPos);

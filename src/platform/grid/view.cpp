@@ -126,6 +126,33 @@ TGridBand* TGridView::addBand(const QString& caption, GridFixed fixed)
     return bands_.back().get();
 }
 
+void TGridView::removeColumn(TGridColumn* c)
+{
+    auto it = std::find_if(columns_.begin(), columns_.end(), [&](const auto& p) { return p.get() == c; });
+    if (it == columns_.end())
+        return;
+    const bool refiltra = filters_.erase(c) != 0 || sortColumn_ == c;
+    if (sortColumn_ == c)
+        sortColumn_ = nullptr;
+    std::erase_if(footers_, [&](const auto& f) { return f->column == c; });
+    fieldCache_.erase(c);
+    if (focusedColumn_ == c)
+        focusedColumn_ = nullptr;
+    columns_.erase(it);
+    if (!focusedColumn_ && !columns_.empty())
+        focusedColumn_ = columns_.front().get();
+    invalidateFooters();
+    if (refiltra)
+        rebuild();
+    changed();
+}
+
+void TGridView::clearColumns()
+{
+    while (!columns_.empty())
+        removeColumn(columns_.back().get());
+}
+
 TGridColumn* TGridView::column(const QString& name) const
 {
     for (const auto& c : layout().columns_)

@@ -30,6 +30,7 @@ class TGridBand {
 public:
     QString caption;
     GridFixed fixed = GridFixed::None;
+    bool sizable = true; // its columns can be widened by dragging their header edge
 
     bool visible() const { return visible_; }
     void setVisible(bool v);
@@ -136,6 +137,9 @@ public:
     // --- layout ---
     TGridColumn* addColumn(const QString& name, const QString& field, const QString& caption, int width = 80);
     TGridBand* addBand(const QString& caption, GridFixed fixed = GridFixed::None);
+    // Removes a column (with its sort, filter and footers); the pointer dies with it.
+    void removeColumn(TGridColumn* c);
+    void clearColumns();
     TGridColumn* column(const QString& name) const;
     TGridColumn* columnByField(const QString& field) const;
     const std::vector<std::unique_ptr<TGridColumn>>& columns() const { return columns_; }
@@ -167,6 +171,7 @@ public:
     // The source is not owned (a form's dataset), unless given by unique_ptr.
     void setSource(GridSource* source);
     void setSource(std::unique_ptr<GridSource> source);
+    void setSource(std::nullptr_t) { setSource(static_cast<GridSource*>(nullptr)); }
     GridSource* source() const { return source_; }
 
     // The column's field in this view's source; -1 without one.

@@ -1,9 +1,6 @@
 #include "platform/print/rdprint.h"
 
-#include <QApplication>
-#include <QMessageBox>
-
-#include <cstdio>
+#include "platform/forms/dialogs.h"
 
 namespace karvo {
 
@@ -39,13 +36,6 @@ double CaracteresPorPolegada(TFonte fonte, TSize padrao)
         cpi = 12.0;
     return fonte.tem(expandido) ? cpi / 2.0 : cpi;
 }
-
-std::function<void(const QString&)> TRDprint::MostraErro = [](const QString& texto) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QStringLiteral("Erro"), texto);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(texto));
-};
 
 void TRDprint::Abrir()
 {
@@ -89,8 +79,8 @@ bool TRDprint::coloca(int linha, int coluna, const QString& texto, TFonte fonte,
         const QString msg = QStringLiteral("Erro #06 - (IMP/IMPF) Relatório não foi aberto...");
         if (OnErro)
             OnErro(6, msg);
-        else if (MostraErro)
-            MostraErro(msg);
+        else
+            ShowMessage(msg);
         return false;
     }
     if (linha < 1 || linha > 999 || coluna < 1 || coluna > TamanhoQteColunas) {

@@ -94,10 +94,8 @@ public:
     QString Titulo;
 
     // Error event: (number, text). Unassigned, a placement outside the page is dropped silently and a
-    // print without an open job shows its message through MostraErro.
+    // print without an open job shows its message.
     std::function<void(int, const QString&)> OnErro;
-    // How an unhandled job error reaches the user; replaceable for hosts without a display.
-    static std::function<void(const QString&)> MostraErro;
 
     void Abrir();
     void Fechar();

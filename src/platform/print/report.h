@@ -9,6 +9,7 @@
 #include "platform/grid/source.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QImage>
 #include <QRectF>

@@ -73,12 +73,14 @@ insert into karvo_ven.item_saida_produto (sequencial_item_saida, sequencial_nota
               .arg(linhas));
 }
 
-Impressao::Impressao(const std::vector<qint64>& pedidos)
+Impressao::Impressao(const std::vector<qint64>& pedidos, const QString& exportacao)
     : formulario(pedidos, 1, QStringLiteral("Data_Base"))
     , f(formulario.form)
     , ponteiro(&formulario.form)
 {
     formulario.Prepara();
+    if (!exportacao.isEmpty())
+        formulario.PreparaPagina(exportacao);
     formulario.rd1.Abrir();
     formulario.rd2.Abrir();
 }

@@ -10,6 +10,7 @@
 
 namespace karvo::test {
 
+// One at a time: every query of the layouts finds the one database named "Data_Base".
 class Ambiente {
 public:
     Ambiente();
@@ -32,9 +33,10 @@ qint64 CriaRemessa(Ambiente& a, int linhas, qint64 romaneio = 81001, qint64 pedi
 // More invoices for an existing order: `linhas` lines each, invoice numbers from `primeiraNota`.
 void AdicionaNota(Ambiente& a, qint64 pedido, qint64 sequencialNota, qint64 nota, int linhas, int primeiroProduto);
 
-// A form over the given orders of company 1, prepared and with its printers' jobs open.
+// A form over the given orders of company 1, prepared, the page set up for the layout behind `exportacao`
+// as the host sets it, and with its printers' jobs open.
 struct Impressao {
-    explicit Impressao(const std::vector<qint64>& pedidos);
+    explicit Impressao(const std::vector<qint64>& pedidos, const QString& exportacao = {});
     host::FormularioCertificado formulario;
     TF_CertificadoInspecao& f;
     TF_CertificadoInspecao* ponteiro;

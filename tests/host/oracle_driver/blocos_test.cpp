@@ -60,6 +60,33 @@ TEST_F(Blocos, CursoresLacosCondicoesESaida)
     EXPECT_EQ(q.boundValue(QStringLiteral(":MINIMO")).toInt(), 20);
 }
 
+TEST_F(Blocos, CursorComParametrosAbertoALaMao)
+{
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(QStringLiteral(R"(
+        DECLARE
+          CURSOR c_acima(p_minimo NUMBER) IS
+            SELECT DESCRICAO, PRECO FROM KARVO_TST.PRODUTO WHERE PRECO > p_minimo ORDER BY CODIGO;
+          v_desc VARCHAR2(40);
+          v_preco NUMBER(12, 4);
+          v_lista VARCHAR2(200);
+          v_data DATE := TO_DATE('01/03/2024', 'DD/MM/YYYY');
+        BEGIN
+          OPEN c_acima(:MINIMO);
+          LOOP
+            FETCH c_acima INTO v_desc, v_preco;
+            EXIT WHEN c_acima%NOTFOUND;
+            v_lista := v_lista || v_desc || '=' || v_preco || ';';
+          END LOOP;
+          CLOSE c_acima;
+          :LISTA := v_lista || TO_CHAR(v_data + 1, 'DD/MM') || ' ' || 7/2;
+        END;)")));
+    q.bindValue(QStringLiteral(":MINIMO"), 1);
+    q.bindValue(QStringLiteral(":LISTA"), QString(), QSql::Out);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(q.boundValue(QStringLiteral(":LISTA")).toString(), QStringLiteral("Picanha=89,9;Alcatra=49,5;02/03 3,5"));
+}
+
 TEST_F(Blocos, ErrosDeAplicacaoEManipuladores)
 {
     const QString sql = QStringLiteral(R"(
@@ -123,6 +150,10 @@ TEST_F(Blocos, RotinasDePacoteComESemParenteses)
     EXPECT_DOUBLE_EQ(q.boundValue(QStringLiteral(":NOVO")).toDouble(), 54.45);
     EXPECT_EQ(
         valor(QStringLiteral("SELECT PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 30")).toString(), QStringLiteral("0"));
+    QSqlQuery semBinds(db_);
+    EXPECT_FALSE(semBinds.exec(QStringLiteral("BEGIN :X := 1; KARVO_TST.VALIDA(:X - 2); END;")));
+    EXPECT_TRUE(semBinds.lastError().text().startsWith(QStringLiteral("ORA-01008")))
+        << semBinds.lastError().text().toStdString();
     QSqlQuery e(db_);
     EXPECT_FALSE(e.exec(QStringLiteral("BEGIN KARVO_TST.PKG_PRECO.NAO_EXISTE; END;")));
     EXPECT_TRUE(e.lastError().text().startsWith(QStringLiteral("ORA-06550"))) << e.lastError().text().toStdString();
@@ -166,6 +197,31 @@ TEST_F(Blocos, CommitDentroDoBloco)
     ASSERT_TRUE(antes.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 60")));
     ASSERT_TRUE(db_.rollback());
     EXPECT_EQ(contaNaOutra(), 4);
+}
+
+// Touch the row, or insert one copied from the first other row: as the order items do with their
+// chain-distribution rows.
+TEST_F(Blocos, AtualizaOuInsereCopiandoAPrimeiraLinha)
+{
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(QStringLiteral(R"(
+        BEGIN
+          UPDATE KARVO_TST.PRODUTO SET CODIGO = :COD WHERE CODIGO = :COD;
+          IF SQL%NOTFOUND THEN
+            INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO, PRECO)
+            SELECT :COD, 'Copia', SUM(PRECO)
+              FROM (SELECT PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO >= 20 AND ROWNUM = 1
+                    UNION ALL SELECT NULL FROM DUAL);
+          END IF;
+        END;)")));
+    q.addBindValue(70);
+    q.addBindValue(70);
+    q.addBindValue(70);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) || '/' || MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 70"))
+                  .toString(),
+        QStringLiteral("1/49,5"));
 }
 
 TEST_F(Blocos, RecusaOQueNaoEOracle)

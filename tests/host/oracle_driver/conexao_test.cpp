@@ -61,6 +61,15 @@ TEST_F(Conexao, FalhaDeUmaInstrucaoDesfazSoElaETransacaoContinua)
     EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO > 40")));
     ASSERT_TRUE(db_.rollback());
     EXPECT_EQ(Conta(outra), 5);
+    // Savepoints of the caller's own.
+    ASSERT_TRUE(db_.transaction());
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (45)")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("SAVEPOINT ANTES_DO_46")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (46)")));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("ROLLBACK TO SAVEPOINT ANTES_DO_46")));
+    ASSERT_TRUE(db_.commit());
+    EXPECT_EQ(Conta(outra, QStringLiteral("CODIGO IN (45, 46)")), 1);
+    EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 45")));
     // A COMMIT statement ends the transaction, and what follows is a new one.
     ASSERT_TRUE(db_.transaction());
     EXPECT_TRUE(Executa(db_, QStringLiteral("INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (43)")));
@@ -92,6 +101,10 @@ TEST_F(Conexao, PapelProtegidoPorSenha)
     EXPECT_TRUE(Executa(usuario, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + banco_.senhaPapel(), &erro))
         << erro.toStdString();
     EXPECT_EQ(Conta(usuario), 3);
+    EXPECT_TRUE(
+        Executa(usuario, QStringLiteral("BEGIN DELETE KARVO_TST.PRODUTO WHERE CODIGO = 30; COMMIT; END;"), &erro))
+        << erro.toStdString();
+    EXPECT_EQ(Conta(db_), 2);
     QSqlQuery q(usuario);
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT USER FROM DUAL")) && q.next());
     EXPECT_EQ(q.value(0).toString(), login.usuario.toUpper());

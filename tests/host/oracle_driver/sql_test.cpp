@@ -71,6 +71,9 @@ TEST_F(Sql, ExpressoesComoOracle)
         {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE ROWNUM = 1 ORDER BY CODIGO DESC", "30"},
         {"SELECT COUNT(*) FROM (SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE ROWNUM <= 2)", "2"},
         {"SELECT COUNT(*) FROM (SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO > 0 AND ROWNUM < 2)", "1"},
+        {"SELECT SUM(P) FROM (SELECT PRECO P FROM KARVO_TST.PRODUTO WHERE CODIGO > 10 AND ROWNUM = 1 "
+         "UNION ALL SELECT NULL FROM DUAL UNION ALL SELECT 1 FROM DUAL WHERE ROWNUM <= 1)",
+            "50.5"},
         {"SELECT KARVO_TST.SQ_PRODUTO.NEXTVAL FROM DUAL", "100"},
         {"SELECT KARVO_TST.PKG_PRECO.DOBRO(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "99"},
         {"SELECT KARVO_TST.PKG_PRECO.DEZ FROM DUAL", "10"},
@@ -118,6 +121,27 @@ TEST_F(Sql, NomesVoltamEmMaiusculas)
     EXPECT_EQ(r.fieldName(1), QStringLiteral("NOME"));
     EXPECT_EQ(r.fieldName(2), QStringLiteral("Data"));
     EXPECT_EQ(r.fieldName(3), QStringLiteral("USER"));
+}
+
+TEST_F(Sql, SysdateEORelogioLocal)
+{
+    QSqlQuery q(banco_->admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT SYSDATE FROM DUAL")) && q.next());
+    EXPECT_LE(std::abs(q.value(0).toDateTime().secsTo(QDateTime::currentDateTime())), 2);
+}
+
+TEST_F(Sql, RowidEncontraALinha)
+{
+    QSqlQuery q(banco_->admin());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT P.ROWID, CODIGO FROM KARVO_TST.PRODUTO P WHERE CODIGO = 20")) && q.next())
+        << q.lastError().text().toStdString();
+    EXPECT_EQ(q.record().fieldName(0), QStringLiteral("ROWID"));
+    const QString endereco = q.value(0).toString();
+    QSqlQuery u(banco_->admin());
+    ASSERT_TRUE(u.prepare(QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE ROWID = :R ORDER BY ROWID")));
+    u.bindValue(QStringLiteral(":R"), endereco);
+    ASSERT_TRUE(u.exec() && u.next()) << u.lastError().text().toStdString();
+    EXPECT_EQ(u.value(0).toString(), QStringLiteral("Alcatra"));
 }
 
 TEST_F(Sql, TextoLigadoEncontraNumerosEDatas)
@@ -211,6 +235,9 @@ TEST_F(Sql, RecusaOQueSoOServidorAceita)
         {"SELECT NAO_EXISTE FROM KARVO_TST.PRODUTO", "ORA-00904"},
         {"SELECT 'aberto FROM DUAL", "ORA-01756"},
         {"SELECT 1/0 FROM DUAL", "ORA-01476"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO = :FALTA", "ORA-01008"},
+        {"SELECT CODIGO ROWID FROM KARVO_TST.PRODUTO", "ORA-00923"},
+        {"SELECT CADASTRO - 'abc' FROM KARVO_TST.PRODUTO", "ORA-01843"},
     };
     QSqlDatabase db = banco_->admin();
     for (const Caso& c : casos) {

@@ -5,6 +5,8 @@
 #include "platform/values/clock.h"
 #include "platform/values/errors.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <zbar.h>
@@ -45,24 +47,27 @@ std::unique_ptr<TTitulo> Titulo(const QString& banco)
     return t;
 }
 
-// Every barcode the page holds, read back by a scanner from a 300 dpi rendering.
+// Every barcode the pages hold, read back by a scanner from a 300 dpi rendering.
 QStringList CodigosLidos(const QString& pdf, const QTemporaryDir& dir)
 {
-    const QString base = dir.filePath(u"pagina"_qs);
-    QProcess::execute(u"pdftoppm"_qs, {u"-r"_qs, u"300"_qs, u"-gray"_qs, u"-png"_qs, u"-singlefile"_qs, pdf, base});
-    QImage img(base + u".png");
-    img = img.convertToFormat(QImage::Format_Grayscale8);
-    zbar::ImageScanner scanner;
-    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    scanner.set_config(zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1);
-    QByteArray dados;
-    for (int y = 0; y < img.height(); ++y)
-        dados.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width());
-    zbar::Image imagem(img.width(), img.height(), "Y800", dados.constData(), dados.size());
-    scanner.scan(imagem);
+    const QString base = dir.filePath(QFileInfo(pdf).baseName() + u"-pagina");
+    QProcess::execute(u"pdftoppm"_qs, {u"-r"_qs, u"300"_qs, u"-gray"_qs, u"-png"_qs, pdf, base});
     QStringList r;
-    for (auto s = imagem.symbol_begin(); s != imagem.symbol_end(); ++s)
-        r << QString::fromStdString(s->get_data());
+    for (const QString& png :
+        QDir(dir.path()).entryList({QFileInfo(base).fileName() + u"*.png"}, QDir::Files, QDir::Name)) {
+        const QImage img = QImage(dir.filePath(png)).convertToFormat(QImage::Format_Grayscale8);
+        zbar::ImageScanner scanner;
+        scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+        scanner.set_config(zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1);
+        QByteArray dados;
+        for (int y = 0; y < img.height(); ++y)
+            dados.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width());
+        zbar::Image imagem(img.width(), img.height(), "Y800", dados.constData(), dados.size());
+        scanner.scan(imagem);
+        for (auto s = imagem.symbol_begin(); s != imagem.symbol_end(); ++s)
+            r << QString::fromStdString(s->get_data());
+        QFile::remove(dir.filePath(png));
+    }
     return r;
 }
 
@@ -72,6 +77,18 @@ QString TextoDoPdf(const QString& pdf)
     p.start(u"pdftotext"_qs, {u"-layout"_qs, pdf, u"-"_qs});
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The layout's placeholders that a filled page must never show.
+QStringList MarcadoresImpressos(const QString& texto)
+{
+    QStringList r;
+    for (const char16_t* m :
+        {u"Linha 1", u"000-0", u"00000.0000 ", u"00/00/0000", u"Nome do beneficiário", u"Endereço do beneficiário",
+            u"Nome do pagador", u"CEP Bairro Cidade Estado", u"Nome do avalista", u"CNPJ do avalista", u"0000/00000-0"})
+        if (texto.contains(QString::fromUtf16(m)))
+            r << QString::fromUtf16(m);
+    return r;
 }
 
 } // namespace
@@ -87,8 +104,8 @@ TEST(Impressao, OCodigoDeBarrasDeCadaBancoELidoDoPdf)
         EXPECT_EQ(CodigosLidos(pdf, dir), QStringList{codigo}) << regra->Codigo().toStdString();
         const QString texto = TextoDoPdf(pdf);
         EXPECT_TRUE(texto.contains(t->CodigoBarra().LinhaDigitavel())) << regra->Codigo().toStdString();
-        EXPECT_FALSE(texto.contains(u"Linha 1")) << regra->Codigo().toStdString();
-        EXPECT_FALSE(texto.contains(u"000-0")) << regra->Codigo().toStdString();
+        EXPECT_EQ(MarcadoresImpressos(texto), QStringList())
+            << regra->Codigo().toStdString() << " " << MarcadoresImpressos(texto).join(u'|').toStdString();
     }
 }
 
@@ -222,4 +239,100 @@ TEST(Impressao, Imagens)
     for (int x = 0; x < ficha.width(); ++x)
         escuros += qGray(ficha.pixel(x, 340)) < 128;
     EXPECT_GT(escuros, 100);
+}
+
+TEST(Impressao, SemRegistroComTodasAsPartes)
+{
+    QTemporaryDir dir;
+    auto t = Titulo(u"399"_qs);
+    t->CobrancaRegistrada = 0;
+    t->ImprimeComprovanteEntrega = aSim;
+    t->ImprimeFichaRegistro = tSim;
+    t->Cedente.Endereco.Rua = u"Rua do Cedente, 10"_qs;
+    t->Cedente.Endereco.Complemento = u"16400-000 SP"_qs;
+    const QString pdf = dir.filePath(u"sem-registro.pdf"_qs);
+    GravaPdfDoBoleto(*t, pdf);
+    if (qEnvironmentVariableIsSet("KARVO_BOLETO_AMOSTRAS"))
+        QFile::copy(pdf, qEnvironmentVariable("KARVO_BOLETO_AMOSTRAS") + u"/sem-registro.pdf");
+    const QString texto = TextoDoPdf(pdf);
+    for (const char16_t* esperado : {u"Comprovante de Entrega", u"CNR - COBRANÇA NÃO REGISTRADA", u"Recibo do Sacado",
+             u"Ficha de Registro", u"Rua do Cedente, 10", u"CPF/CNPJ do Sacado", u"REAL", u"CNPJ: 12345678000195"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf16(esperado))) << QString::fromUtf16(esperado).toStdString();
+    EXPECT_EQ(CodigosLidos(pdf, dir), QStringList{t->CodigoBarra().Codigo});
+    EXPECT_EQ(MarcadoresImpressos(texto), QStringList());
+    FormularioBoleto f(TipoFormulario::SemRegistro);
+    PreencheBoleto(f, *t);
+    EXPECT_EQ(f[u"txtNomeCedente3"_qs].text, u"FRIGORÍFICO MODELO      CNPJ: 12345678000195");
+    EXPECT_EQ(f[u"txtNossoNumero3"_qs].text, u"4567");
+    EXPECT_EQ(f[u"txtAgenciaCodigoCedente3"_qs].text, u"1234567");
+    EXPECT_EQ(f[u"txtCodigoBaixa3"_qs].text, u"");
+    EXPECT_EQ(f[u"txtParcela3"_qs].text, u"2");
+    EXPECT_EQ(f.relatorio().title, u"Cobrança - NF55 - HSBC - Sacado: Açougue Central");
+}
+
+TEST(Impressao, CasosDeBancoNoPreenchimento)
+{
+    auto preenche = [](TTitulo& t) {
+        auto f = std::make_unique<FormularioBoleto>(FormularioDoTitulo(t));
+        PreencheBoleto(*f, t);
+        return f;
+    };
+    auto itau = Titulo(u"341"_qs);
+    itau->CobrancaRegistrada = 0;
+    itau->ValorCobrado = Money::fromUnits(5);
+    itau->Cedente.LinhaDigitavelRecibPagador = u"1"_qs;
+    itau->Cedente.EnderecoCedente = u"Rua A, 1"_qs;
+    auto f = preenche(*itau);
+    EXPECT_EQ((*f)[u"txtCarteira3"_qs].text, u"");
+    EXPECT_EQ((*f)[u"txtValorCobrado"_qs].text, u"");
+    EXPECT_EQ((*f)[u"lblOutrosAcrescimos3"_qs].text, u"");
+    EXPECT_EQ((*f)[u"txtLinhaDigitavel"_qs].text, itau->CodigoBarra().LinhaDigitavel());
+    EXPECT_FALSE((*f)[u"lblReciboSacado"_qs].visible);
+    EXPECT_EQ((*f)[u"lblReciboPagador"_qs].text, u"Recibo Pagador");
+    EXPECT_EQ(
+        (*f)[u"lblLocalPagamento3"_qs].text, u"Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)");
+    EXPECT_EQ((*f)[u"txtEnderecoCedente3"_qs].rect.top(), 76);
+    EXPECT_EQ((*f)[u"txtNomeCedente3"_qs].rect.topLeft(), QPointF(48, 63));
+
+    auto san = Titulo(u"033"_qs);
+    san->Carteira = u"101"_qs;
+    EXPECT_EQ((*preenche(*san))[u"txtCarteira3"_qs].text, u"RCR");
+
+    auto bb = Titulo(u"001"_qs);
+    auto fbb = preenche(*bb);
+    EXPECT_EQ((*fbb)[u"txtLocalPagamento3"_qs].font.pointSizeF(), 7);
+    EXPECT_EQ((*fbb)[u"lblLocalPagamento3"_qs].text, u"Local de Pagamento");
+    EXPECT_EQ((*fbb)[u"txtNomeBanco3"_qs].text, u"Banco do Brasil SA"); // no logo of its own
+    EXPECT_EQ((*fbb)[u"txtNomeCedente3"_qs].rect.topLeft(), QPointF(8, 72));
+
+    auto uni = Titulo(u"409"_qs);
+    uni->LocalPagamento = u"Pagável em qualquer banco"_qs;
+    EXPECT_EQ((*preenche(*uni))[u"txtLocalPagamento3"_qs].text, u"Pagável em qualquer banco");
+
+    auto brad = Titulo(u"237"_qs);
+    brad->Cedente.ContaBancaria.BancoCorrespondente = u"707"_qs;
+    auto fb = preenche(*brad);
+    EXPECT_EQ((*fb)[u"txtCodigoBanco3"_qs].text, u"237-4");
+    EXPECT_EQ((*fb)[u"txtNomeCedente"_qs].text, u"FRIGORÍFICO MODELO / BANCO DAYCOVAL S.A");
+
+    // The PIX QR code, when the title has one, narrows the instructions.
+    auto anterior = operacoesPix().QrCodeParaBitmap;
+    operacoesPix().QrCodeParaBitmap = [](const QString&) {
+        QImage q(21, 21, QImage::Format_Mono);
+        q.fill(0);
+        return q;
+    };
+    auto pix = Titulo(u"341"_qs);
+    pix->EmissaoQrCode.Gerar = 1;
+    pix->QRCodePix.QrCode = u"00020101021226"_qs;
+    auto fp = preenche(*pix);
+    EXPECT_TRUE((*fp)[u"ImgQRCode3"_qs].visible);
+    EXPECT_EQ((*fp)[u"txtInstrucoes3"_qs].rect.width(), 368);
+    EXPECT_EQ((*fp)[u"txtInstrucoes3"_qs].font.pointSizeF(), 6);
+    operacoesPix().QrCodeParaBitmap = anterior;
+
+    // A bank without a rule fails on its name, before anything prints.
+    auto nenhum = Titulo(u"999"_qs);
+    FormularioBoleto vazio(TipoFormulario::Boleto);
+    EXPECT_THROW(PreencheBoleto(vazio, *nenhum), karvo::Exception);
 }

@@ -170,3 +170,21 @@ TEST(GridView, DetailRowsLoadOnlyWhenExpandedAndAreDroppedOnReopen)
     f.t->append({105.0, "Dora", "Pendente", 1.0, QVariant()}); // reopened: expansions are stale
     EXPECT_FALSE(f.v.expanded(2));
 }
+
+TEST(GridView, RemovingAColumnDropsItsSortFilterAndFooters)
+{
+    Fixture f;
+    f.v.sortBy(f.total);
+    f.v.setColumnFilter(f.situacao, {"Pendente"});
+    f.v.addFooter({.kind = GridSummary::Sum, .field = "VALOR_TOTAL", .column = f.total});
+    f.v.setFocusedColumn(f.total);
+    f.v.removeColumn(f.total);
+    f.v.removeColumn(f.situacao);
+    EXPECT_EQ(f.v.columns().size(), 3u);
+    EXPECT_TRUE(f.v.footers().empty());
+    EXPECT_EQ(f.v.focusedColumn(), f.numero);
+    EXPECT_EQ(f.numeros(), (std::vector<double>{101, 102, 103, 104}));
+    f.v.clearColumns();
+    EXPECT_TRUE(f.v.columns().empty());
+    EXPECT_EQ(f.v.focusedColumn(), nullptr);
+}

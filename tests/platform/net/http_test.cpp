@@ -156,13 +156,16 @@ TEST(Http, FailuresAreValuesWithClearTexts)
         const net::Request& request;
         net::Failure failure;
         const char* texto;
+        // With TLS 1.3 the server checks our certificate after the client's side of the handshake is
+        // done, so its refusal may arrive as a hang-up on the first read instead of an alert.
+        bool podeCair = false;
     } casos[] = {
         {"refused", refused, net::Failure::Refused, "conexão recusada"},
         {"no root", noRoot, net::Failure::Untrusted, "certificado do servidor não confiável"},
         {"wrong root", wrongRoot, net::Failure::Untrusted, "certificado do servidor não confiável"},
         {"wrong host", wrongHost, net::Failure::Untrusted, "certificado do servidor não confiável"},
-        {"no client certificate", noClient, net::Failure::Tls, "falha na negociação TLS"},
-        {"unknown client certificate", strangerClient, net::Failure::Tls, "falha na negociação TLS"},
+        {"no client certificate", noClient, net::Failure::Tls, "falha na negociação TLS", true},
+        {"unknown client certificate", strangerClient, net::Failure::Tls, "falha na negociação TLS", true},
         {"wrong PFX password", wrongPassword, net::Failure::ClientCertificate, "senha errada"},
         {"key of another certificate", mismatched, net::Failure::ClientCertificate, "não corresponde"},
         {"header with a line break", badHeader, net::Failure::InvalidRequest, "cabeçalho HTTP inválido"},
@@ -172,9 +175,13 @@ TEST(Http, FailuresAreValuesWithClearTexts)
         SCOPED_TRACE(caso.nome);
         net::Response r = net::send(caso.request);
         EXPECT_FALSE(r.ok());
-        EXPECT_EQ(r.failure, caso.failure) << r.error;
         EXPECT_EQ(r.status, 0);
-        EXPECT_NE(r.error.find(caso.texto), std::string::npos) << r.error;
+        if (caso.podeCair && r.failure == net::Failure::Other) {
+            EXPECT_NE(r.error.find("a conexão caiu"), std::string::npos) << r.error;
+        } else {
+            EXPECT_EQ(r.failure, caso.failure) << r.error;
+            EXPECT_NE(r.error.find(caso.texto), std::string::npos) << r.error;
+        }
         EXPECT_EQ(r.error.find("certa"), std::string::npos) << r.error;
     }
     // Only the requests that got through the handshake reached the handler.

@@ -1,3 +1,4 @@
+#include "platform/forms/dialogs.h"
 #include "platform/print/rdprint.h"
 
 #include <QGuiApplication>
@@ -74,10 +75,12 @@ TEST(TRDprint, WithoutAnOpenJobNothingIsPlacedAndTheUserIsTold)
 {
     TRDprint rd = Relatorio();
     QStringList mostrados;
-    auto anterior = TRDprint::MostraErro;
-    TRDprint::MostraErro = [&](const QString& t) { mostrados << t; };
+    auto anterior = forms::SetDialogHook([&](const forms::DialogRequest& r) -> std::optional<QVariant> {
+        mostrados << r.text;
+        return QVariant(1);
+    });
     EXPECT_FALSE(rd.ImpF(1, 1, "A", comp17));
-    TRDprint::MostraErro = anterior;
+    forms::SetDialogHook(anterior);
     EXPECT_EQ(mostrados, QStringList{"Erro #06 - (IMP/IMPF) Relatório não foi aberto..."});
     EXPECT_TRUE(rd.Paginas().empty());
 

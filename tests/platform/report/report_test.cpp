@@ -1,6 +1,7 @@
 #include "platform/print/report.h"
 
 #include <QDir>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -76,6 +77,16 @@ TEST(Report, DetailsFillEachPageAndTheFooterTellsPageNofM)
     EXPECT_TRUE(texto.contains("Pedidos de Venda"));
     EXPECT_EQ(texto.count("Pedidos de Venda"), 3);
     EXPECT_THROW(r.exportPdf(dir.filePath("nao/existe/lista.pdf")), std::runtime_error);
+
+    // The printer gets the same pages; a range prints only those.
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(dir.filePath("impresso.pdf"));
+    r.print(impressora, 2, 3);
+    const QString impresso = PdfText(dir.filePath("impresso.pdf"));
+    EXPECT_FALSE(impresso.contains("Página 1 de 3"));
+    EXPECT_TRUE(impresso.contains("Página 2 de 3"));
+    EXPECT_TRUE(impresso.contains("Página 3 de 3"));
 }
 
 TEST(Report, GroupsKeepTogetherReprintTheirHeaderAndMoveBandsWhole)

@@ -224,6 +224,11 @@ TEST(PrintForm, WorkbookExportOffersToOpenItAndWarnsWhenNothingOpensIt)
     EXPECT_EQ(CelulaXls(xls, 0, 1), "txt:NOME_CLIENTE");
     EXPECT_EQ(CelulaXls(xls, 2, 0), "num:101");
     EXPECT_EQ(CelulaXls(xls, 1, 2), "none"); // only two columns
+    clerk.expectMessage("O Arquivo informado já existe.", mrYes).expectMessage("Relatório exportado com sucesso");
+    f.exportar_excel(ds, xls, 0);
+    clerk.verify();
+    EXPECT_EQ(CelulaXls(xls, 1, 2), "date:2026-12-14"); // a text that reads as a date is a date
+    EXPECT_EQ(CelulaXls(xls, 2, 3), "num:32.16");
     const auto antes = QFileInfo(xls).size();
     clerk.expectMessage("O Arquivo informado já existe.", mrNo);
     f.exportar_excel(ds, xls, 0);
@@ -310,9 +315,51 @@ TEST(Preview, PageNumberEnterJumpsAndPageDownStopsAtTheEnd)
         clerk.press(*p.NumEdit1, Qt::Key_PageUp);
         EXPECT_FALSE(p.ppViewer1->atBottom());
         EXPECT_EQ(p.NumEdit1->Text(), "4");
-        p.B_Sair->Click();
+        clerk.press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(p.ComboZoom->Focused());
+        clerk.press(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(p.NumEdit1->Focused());
+        TReport* impresso = nullptr;
+        SetImpressaoRelatorio([&](TReport& rel) { impresso = &rel; });
+        clerk.press(Qt::Key_P, Qt::ControlModifier);
+        SetImpressaoRelatorio(nullptr);
+        EXPECT_EQ(impresso, &r);
+        clerk.press(Qt::Key_Escape);
     });
     TF_Print_Form5 f;
     f.Preview(nullptr, r);
     clerk.verify();
+}
+
+TEST(RelatorioExportar, AskedForAPathThenSavesInTheChosenFormat)
+{
+    test::Clerk clerk;
+    QTemporaryDir dir;
+    Pedidos ds;
+    ds.Open();
+    TReport r;
+    r.addBand(ReportBandKind::Title, "t", 30)
+        ->add({.kind = ReportItemKind::Label, .rect = {0, 0, 300, 20}, .text = "Pedidos"});
+    const QString arquivo = dir.filePath("saida.xlsx");
+    clerk.expectForm("TF_RelatorioExportar", [&](TForm& form) {
+        auto& f = dynamic_cast<TF_RelatorioExportar&>(form);
+        EXPECT_EQ(f.cxComboFormaExportar->Text(), "Excel");
+        clerk.expectMessage("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!");
+        clerk.click(*f.B_Localiza);
+        EXPECT_TRUE(f.caminho->Focused());
+        clerk.expectFile("save", arquivo);
+        clerk.click(*f.b_arquivo);
+        EXPECT_EQ(f.caminho->Text(), arquivo);
+        clerk.expectMessage("Deseja visualizar a planilha?", mrNo);
+        clerk.click(*f.B_Localiza);
+        f.cxComboFormaExportar->SetItemIndex(1);
+        clerk.expectMessage("Relatório exportado com sucesso");
+        clerk.click(*f.B_Localiza);
+        f.Close();
+    });
+    TF_Print_Form5 base;
+    base.exportar_relatorio(ds, r, 0);
+    clerk.verify();
+    EXPECT_TRUE(QFile::exists(arquivo));
+    EXPECT_TRUE(QFile::exists(arquivo + ".pdf"));
 }

@@ -207,8 +207,9 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
     k.rotulo(61, 516, antigo ? u"Agência/Código Cedente"_qs : u"Agência/Código Beneficiário"_qs);
     k.texto(u"txtAgenciaCodigoCedente"_qs + s, 72, 516, 196, 11, u"0000/00000-0"_qs, 8, false, Qt::AlignRight);
     if (antigo && s.isEmpty()) {
-        k.texto(u"txtCedenteRuaNumeroComplementoBairro"_qs, 86, 8, 500, 9, QString(), 6);
-        k.texto(u"txtCedenteCEPEstado"_qs, 100, 8, 500, 9, QString(), 6);
+        // The beneficiary's address under its name (the old layout has no address line of its own).
+        k.texto(u"txtCedenteRuaNumeroComplementoBairro"_qs, 74, 48, 230, 8, QString(), 6);
+        k.texto(u"txtCedenteCEPEstado"_qs, 74, 280, 228, 8, QString(), 6);
     }
 
     struct Caixa {
@@ -376,8 +377,8 @@ void MontaRecibo(FormularioBoleto& f, TReportBand* banda, qreal corte)
                                 u"Ouvidoria: 0800 725 7474 - caixa.gov.br"_qs;
     } else if (tipo == TipoFormulario::SemRegistro) {
         k.texto(u"lblReciboSacado"_qs, 12, 406, 310, 16, u"Recibo do Sacado"_qs, 12);
-        k.texto({}, 12, 225, 180, 16, u"CNR - COBRANÇA NÃO REGISTRADA"_qs, 12, false, Qt::AlignRight);
-        k.rotulo(86, 516, u"Para Uso do Banco"_qs);
+        k.texto({}, 14, 225, 178, 14, u"CNR - COBRANÇA NÃO REGISTRADA"_qs, 8, true, Qt::AlignRight);
+        k.rotulo(86, 640, u"Para Uso do Banco"_qs)->rect.setWidth(76);
     } else {
         k.texto(u"lblReciboSacado"_qs, 12, 225, 491, 16, u"Recibo do Pagador"_qs, 11, false, Qt::AlignRight);
         k.texto(u"lblReciboPagador"_qs, -6, 226, 490, 14, u"Recibo do Pagador"_qs, 10, false, Qt::AlignRight);

@@ -384,8 +384,6 @@ void Entrega(FormularioBoleto& f, TTitulo& t, const Textos& x)
         return;
     const TipoFormulario tipo = f.tipo();
     CabecalhoDoBanco(f, t, x, {u"Entrega"_qs, kBandaEntrega, 5});
-    if (tipo == TipoFormulario::Boleto && (x.codigo == u"707" || x.codigo == u"224"))
-        Texto(f, u"txtNomeBancoEntrega"_qs, t.Cedente.ContaBancaria.Banco.Nome()); // no logo of their own here
     Texto(f, u"txtLocalPagamentoEntrega"_qs, x.codigo == u"409" ? t.LocalPagamento : t.LocalPagamento.toUpper());
     Texto(f, u"txtDataVencimentoEntrega"_qs, Data(t.DataVencimento));
     QString nome = t.Cedente.Nome.toUpper();

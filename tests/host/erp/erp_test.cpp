@@ -1,0 +1,152 @@
+// The ERP database the module talks to: its scratch tables private to a connection, the company and
+// rights package, the error messages, and what a login may reach before and after the application role.
+#include "tests/support/banco_de_teste.h"
+
+#include <QtCore/QThread>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace karvo {
+namespace {
+
+QSqlQuery Roda(QSqlDatabase& banco, const QString& sql)
+{
+    QSqlQuery consulta(banco);
+    if (!consulta.exec(sql))
+        throw std::runtime_error(consulta.lastError().text().toStdString());
+    return consulta;
+}
+
+QVariant Valor(QSqlDatabase& banco, const QString& sql)
+{
+    QSqlQuery consulta = Roda(banco, sql);
+    if (!consulta.next())
+        throw std::runtime_error("no row: " + sql.toStdString());
+    return consulta.value(0);
+}
+
+QString Erro(QSqlDatabase& banco, const QString& sql)
+{
+    QSqlQuery consulta(banco);
+    return consulta.exec(sql) ? QString() : consulta.lastError().text();
+}
+
+class Erp : public ::testing::Test {
+protected:
+    test::BancoDeTeste banco;
+    test::Login login = banco.criaLogin();
+
+    QSqlDatabase Sessao()
+    {
+        QSqlDatabase sessao = banco.conecta(login);
+        Roda(sessao, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + banco.senhaPapel());
+        return sessao;
+    }
+};
+
+TEST_F(Erp, TabelasDeRascunhoSaoDeCadaConexaoESobrevivemAoCommit)
+{
+    QSqlDatabase uma = Sessao(), outra = Sessao();
+    Roda(uma, QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, 100001)"));
+    Roda(uma,
+        QStringLiteral("INSERT INTO KARVO.KARVO_SESSION (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '2', 1)"));
+    uma.transaction();
+    Roda(uma, QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, 100002)"));
+    uma.commit();
+
+    EXPECT_EQ(Valor(uma, QStringLiteral("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN WHERE CHAVE = 2")).toInt(), 2);
+    EXPECT_EQ(Valor(outra, QStringLiteral("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN")).toInt(), 0);
+    EXPECT_EQ(Valor(outra, QStringLiteral("SELECT COUNT(*) FROM KARVO.KARVO_SESSION")).toInt(), 0);
+    // Another session's delete cannot reach them either.
+    Roda(outra, QStringLiteral("DELETE KARVO.CLAUSULA_IN WHERE CHAVE = 2"));
+    EXPECT_EQ(Valor(uma, QStringLiteral("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN WHERE CHAVE = 2")).toInt(), 2);
+    // The rows behind the views are out of the application role's reach.
+    EXPECT_FALSE(Erro(outra, QStringLiteral("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN_LINHA")).isEmpty());
+}
+
+TEST_F(Erp, LinhasDeUmaSessaoQueAcabouSomemNaProxima)
+{
+    QSqlDatabase admin = banco.admin();
+    {
+        QSqlDatabase antiga = Sessao();
+        Roda(antiga, QStringLiteral("INSERT INTO KARVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 1)"));
+        antiga.close();
+    }
+    // The closed session's backend leaves a moment later; the next session to start after that clears it.
+    int restantes = -1;
+    for (int tentativa = 0; tentativa < 50 && restantes != 0; ++tentativa) {
+        QThread::msleep(20);
+        Sessao().close();
+        restantes = Valor(admin, QStringLiteral("SELECT COUNT(*) FROM KARVO.CLAUSULA_IN_LINHA")).toInt();
+    }
+    EXPECT_EQ(restantes, 0);
+}
+
+TEST_F(Erp, EmpresaDaSessao)
+{
+    QSqlDatabase sessao = Sessao();
+    EXPECT_TRUE(Valor(sessao, QStringLiteral("SELECT KARVO.PKG_KARVO.GET_EMPRESA FROM DUAL")).isNull());
+    Roda(sessao, QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(2); END;"));
+    EXPECT_EQ(Valor(sessao, QStringLiteral("SELECT KARVO.PKG_KARVO.GET_EMPRESA FROM DUAL")).toInt(), 2);
+    EXPECT_TRUE(Erro(sessao, QStringLiteral("BEGIN KARVO.PKG_KARVO.SET_EMPRESA(9); END;"))
+                    .contains(QStringLiteral("ORA-20001: Empresa 9 não cadastrada!")));
+    // A refused company leaves the current one.
+    EXPECT_EQ(Valor(sessao, QStringLiteral("SELECT KARVO.PKG_KARVO.GET_EMPRESA FROM DUAL")).toInt(), 2);
+}
+
+TEST_F(Erp, DireitosDoUsuario)
+{
+    QSqlDatabase sessao = Sessao();
+    const auto direitos = [&] {
+        QSqlQuery consulta = Roda(sessao,
+            QStringLiteral("SELECT NVL(karvo.pkg_karvo.get_NO_INSERT,0) NO_INSERT, "
+                           "NVL(karvo.pkg_karvo.get_NO_UPDATE,0) NO_UPDATE, "
+                           "NVL(karvo.pkg_karvo.get_NO_DELETE,0) NO_DELETE from DUAL"));
+        consulta.next();
+        return QStringLiteral("%1%2%3")
+            .arg(consulta.value(0).toInt())
+            .arg(consulta.value(1).toInt())
+            .arg(consulta.value(2).toInt());
+    };
+    EXPECT_EQ(direitos(), QStringLiteral("000"));
+    banco.executaAdmin(QStringLiteral("INSERT INTO karvo.permissao_usuario (username, no_insert, no_update, no_delete) "
+                                      "VALUES (upper('%1'), 1, 0, 1)")
+                           .arg(login.usuario));
+    EXPECT_EQ(direitos(), QStringLiteral("101"));
+}
+
+TEST_F(Erp, MensagemDeErro)
+{
+    QSqlDatabase sessao = Sessao();
+    const struct {
+        const char* bruto;
+        const char* mostrado;
+    } casos[] = {
+        {"ORA-20001: Pedido já está fechado!\nORA-06512: at line 3", "Pedido já está fechado!"},
+        {"ORA-00001: unique constraint (KARVO_VEN.PK_PEDIDO) violated",
+            "Registro já cadastrado. Verifique os dados informados."},
+        {"ORA-02292: integrity constraint (KARVO_FIN.FK_CLIENTE_ENTIDADE) violated - child record found",
+            "Este registro possui dependentes e não pode ser excluído."},
+        {"Falha desconhecida do servidor", "Falha desconhecida do servidor"},
+    };
+    for (const auto& caso : casos) {
+        QSqlQuery consulta(sessao);
+        consulta.prepare(QStringLiteral("select karvo.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        consulta.bindValue(0, QString::fromUtf8(caso.bruto));
+        ASSERT_TRUE(consulta.exec() && consulta.next()) << consulta.lastError().text().toStdString();
+        EXPECT_EQ(consulta.value(0).toString(), QString::fromUtf8(caso.mostrado));
+    }
+}
+
+TEST_F(Erp, SemOPapelOLoginNaoAlcancaOErp)
+{
+    QSqlDatabase sessao = banco.conecta(login);
+    EXPECT_FALSE(Erro(sessao, QStringLiteral("SELECT COUNT(*) FROM KARVO_FIS.EMPRESA")).isEmpty());
+    EXPECT_FALSE(Erro(sessao, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY errada")).isEmpty());
+    Roda(sessao, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + banco.senhaPapel());
+    EXPECT_EQ(Valor(sessao, QStringLiteral("SELECT COUNT(*) FROM KARVO_FIS.EMPRESA")).toInt(), 3);
+}
+
+} // namespace
+} // namespace karvo

@@ -1,0 +1,65 @@
+// The confirmation login proves the typed user and password on a second connection.
+
+#include "clerk/clerk.h"
+#include "sessao.h"
+#include "shell/login_confirmacao.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+
+namespace {
+
+class Login : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sessao_ = new test::Sessao;
+        // An ERP user as the server knows it: upper-case name, lower-case password.
+        sessao_->banco.executaAdmin(QStringLiteral(R"(
+            CREATE ROLE "KARVO_GERENTE_%1" LOGIN PASSWORD 'senha certa';
+            GRANT karvo_user TO "KARVO_GERENTE_%1";
+        )")
+                                        .arg(sufixo()));
+    }
+    static void TearDownTestSuite()
+    {
+        sessao_->banco.executaAdmin(QStringLiteral(R"(DROP ROLE "KARVO_GERENTE_%1")").arg(sufixo()));
+        delete sessao_;
+        sessao_ = nullptr;
+    }
+    static QString sufixo() { return sessao_->banco.nome().right(6).toUpper(); }
+    static test::Sessao* sessao_;
+    test::Clerk clerk;
+    TF_Login_Confirmacao login;
+};
+test::Sessao* Login::sessao_ = nullptr;
+
+} // namespace
+
+TEST_F(Login, TheServerChecksThePasswordAndAWrongOneMayBeTypedAgain)
+{
+    const QString usuario = "karvo_gerente_" + sufixo().toLower();
+    clerk.expectForm("TF_Login_Confirmacao", [&](TForm&) {
+        EXPECT_EQ(login.Usuario->Text(), sessao_->login.usuario.toUpper());
+        clerk.retype(*login.Usuario, usuario);
+        EXPECT_EQ(login.Usuario->Text(), usuario.toUpper());
+        clerk.expectMessage("Senha e usuário não combinam !");
+        clerk.type(*login.Senha, "SENHA ERRADA");
+        EXPECT_EQ(login.Senha->Text(), "senha errada"); // typed in lower case whatever the keys
+        clerk.press(Qt::Key_Return);
+        EXPECT_TRUE(login.isVisible());
+        EXPECT_EQ(login.ActiveControl(), login.Senha);
+        login.Senha->selectAll();
+        clerk.type(*login.Senha, "Senha Certa");
+        clerk.press(Qt::Key_Return);
+    });
+    login.ShowModal();
+    EXPECT_TRUE(login.conectou);
+    EXPECT_EQ(login.current_user, usuario.toUpper());
+    EXPECT_FALSE(login.permiteClienteDevRomaneio()); // no employee row
+
+    clerk.expectForm("TF_Login_Confirmacao", [&](TForm&) { clerk.press(*login.Usuario, Qt::Key_Escape); });
+    login.ShowModal();
+    EXPECT_FALSE(login.conectou);
+}
