@@ -175,7 +175,7 @@ create index ix_pedido_representante on karvo_ven.pedido (codigo_representante);
 -- Order items. QUANTIDADE is kilograms for a weight item and units for a unit item; QUANTIDADE_PESO is the
 -- weight weighed at dispatch and QUANTIDADE_EXPEDIDO what was shipped; PESO_MEDIO_ESTOQUE the average weight
 -- of a unit in stock.
-create sequence karvo_ven.sq_item_pedido;
+create sequence karvo_ven.sq_item_pedido start with 1000001;
 
 create table karvo_ven.item_pedido (
     sequencial_item_pedido  numeric(12)   not null default nextval('karvo_ven.sq_item_pedido'),
