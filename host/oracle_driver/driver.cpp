@@ -480,8 +480,10 @@ namespace karvo::host {
 
 void registraDriverOracle()
 {
+    // Qt's registry keeps the creator until the process ends and never frees it: a static serves.
+    static QSqlDriverCreator<ora::DriverOracle> criador;
     static const bool registrado = [] {
-        QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverOracle), new QSqlDriverCreator<ora::DriverOracle>);
+        QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverOracle), &criador);
         return true;
     }();
     (void)registrado;
