@@ -16,6 +16,10 @@
 
 #include <sys/socket.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace karvo::host::ora {
 namespace {
 
@@ -328,6 +332,14 @@ bool TipoNumerico(Oid tipo)
 
 } // namespace
 
+char DriverOracle::separadorDecimal()
+{
+    ResultadoPg r{PQexec(conn_, "SELECT karvo_ora.separador_decimal()")};
+    if (PQresultStatus(r.r.get()) != PGRES_TUPLES_OK || PQntuples(r.r.get()) != 1)
+        return ',';
+    return PQgetvalue(r.r.get(), 0, 0)[0];
+}
+
 PGresult* DriverOracle::executa(const QString& sql, const Parametros& p, bool salvaguarda)
 {
     verificaConexao();
@@ -347,7 +359,7 @@ PGresult* DriverOracle::executa(const QString& sql, const Parametros& p, bool sa
                 return true;
         return false;
     }();
-    if (virgula) {
+    if (virgula && separadorDecimal() == ',') {
         r = PQprepare(conn_, "", texto.constData(), int(tipos.size()), tipos.data());
         if (PQresultStatus(r) == PGRES_COMMAND_OK) {
             PQclear(r);
@@ -481,7 +493,13 @@ namespace karvo::host {
 void registraDriverOracle()
 {
     static const bool registrado = [] {
-        QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverOracle), new QSqlDriverCreator<ora::DriverOracle>);
+        auto* criador = new QSqlDriverCreator<ora::DriverOracle>;
+#if defined(__SANITIZE_ADDRESS__)
+        // Qt's registry owns the creator and frees it with the application object; a process that
+        // has none keeps it to its end, which is not a leak.
+        __lsan_ignore_object(criador);
+#endif
+        QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverOracle), criador);
         return true;
     }();
     (void)registrado;

@@ -505,15 +505,20 @@ void executa(QSqlQuery& q, const TQuery::Texto& t,
 
 } // namespace
 
-void TQuery::AbreCursor()
+QSqlQuery TQuery::executaComParametros(const Texto& t)
 {
-    Texto t = Traduz(sql_.Text());
     QSqlQuery q(Database().Connection());
     q.setForwardOnly(true);
     executa(q, t, [this](const QString& nome) {
         TParam& p = params_.ParamByName(nome);
         return std::pair{paraLigar(p.Value(), p.DataType), direcao(p.ParamType)};
     });
+    return q;
+}
+
+void TQuery::AbreCursor()
+{
+    QSqlQuery q = executaComParametros(Traduz(sql_.Text()));
     if (!q.isSelect())
         Falha(QStringLiteral("a instrução não devolve registros"));
     QSqlRecord rec = q.record();
@@ -536,13 +541,8 @@ void TQuery::AbreCursor()
 
 void TQuery::ExecSQL()
 {
-    Texto t = Traduz(sql_.Text());
-    QSqlQuery q(Database().Connection());
-    q.setForwardOnly(true);
-    executa(q, t, [this](const QString& nome) {
-        TParam& p = params_.ParamByName(nome);
-        return std::pair{paraLigar(p.Value(), p.DataType), direcao(p.ParamType)};
-    });
+    const Texto t = Traduz(sql_.Text());
+    QSqlQuery q = executaComParametros(t);
     afetadas_ = q.numRowsAffected();
     for (auto& p : params_.lista_) {
         if (p->ParamType != TParamType::ptOutput && p->ParamType != TParamType::ptInputOutput)

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class QSqlQuery;
+
 namespace karvo {
 
 class TDatabase;
@@ -127,6 +129,8 @@ protected:
 
 private:
     void sqlMudou();
+    // Runs the text on the database with this query's parameters bound; raises on failure.
+    QSqlQuery executaComParametros(const Texto& t);
     QString banco_;
     TStrings sql_;
     TParams params_;

@@ -213,6 +213,11 @@ TEST_F(Sql, SeparadoresDaSessao)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT TO_CHAR(0.25), TO_CHAR(1234.5, 'FM9G990D00') FROM DUAL")) && q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral(".25"));
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("1,234.50"));
+    // With the point as the decimal separator a comma makes no number.
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE PRECO = :P")));
+    q.bindValue(QStringLiteral(":P"), QStringLiteral("0,25"));
+    EXPECT_FALSE(q.exec());
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-01722"))) << q.lastError().text().toStdString();
     EXPECT_FALSE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS")));
     EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00922")));
 }
