@@ -109,6 +109,29 @@ TEST(ProvedorPix, RefusalsBecomeProblemsAndNeverRaise)
     EXPECT_EQ(banco.tokensEmitidos, 1);
 }
 
+TEST(ProvedorPix, AnswersReadTheirNumbersWhateverTheirForm)
+{
+    struct Caso {
+        const char* json;
+        qint64 id;
+    } casos[] = {
+        {R"({"id":123})", 123},
+        {R"({"id":"456"})", 456},
+        {R"({"id":12.0})", 12},
+        {R"({"id":1e300})", 0}, // beyond any id: none, never an overflowed number
+        {R"({"id":-1e300})", 0},
+        {R"({"id":null})", 0},
+    };
+    for (const auto& c : casos) {
+        TPixLocationCompleta loc;
+        loc.setAsJSON(c.json);
+        EXPECT_EQ(loc.id, c.id) << c.json;
+    }
+    TPixLocationCompleta loc;
+    for (const char* ruim : {"", "[1]", R"({"id":)", "nada"})
+        EXPECT_THROW(loc.setAsJSON(ruim), EPixException) << ruim;
+}
+
 TEST(ProvedorPix, UrlsParametersAndSandboxStatusCode)
 {
     BancoPix banco({.demandClientCertificate = false});
@@ -235,6 +258,16 @@ TEST(ProvedorPix, TransportFailuresAreFailuresNeverCrashes)
     Ajustes().raizConfiavelAdicional.clear();
     EXPECT_TRUE(Mensagem([&] { desconfiado.psp.epCob().ConsultarCobrancaImediata("x"); }).startsWith("Erro HTTP: 0,"));
     EXPECT_EQ(banco.tokensEmitidos, 1);
+    // With a token at hand the charge call itself meets the untrusted bank: a failure, not an answer.
+    desconfiado.psp.OnAntesAutenticar = [](QString& t, QDateTime& v) {
+        t = "tok-manual";
+        v = QDateTime::currentDateTime().addSecs(60);
+    };
+    EXPECT_FALSE(desconfiado.psp.epCob().ConsultarCobrancaImediata("x"));
+    EXPECT_EQ(desconfiado.psp.epCob().Problema.status, 0);
+    EXPECT_TRUE(desconfiado.psp.epCob().Problema.title.contains(QStringLiteral("não confiável")))
+        << desconfiado.psp.epCob().Problema.title.toStdString();
+    EXPECT_EQ(desconfiado.psp.epCob().CobCompleta.txid, "");
 
     Ajustes().itauPortal = QStringLiteral("https://127.0.0.1:%1").arg(karvo::test::closedPort());
     Par recusado;
@@ -334,9 +367,14 @@ TEST(ProvedorPix, LogLevelsAndNoSecretAtAny)
     const auto& certs = karvo::test::Certificates::shared();
     const std::string senha = "senha-da-chave-77";
 
-    for (int nivel : {0, 1, 2, 3, 4}) {
+    struct Caso {
+        int nivel;
+        TPixAmbienteLoc ambiente;
+    } casos[] = {{0, ambTeste}, {1, ambTeste}, {2, ambTeste}, {3, ambTeste}, {4, ambTeste}, {4, ambProducao}};
+    for (auto [nivel, ambiente] : casos) {
         SCOPED_TRACE(nivel);
-        Par par(nivel, nivel == 4 ? ambProducao : ambTeste);
+        SCOPED_TRACE(ambiente);
+        Par par(nivel, ambiente);
         par.psp.setCertificado(QByteArray::fromStdString(certs.client.certificate));
         par.psp.setChavePrivada(QByteArray::fromStdString(karvo::test::encryptedKey(certs.client.key, senha)));
         par.psp.setSenhaPFX(QByteArray::fromStdString(senha));
@@ -348,9 +386,9 @@ TEST(ProvedorPix, LogLevelsAndNoSecretAtAny)
         EXPECT_EQ(log.contains("  ResultCode: 200 - OK"), nivel >= 2);
         EXPECT_EQ(log.contains("Req.Headers:"), nivel >= 3);
         EXPECT_EQ(log.contains("client_secret=****"), nivel >= 3);
-        EXPECT_EQ(log.contains("x-sandbox-token: ****"), nivel == 3);
+        EXPECT_EQ(log.contains("x-sandbox-token: ****"), nivel >= 3 && ambiente == ambTeste);
         EXPECT_EQ(log.contains("CalcularURLEndPoint( GET, /cob )"), nivel >= 4);
-        if (nivel == 4) {
+        if (ambiente == ambProducao) {
             EXPECT_TRUE(log.contains("Http.Sock.SSL.PrivateKey: ****"));
             EXPECT_EQ(banco.cobrancas().back().clientCommonName, "cliente-teste");
         }
