@@ -75,8 +75,12 @@ void Paginado::quebraPagina()
 
 void Paginado::item()
 {
-    TQuery* q = f.Q_Relatorio;
-    const ColunasItem& c = L.itens;
+    ImprimeLinhaItem(folha, f.Q_Relatorio, L.itens, deslocamento);
+    AvancaLinhaItem(f, folha, ref);
+}
+
+void ImprimeLinhaItem(Folha& folha, TQuery* q, const ColunasItem& c, int deslocamento)
+{
     const double peso = Numero(q, "PESO");
     const double quantidade = Numero(q, "QUANTIDADE");
     folha.imprime(deslocamento + c.descricao, Texto(q, "DESCRICAO"));
@@ -84,7 +88,11 @@ void Paginado::item()
     folha.imprime(deslocamento + c.quantidade, Quantidade(quantidade, c.larguraQuantidade));
     folha.imprime(deslocamento + c.natureza, Texto(q, "NATUREZA_VOLUME"));
     folha.soma(peso, quantidade);
-    q->Next();
+}
+
+void AvancaLinhaItem(Form& f, Folha& folha, const Referencias& ref)
+{
+    f.Q_Relatorio->Next();
     folha.ultimaLinhaItem = folha.linha;
     ++folha.linha;
     f.ConsignatarioAlternativo = ref.consignatario;

@@ -64,6 +64,13 @@ private:
     void observacoes();
 };
 
+// An item line of the paged drivers: the row's description, weight, quantity and kind of package at the
+// item columns shifted by `deslocamento`, its sums added to the sheet's.
+void ImprimeLinhaItem(Folha& folha, TQuery* relatorio, const ColunasItem& colunas, int deslocamento);
+// After an item line: the next row, the next line, the print's pair and the sheet's sums written to the
+// form, and the consignee and destination decision.
+void AvancaLinhaItem(Form& f, Folha& folha, const Referencias& ref);
+
 // The form's own page blocks: they print the host's totals at columns shifted by `DeslocamentoColuna`;
 // with `somasDaPagina`, under "METODO_C" the totals become the page sums first.
 void BlocoDoFormulario(Paginado& p, std::span<const Campo> campos, bool somasDaPagina = true);
