@@ -126,17 +126,9 @@ void TPesquisaGlobalBase::montaColunas()
     for (int i = 0; iguais && i < Query.FieldCount(); ++i)
         iguais = v->columns()[static_cast<size_t>(i)]->field == Query.Fields(i).FieldName();
     if (!iguais) {
-        DBGrid1->view()->setSource(static_cast<GridSource*>(nullptr));
-        auto* novo = new TDBGrid(this, QStringLiteral("DBGrid1"));
-        novo->setReadOnly(true);
-        AddColumnsForFields(*novo->view(), Query);
-        novo->view()->setSource(fonte_.get());
-        novo->view()->onDblClick = DBGrid1->view()->onDblClick;
-        novo->view()->onTitleClick = DBGrid1->view()->onTitleClick;
-        layout()->replaceWidget(DBGrid1, novo);
-        DBGrid1->deleteLater();
-        DBGrid1->setObjectName(QString());
-        DBGrid1 = novo;
+        // The dialog is shared by every lookup: a statement of other columns rebuilds the columns in place.
+        v->clearColumns();
+        AddColumnsForFields(*v, Query);
     }
 }
 
