@@ -6,7 +6,7 @@
 create table karvo_fis.inconsistencia_pendente_linha (
     sessao         integer        not null default pg_backend_pid(),
     codigo_empresa numeric(4),
-    data           timestamp(0)   not null default localtimestamp(0),
+    data           timestamp(0)   not null default date_trunc('day', localtimestamp(0)),
     chave          numeric(12),
     especie        varchar(10),
     documento      varchar(20),

@@ -259,13 +259,14 @@ TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QString& 
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(true);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SetCaption(caption);
     QObject::connect(this, &QToolButton::clicked, this, [this] { forms::Guard([this] { Click(); }); });
 }
 
 void TSpeedButton::SetCaption(const QString& caption)
 {
+    // A button without a caption shows its icon alone, with no blank beside it.
+    setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     setText(caption);
     setShortcut(QKeySequence());
 }
