@@ -147,7 +147,7 @@ TCriteriosGrid::TCriteriosGrid(QWidget* parent, const QString& name, TDataSource
             auto* l = new TLabel(this, QStringLiteral("Celula%1_%2").arg(r).arg(c));
             l->setMinimumHeight(DBEdit1->sizeHint().height());
             l->OnClick = [this, r] {
-                TDataSet* ds = fonte_->DataSet();
+                TDataSet* ds = fonte_ ? fonte_->DataSet() : nullptr;
                 if (ds && ds->Active() && deslocamento_ + r < ds->RecordCount())
                     ds->SetRecNo(deslocamento_ + r + 1);
             };
@@ -160,15 +160,21 @@ TCriteriosGrid::TCriteriosGrid(QWidget* parent, const QString& name, TDataSource
     grade->setColumnStretch(3, 1);
     grade->setColumnStretch(4, 1);
     id_ = fonte_->AddDataLink([this](TDataEvent e, TField*) {
-        if (e != TDataEvent::deUpdateRecord && e != TDataEvent::deDataSetDestroy)
+        if (e == TDataEvent::deDataSetDestroy) {
+            // The criteria or their source go before this grid, a child of the same dialog.
+            fonte_->RemoveDataLink(id_);
+            fonte_ = nullptr;
+        } else if (e != TDataEvent::deUpdateRecord) {
             atualiza();
+        }
     });
     atualiza();
 }
 
 TCriteriosGrid::~TCriteriosGrid()
 {
-    fonte_->RemoveDataLink(id_);
+    if (fonte_)
+        fonte_->RemoveDataLink(id_);
 }
 
 QString TCriteriosGrid::TextoCelula(int linha, int coluna) const
@@ -184,7 +190,7 @@ QString TCriteriosGrid::TextoCelula(int linha, int coluna) const
 
 void TCriteriosGrid::atualiza()
 {
-    TDataSet* ds = fonte_->DataSet();
+    TDataSet* ds = fonte_ ? fonte_->DataSet() : nullptr;
     const bool ativo = ds && ds->Active();
     const int n = ativo ? ds->RecordCount() : 0;
     const int atual = ativo && n > 0 ? ds->RecNo() - 1 : -1;

@@ -133,8 +133,6 @@ void TF_Preview::Execute(TReport& report)
     // Laid out anew at every showing: the same report object serves one run after another.
     report.prepare();
     ppViewer1->setReport(&report);
-    if (!report.title.isEmpty())
-        SetCaption(QStringLiteral("Visualização - ") + report.title);
     ShowModal();
 }
 
