@@ -3,6 +3,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/menu.h"
 #include "platform/values/datetime.h"
 #include "platform/values/errors.h"
 #include "shell/marcadores_sql.h"
@@ -262,6 +263,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     PreparaCriterios(Q_Criterio, Upd_Criterio);
     Q_Criterio.AfterInsert = [this](TDataSet&) { Q_CriterioAfterInsert(); };
     QryTeste.SQL().SetText(QStringLiteral("SELECT 1 FROM DUAL"));
+    // The navigator's two actions by keyboard too, from any field of the criteria rows.
+    auto* teclas = new TPopupMenu(this, QStringLiteral("PopupMenuCriterio"));
+    teclas->Add(QStringLiteral("Insere1"), QStringLiteral("&Inserir critério"), QKeySequence(Qt::Key_Insert),
+        [this] { DBNavigator1->BotaoInserir()->Click(); });
+    teclas->Add(QStringLiteral("Exclui1"), QStringLiteral("&Excluir critério"),
+        QKeySequence(Qt::ControlModifier | Qt::Key_Delete), [this] { DBNavigator1->BotaoExcluir()->Click(); });
+    DBCtrlGrid1->PopupMenu = teclas;
     B_OK->OnClick = [this] { B_OK1Click(); };
     B_Cancela->OnClick = [this] { B_Cancela1Click(); };
     DBCtrlGrid1->DBComboBox2->OnChange = [this] { DBComboBox2Change(); };
