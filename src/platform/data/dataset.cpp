@@ -1378,6 +1378,11 @@ TDataSource::~TDataSource()
 {
     if (ds_)
         ds_->RemoveDataLink(ligacao_);
+    // Controls may outlive their source (children die after their form's members): they let go of it here.
+    auto copia = std::move(ouvintes_);
+    ouvintes_.clear();
+    for (auto& [id, link] : copia)
+        link(TDataEvent::deDataSetDestroy, nullptr);
 }
 
 void TDataSource::SetDataSet(TDataSet* dataSet)
