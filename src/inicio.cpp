@@ -1,5 +1,7 @@
-// Starts the module when the host loads it. This unit is linked after every area of the module, so its
-// start-up runs once all of theirs have run.
+// Starts the module when the host loads it. This unit stands above every area and is linked after all of
+// them, so its start-up runs once theirs have run.
+#include "orders/list/digitacao_pedido.h"
+#include "shell/conexoes.h"
 #include "shell/modulo.h"
 
 #include <cstdio>
@@ -7,7 +9,12 @@
 namespace {
 
 struct Inicio {
-    Inicio() { karvo::InicializaModulo(); }
+    // Areas above the shell are wired into karvo::Conexoes() here, before the module starts.
+    Inicio()
+    {
+        karvo::LigaDigitacaoPedido(karvo::Conexoes());
+        karvo::InicializaModulo();
+    }
     ~Inicio()
     {
         // Unloaded without LibExit: the host may already have torn its windows down, so the module's

@@ -1,5 +1,5 @@
 // `./run boleto BANK FILE.pdf [--pix]`: prints a demonstration title of a bank to a PDF file, no display
-// needed; with --pix the title carries the QR code of a PIX location it already has, so no bank is called.
+// needed; with --pix the title also carries the QR code of a PIX charge location.
 #include "host/commands.h"
 
 #include "payments/boleto/cobranca.h"
@@ -63,28 +63,27 @@ std::unique_ptr<TTitulo> TituloDeDemonstracao(const QString& banco)
     return t;
 }
 
-// A title whose location was made before: the QR code is rebuilt from what the title stores.
+// A location the bank had already created for the title: its QR code is built again from it, so no
+// request leaves the machine.
 void ComPix(TTitulo& t)
 {
     TEmissaoQrCode& e = t.EmissaoQrCode;
     e.Gerar = 1;
+    e.ChavePIX = u"12345678000195"_qs;
     e.RecebedorNome = u"Frigorifico Vale do Rio Verde"_qs;
     e.RecebedorCidade = u"Lins"_qs;
     e.RecebedorUF = u"SP"_qs;
     e.RecebedorCEP = u"16400000"_qs;
-    e.CodigoBanco = 341;
-    e.ValorOriginal = t.ValorDocumento;
-    e.Vencimento = t.DataVencimento;
-    e.TXID = u"KARVO48213PARCELA1DEMONSTRACAO"_qs;
-    e.idLocation = u"48213"_qs;
-    e.Location = u"pix.example.com/qr/v2/cobv/5f1c0a6e2b7d4c3a9e8f0d1b2a3c4d5e"_qs;
+    e.idLocation = u"7436"_qs;
+    e.Location = u"pix.example.com/qr/v2/cobv/5b1f3c0e8a2d4e6f9b7c1d3e5f7a9b2c"_qs;
     t.GerarLocationPix();
 }
 
-int ImprimeBoleto(const QStringList& args)
+int ImprimeBoleto(const QStringList& argumentos)
 {
-    const bool pix = args.size() == 3 && args[2] == u"--pix";
-    if (args.size() != 2 && !pix) {
+    QStringList args = argumentos;
+    const bool pix = args.removeAll(u"--pix"_qs) > 0;
+    if (args.size() != 2) {
         std::fprintf(stderr, "usage: ./run boleto BANK FILE.pdf [--pix]\n");
         return 2;
     }
@@ -104,7 +103,8 @@ int ImprimeBoleto(const QStringList& args)
 }
 
 Registra registra{{u"boleto"_qs,
-    u"boleto BANK FILE.pdf [--pix]  prints a demonstration boleto of a bank, with a PIX QR code"_qs, ImprimeBoleto}};
+    u"boleto BANK FILE.pdf [--pix]  prints a demonstration boleto of a bank, with --pix its PIX QR code too"_qs,
+    ImprimeBoleto}};
 
 } // namespace
 } // namespace karvo::host

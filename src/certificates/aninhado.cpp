@@ -120,10 +120,8 @@ private:
 
     void bloco(Ocasiao ocasiao)
     {
-        if (L.reabreSif) {
-            f.Q_SIF->Close();
-            f.Q_SIF->Open();
-        }
+        if (L.reabreSif)
+            sifs_.numeros(f.Q_SIF);
         Bloco b;
         b.f = &f;
         b.ref = &ref;
@@ -140,6 +138,7 @@ private:
     bool comestivel_;
     Folha folha;
     Referencias ref;
+    SifsDaImpressao sifs_;
 };
 
 } // namespace

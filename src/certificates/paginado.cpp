@@ -122,10 +122,12 @@ void Paginado::observacoes()
     }
 }
 
-void BlocoDoFormulario(Form& f, std::span<const Campo> campos, TRDprint& rd, bool somasDaPagina)
+void BlocoDoFormulario(Paginado& p, std::span<const Campo> campos, bool somasDaPagina)
 {
+    Form& f = p.f;
     Bloco b;
     b.f = &f;
+    b.sifs = &p.sifs;
     b.metodoC = MetodoC();
     if (somasDaPagina && b.metodoC) {
         f.TotalQuantidade = f.QuantidadePagina;
@@ -140,19 +142,17 @@ void BlocoDoFormulario(Form& f, std::span<const Campo> campos, TRDprint& rd, boo
     b.quantidade = f.TotalQuantidade;
     b.deslocamento = f.DeslocamentoColuna;
     b.dadosCertificado = int(Inteiro(f.Q_Verifica_Imprime_Dados, "IMPRIME_DADOS_CERTIFICADO"));
-    Imprime(rd, campos, b);
+    Imprime(*f.RDprint1, campos, b);
 }
 
 namespace {
 
 QStringList Sifs(const Bloco& b, QChar juncao)
 {
-    TQuery* sif = b.f->Q_SIF;
-    sif->Close();
-    sif->Open();
+    SifsDaImpressao proprios;
     QStringList r;
-    for (sif->First(); !sif->Eof(); sif->Next())
-        r << juncao + Texto(sif, "SIF");
+    for (const QString& numero : (b.sifs ? *b.sifs : proprios).numeros(b.f->Q_SIF))
+        r << juncao + numero;
     return r;
 }
 

@@ -60,6 +60,8 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const QString& name)
     OnActivate = [this] { FormActivate(); };
     OnClose = [this](TCloseAction& a) { FormClose(a); };
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
+    cliente_ = new TPanel(this, QStringLiteral("Panel_Client"));
+    SetContent(Column{Panel_ToolBar, Grow{cliente_}});
     FormCreate();
 }
 
@@ -89,9 +91,7 @@ QString TF_DetailGrid5::IDS_1()
 
 void TF_DetailGrid5::SetClient(const layout::Item& content)
 {
-    auto* corpo = new TPanel(this, QStringLiteral("Panel_Client"));
-    corpo->SetContent(content);
-    SetContent(Column{Panel_ToolBar, Grow{corpo}});
+    cliente_->SetContent(content);
 }
 
 void TF_DetailGrid5::FormCreate()

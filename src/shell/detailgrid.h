@@ -81,6 +81,7 @@ public:
     int SavedCount() const { return SavedObjectsCount; }
 
 private:
+    TPanel* cliente_ = nullptr;
     void leDireitos();
     void desfazTrava();
     void salva(QObject* o, const QString& classe, bool enabled, bool readOnly);

@@ -136,6 +136,12 @@ TCriteriosGrid::TCriteriosGrid(QWidget* parent, const QString& name, TDataSource
     grade->setContentsMargins(4, 4, 4, 4);
     grade->setHorizontalSpacing(6);
     grade->setVerticalSpacing(2);
+    Label2 = new TLabel(this, QStringLiteral("Label2"), QStringLiteral("Campo"));
+    Label3 = new TLabel(this, QStringLiteral("Label3"), QStringLiteral("Operador"));
+    Label4 = new TLabel(this, QStringLiteral("Label4"), QStringLiteral("Valor"));
+    grade->addWidget(Label2, 0, 1);
+    grade->addWidget(Label3, 0, 2);
+    grade->addWidget(Label4, 0, 3, 1, 2);
     for (int r = 0; r < kLinhas; ++r) {
         for (int c = 0; c < 5; ++c) {
             auto* l = new TLabel(this, QStringLiteral("Celula%1_%2").arg(r).arg(c));
@@ -146,9 +152,10 @@ TCriteriosGrid::TCriteriosGrid(QWidget* parent, const QString& name, TDataSource
                     ds->SetRecNo(deslocamento_ + r + 1);
             };
             celulas_[static_cast<size_t>(r)][static_cast<size_t>(c)] = l;
-            grade->addWidget(l, r, c);
+            grade->addWidget(l, r + 1, c);
         }
     }
+    grade->setRowStretch(kLinhas + 1, 1);
     grade->setColumnStretch(1, 2);
     grade->setColumnStretch(3, 1);
     grade->setColumnStretch(4, 1);
@@ -208,7 +215,7 @@ void TCriteriosGrid::atualiza()
         QWidget* w = editores_[static_cast<size_t>(c)]->Widget();
         if (atual >= 0) {
             grade->removeWidget(w);
-            grade->addWidget(w, atual - deslocamento_, c);
+            grade->addWidget(w, atual - deslocamento_ + 1, c);
         }
         w->setVisible(atual >= 0);
     }
@@ -241,8 +248,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     };
     auto* titulo = rotulo("Label1", "Critério de Seleção");
     titulo->SetBold(true);
-    Panel2->SetContent(Row{titulo, Stretch{}, rotulo("Label2", "Campo"), rotulo("Label3", "Operador"),
-        rotulo("Label4", "Valor"), DBNavigator1});
+    Panel2->SetContent(Row{titulo, Stretch{}, DBNavigator1});
     SetContent(Column{Panel_ToolBar, Panel2, Grow{DBCtrlGrid1}});
     resize(760, 380);
 

@@ -184,9 +184,11 @@ void TF_Print_Form5::exportar_excel(TDataSet& Q_Registro, const QString& arquivo
             const QString texto = Q_Registro.Fields(c).AsString();
             if (auto n = TryStrToFloat(texto))
                 linha[c] = CelulaPlanilha::DeNumero(*n);
-            else if (auto d = TryStrToDateTime(texto))
-                linha[c] = CelulaPlanilha::DeDataHora(d->ToQDateTime());
-            else
+            else if (auto d = TryStrToDateTime(texto)) {
+                const QDateTime momento = d->ToQDateTime();
+                linha[c] = momento.time() == QTime(0, 0) ? CelulaPlanilha::DeData(momento.date())
+                                                         : CelulaPlanilha::DeDataHora(momento);
+            } else
                 linha[c] = texto.isEmpty() ? CelulaPlanilha{} : CelulaPlanilha::DeTexto(texto);
         }
         p->linha(r, linha);

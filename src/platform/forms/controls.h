@@ -87,7 +87,6 @@ public:
     bool WordWrap() const { return lineWrapMode() != NoWrap; }
     void SetWordWrap(bool wrap) { setLineWrapMode(wrap ? WidgetWidth : NoWrap); }
     void SetBorder(bool border) { setFrameShape(border ? StyledPanel : NoFrame); }
-    int MaxLength = 0;
     bool WantsReturn() const override { return true; }
 
     TNotifyEvent OnChange;

@@ -90,6 +90,8 @@ struct TGrid::Impl {
     int linesGeneration = -1;
     std::vector<int> masterLine; // source row -> line index, -1 when not shown
     int anchorRow = -1;          // start of a Shift range
+    TGridColumn* resizing = nullptr;
+    int resizeX = 0, resizeWidth = 0;
 
     int fontH = 16;
     int bandRowH = 0;
@@ -651,6 +653,10 @@ TGrid::TGrid(QWidget* parent, const QString& name, bool plain)
 TGrid::~TGrid()
 {
     view_->onChanged = {};
+    // The editor goes first, so that losing its focus does not post into a grid half destroyed.
+    editor_->removeEventFilter(this);
+    delete editor_;
+    editor_ = nullptr;
 }
 
 TGridView* TGrid::addDetail(const QString& name, std::function<std::unique_ptr<GridSource>(int masterRow)> load)
@@ -769,7 +775,7 @@ QRect TGrid::footerRect(const TGridColumn* c) const
 
 bool TGrid::editing() const
 {
-    return editor_->isVisible();
+    return editor_ && editor_->isVisible();
 }
 
 void TGrid::showEditor(const QString& initialText, bool replace)
@@ -1113,6 +1119,16 @@ void TGrid::mousePressEvent(QMouseEvent* e)
     }
     TGridView& v = *view_;
     const auto h = d_->hitTest(e->position().toPoint());
+    if (h.area == Impl::Hit::Header || h.area == Impl::Hit::FilterButton) {
+        // The right edge of a header widens or narrows its column.
+        const int x = e->position().toPoint().x();
+        if (x >= d_->headerCell(h.column).right() - 3 && (!h.column->band() || h.column->band()->sizable)) {
+            d_->resizing = h.column;
+            d_->resizeX = x;
+            d_->resizeWidth = h.column->width();
+            return;
+        }
+    }
     switch (h.area) {
     case Impl::Hit::Header:
         if (!postEditor())
@@ -1207,8 +1223,20 @@ void TGrid::mousePressEvent(QMouseEvent* e)
     }
 }
 
+void TGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    if (d_->resizing) {
+        d_->resizing->setWidth(d_->resizeWidth + e->position().toPoint().x() - d_->resizeX);
+        d_->updateScrollBars();
+        if (editing())
+            editor_->setGeometry(cellRect(view_->focusedRow(), view_->focusedColumn()));
+    }
+    e->accept();
+}
+
 void TGrid::mouseReleaseEvent(QMouseEvent* e)
 {
+    d_->resizing = nullptr;
     e->accept();
 }
 

@@ -30,6 +30,7 @@ class TGridBand {
 public:
     QString caption;
     GridFixed fixed = GridFixed::None;
+    bool sizable = true; // its columns can be widened by dragging their header edge
 
     bool visible() const { return visible_; }
     void setVisible(bool v);

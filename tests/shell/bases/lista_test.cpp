@@ -191,3 +191,20 @@ TEST_F(Lista, TheFilterRewritesTheQueryAndKeepsItsCriteriaAndParameters)
     EXPECT_EQ(numeros(), QStringList({"20", "30", "40"}));
     EXPECT_EQ(lista.MainTable.ParamByName("MINIMO").AsInteger(), 15);
 }
+
+TEST_F(Lista, PrintListsTheScreensGridInAPreview)
+{
+    direitos(0, 0, 0);
+    mostra(0);
+    lista.SetCaption("Pedidos");
+    TDBGrid grade(&lista, "DBGrid1");
+    DataSetSource fonte(lista.MainTable);
+    grade.view()->addColumn("NUMERO", "NUMERO", "Número");
+    grade.view()->addColumn("CLIENTE", "CLIENTE", "Cliente");
+    grade.view()->setSource(&fonte);
+    lista.Grid = &grade;
+    clerk.expectForm("TF_Preview", [&](TForm& f) { clerk.click(clerk.find<TSpeedButton>(f, "B_Sair")); });
+    clerk.click(*lista.B_Print);
+    EXPECT_EQ(TF_EntryGrid5::IDS_0() + lista.Caption(), "Listagem Pedidos");
+    grade.view()->setSource(static_cast<GridSource*>(nullptr));
+}
