@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <thread>
 
 using namespace karvo::pix;
@@ -396,4 +398,42 @@ TEST(ProvedorPix, LogLevelsAndNoSecretAtAny)
             EXPECT_EQ(par.log, QStringList({"Atribuindo PSP: TProvedorPixItau, Nome: "}));
         }
     }
+}
+
+TEST(ProvedorPix, APfxGoesInEveryEnvironment)
+{
+    BancoPix banco({.demandClientCertificate = false, .askClientCertificate = true});
+    banco.http.server().Get(kApi + R"(/cob/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(CobrancaGerada(req.matches[1], "ATIVA").dump(), "application/json");
+    });
+    const std::string senha = "senha-do-pfx-31";
+    const QByteArray pfx
+        = QByteArray::fromStdString(karvo::test::pfx(karvo::test::Certificates::shared().client, senha));
+
+    // In the sandbox, where a separate certificate and key would stay home.
+    Par conteudo(4);
+    conteudo.psp.setPFX(pfx);
+    conteudo.psp.setSenhaPFX(QByteArray::fromStdString(senha));
+    ASSERT_TRUE(conteudo.psp.epCob().ConsultarCobrancaImediata("t1"))
+        << conteudo.psp.epCob().Problema.title.toStdString();
+    ASSERT_EQ(banco.em("/api/jwt").size(), 1u);
+    EXPECT_EQ(banco.em("/api/jwt")[0].clientCommonName, "cliente-teste");
+    EXPECT_EQ(banco.cobrancas().back().clientCommonName, "cliente-teste");
+    EXPECT_TRUE(conteudo.Log().contains("Http.Sock.SSL.PFX: ****"));
+    EXPECT_FALSE(conteudo.Log().contains(QString::fromStdString(senha)));
+
+    // A file is named in the log, and a wrong password fails the call without an answer.
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("cliente.pfx");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pfx);
+    f.close();
+    Par errada(4);
+    errada.psp.setArquivoPFX(" " + arquivo + " ");
+    errada.psp.setSenhaPFX("outra");
+    EXPECT_TRUE(Mensagem([&] { errada.psp.epCob().ConsultarCobrancaImediata("t2"); }).startsWith("Erro HTTP: 0,"));
+    EXPECT_TRUE(errada.Log().contains("Http.Sock.SSL.PFX: " + arquivo));
+    EXPECT_FALSE(errada.Log().contains("outra"));
+    EXPECT_EQ(banco.em("/api/jwt").size(), 1u);
 }
