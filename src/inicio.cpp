@@ -1,6 +1,8 @@
-// Starts the module when the host loads it. This unit is linked after every area of the module, so its
-// start-up runs once all of theirs have run.
+// Starts the module when the host loads it. This unit stands above every area and is linked after all of
+// them, so its start-up runs once theirs have run.
+#include "orders/list/digitacao_pedido.h"
 #include "payments/card/ajustes.h"
+#include "shell/conexoes.h"
 #include "shell/configuracao.h"
 #include "shell/modulo.h"
 
@@ -9,8 +11,10 @@
 namespace {
 
 struct Inicio {
+    // Areas above the shell are wired into karvo::Conexoes() here, before the module starts.
     Inicio()
     {
+        karvo::LigaDigitacaoPedido(karvo::Conexoes());
         // The card checkout's own connection logs in with the same settings as the data module's.
         auto& checkout = karvo::cartao::Ajustes();
         checkout.Driver = [] { return karvo::ConfiguracaoConexao::Le().driver; };

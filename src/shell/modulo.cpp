@@ -7,6 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/values/clock.h"
+#include "platform/values/errors.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -122,7 +123,7 @@ void Ex_F_DigitacaoPedido(bool modal)
     if (!ModuloAtivo())
         throw std::logic_error("Ex_F_DigitacaoPedido: the module was released");
     if (!Conexoes().CriaDigitacaoPedido)
-        throw std::runtime_error("A digitação de pedidos não faz parte deste módulo.");
+        throw Exception(QStringLiteral("A digitação de pedidos não faz parte deste módulo."));
     std::unique_ptr<ListaDePedidos, LiberaLista> lista(Conexoes().CriaDigitacaoPedido(Application->Dono()).release());
     F_DigitacaoPedido = lista->Formulario();
     ExibeDigitacaoPedido(std::move(lista), modal);

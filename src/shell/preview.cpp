@@ -3,13 +3,46 @@
 #include "platform/forms/layout.h"
 #include "platform/values/errors.h"
 
-#include <QtGui/QIntValidator>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 
 namespace karvo {
 
 using namespace layout;
+
+namespace {
+
+std::function<void(TReport&)>& impressao()
+{
+    static std::function<void(TReport&)> f;
+    return f;
+}
+
+} // namespace
+
+void SetImpressaoRelatorio(std::function<void(TReport&)> imprime)
+{
+    impressao() = std::move(imprime);
+}
+
+void ImprimeRelatorio(TReport& r, QWidget* parent)
+{
+    r.prepare();
+    if (r.pageCount() == 0)
+        return;
+    if (impressao()) {
+        impressao()(r);
+        return;
+    }
+    QPrinter printer;
+    printer.setDocName(r.title.isEmpty() ? r.name : r.title);
+    QPrintDialog dialogo(&printer, parent);
+    dialogo.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
+    dialogo.setMinMax(1, r.pageCount());
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    r.print(printer, printer.fromPage(), printer.toPage());
+}
 
 TF_Preview::TF_Preview(QWidget* owner, const QString& name)
     : TForm(owner, name)
@@ -20,22 +53,29 @@ TF_Preview::TF_Preview(QWidget* owner, const QString& name)
     ToolBar1 = new TToolBar(this, QStringLiteral("ToolBar1"));
     B_Sair = new TSpeedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
     B_Sair->SetHint(QStringLiteral("Fechar a janela"));
+    B_Sair->SetIcon(QStyle::SP_DialogCloseButton);
     B_Imprime = new TSpeedButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
     B_Imprime->SetHint(QStringLiteral("Imprimir o relatório"));
+    B_Imprime->SetIcon(QStyle::SP_FileDialogInfoView);
 
     Paginacao = new TGroupBox(ToolBar1, QStringLiteral("Paginacao"), QStringLiteral("Paginação"));
-    SpeedButton3 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton3"), QStringLiteral("|<"));
+    SpeedButton3 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton3"), QString());
+    SpeedButton3->SetIcon(QStyle::SP_MediaSkipBackward);
     SpeedButton3->SetHint(QStringLiteral("Primeira página"));
-    SpeedButton4 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton4"), QStringLiteral("<"));
+    SpeedButton4 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton4"), QString());
+    SpeedButton4->SetIcon(QStyle::SP_MediaSeekBackward);
     SpeedButton4->SetHint(QStringLiteral("Página anterior"));
-    SpeedButton5 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton5"), QStringLiteral(">"));
+    SpeedButton5 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton5"), QString());
+    SpeedButton5->SetIcon(QStyle::SP_MediaSeekForward);
     SpeedButton5->SetHint(QStringLiteral("Próxima página"));
-    SpeedButton6 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton6"), QStringLiteral(">|"));
+    SpeedButton6 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton6"), QString());
+    SpeedButton6->SetIcon(QStyle::SP_MediaSkipForward);
     SpeedButton6->SetHint(QStringLiteral("Última página"));
-    NumEdit1 = new TEdit(Paginacao, QStringLiteral("NumEdit1"));
+    NumEdit1 = new TNumEdit(Paginacao, QStringLiteral("NumEdit1"));
     NumEdit1->SetHint(QStringLiteral("Ir para a página ..."));
-    NumEdit1->setAlignment(Qt::AlignCenter);
-    NumEdit1->setValidator(new QIntValidator(0, 999999, NumEdit1));
+    NumEdit1->SetAlignment(TAlignment::Center);
+    NumEdit1->SetDecimals(0);
+    NumEdit1->SetShowSeparator(false);
     NumEdit1->setMaximumWidth(70);
     Paginacao->SetContent(Row{SpeedButton3, SpeedButton4, NumEdit1, SpeedButton5, SpeedButton6});
 
@@ -90,11 +130,9 @@ TF_Preview::TF_Preview(QWidget* owner, const QString& name)
 
 void TF_Preview::Execute(TReport& report)
 {
-    if (!report.prepared())
-        report.prepare();
+    // Laid out anew at every showing: the same report object serves one run after another.
+    report.prepare();
     ppViewer1->setReport(&report);
-    if (!report.title.isEmpty())
-        SetCaption(QStringLiteral("Visualização - ") + report.title);
     ShowModal();
 }
 
@@ -122,17 +160,8 @@ void TF_Preview::ComboZoomChange()
 
 void TF_Preview::B_ImprimeClick()
 {
-    TReport* r = ppViewer1->report();
-    if (!r || r->pageCount() == 0)
-        return;
-    QPrinter printer;
-    printer.setDocName(r->title.isEmpty() ? r->name : r->title);
-    QPrintDialog dialogo(&printer, this);
-    dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialogo.setMinMax(1, r->pageCount());
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    r->print(printer, printer.fromPage(), printer.toPage());
+    if (TReport* r = ppViewer1->report())
+        ImprimeRelatorio(*r, this);
 }
 
 void TF_Preview::NumEdit1Enter()
@@ -147,9 +176,8 @@ void TF_Preview::NumEdit1Enter()
 
 void TF_Preview::vaiParaPagina()
 {
-    bool ok = false;
-    const int n = NumEdit1->Text().trimmed().toInt(&ok);
-    if (ok)
+    const int n = static_cast<int>(NumEdit1->Value());
+    if (n > 0)
         ppViewer1->setPage(n);
     ppViewer1PageChange();
 }
@@ -216,7 +244,7 @@ void TF_Preview::NumEdit1KeyDown(int& key, Qt::KeyboardModifiers shift)
 
 void TF_Preview::ppViewer1PageChange()
 {
-    NumEdit1->setText(QString::number(ppViewer1->page()));
+    NumEdit1->SetValue(ppViewer1->page());
 }
 
 void TF_Preview::ppViewer1StatusChange()

@@ -5,8 +5,14 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/print/viewer.h"
+#include "shell/numedit.h"
 
 namespace karvo {
+
+// Prints a report after the print dialog (printer, page range, printing to a file). Tests replace the
+// printing itself, which would otherwise wait for the dialog.
+void ImprimeRelatorio(TReport& report, QWidget* parent = nullptr);
+void SetImpressaoRelatorio(std::function<void(TReport&)> imprime);
 
 class TF_Preview : public TForm {
 public:
@@ -23,12 +29,12 @@ public:
     TSpeedButton* SpeedButton4;
     TSpeedButton* SpeedButton5;
     TSpeedButton* SpeedButton6;
-    TEdit* NumEdit1; // whole page numbers only
+    TNumEdit* NumEdit1;
     TGroupBox* Zoom;
     TComboBox* ComboZoom;
     TPopupMenu* PopupMenu1;
 
-    // Attaches the report (laid out here when it was not yet) and shows the window modally.
+    // Lays the report out, attaches it and shows the window modally.
     void Execute(TReport& report);
 
     void FormShow();

@@ -42,6 +42,33 @@ alter table karvo_fin.cidade
     add column if not exists descricao             varchar(100),
     add column if not exists uf                    varchar(2),
     add column if not exists codigo_municipio_ibge numeric(7);
+-- The order screens name a city NOME and its IBGE code CODIGO_IBGE, the registry and the postal-code lookup
+-- DESCRICAO and CODIGO_MUNICIPIO_IBGE: both pairs are kept equal whichever one a statement writes.
+create or replace function karvo_fin.cidade_nomes() returns trigger
+    language plpgsql
+as $$
+begin
+    if tg_op = 'UPDATE' then
+        if new.descricao is distinct from old.descricao and new.nome is not distinct from old.nome then
+            new.nome := new.descricao;
+        end if;
+        if new.codigo_municipio_ibge is distinct from old.codigo_municipio_ibge
+           and new.codigo_ibge is not distinct from old.codigo_ibge then
+            new.codigo_ibge := new.codigo_municipio_ibge;
+        end if;
+    end if;
+    new.nome := coalesce(new.nome, new.descricao);
+    new.descricao := coalesce(new.nome, new.descricao);
+    new.codigo_ibge := coalesce(new.codigo_ibge, new.codigo_municipio_ibge);
+    new.codigo_municipio_ibge := new.codigo_ibge;
+    new.codigo := coalesce(new.codigo, new.id_cidade);
+    return new;
+end
+$$;
+drop trigger if exists tg_cidade_nomes on karvo_fin.cidade;
+create trigger tg_cidade_nomes before insert or update on karvo_fin.cidade
+    for each row execute function karvo_fin.cidade_nomes();
+update karvo_fin.cidade set descricao = nome where descricao is null;
 create index if not exists ix_cidade_uf_descricao on karvo_fin.cidade (uf, descricao);
 create index if not exists ix_cidade_ibge on karvo_fin.cidade (codigo_municipio_ibge, uf);
 create sequence if not exists karvo_fin.sq_cidade start with 5001;
@@ -55,6 +82,25 @@ alter table karvo_fin.cep
     add column if not exists logradouro    varchar(100),
     add column if not exists codigo_cidade numeric(10),
     add column if not exists bairro        varchar(100);
+
+-- CODIGO_CIDADE is the city of the postal code; the order screens read it as ID_CIDADE.
+create or replace function karvo_fin.cep_cidade() returns trigger
+    language plpgsql
+as $$
+begin
+    if tg_op = 'UPDATE' and new.codigo_cidade is distinct from old.codigo_cidade
+       and new.id_cidade is not distinct from old.id_cidade then
+        new.id_cidade := new.codigo_cidade;
+    end if;
+    new.id_cidade := coalesce(new.id_cidade, new.codigo_cidade);
+    new.codigo_cidade := new.id_cidade;
+    return new;
+end
+$$;
+drop trigger if exists tg_cep_cidade on karvo_fin.cep;
+create trigger tg_cep_cidade before insert or update on karvo_fin.cep
+    for each row execute function karvo_fin.cep_cidade();
+update karvo_fin.cep set codigo_cidade = id_cidade where codigo_cidade is null;
 
 -- The postal-code service: its address, and the authentication value and client information it expects
 -- with every call.

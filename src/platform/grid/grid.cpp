@@ -90,6 +90,8 @@ struct TGrid::Impl {
     int linesGeneration = -1;
     std::vector<int> masterLine; // source row -> line index, -1 when not shown
     int anchorRow = -1;          // start of a Shift range
+    TGridColumn* resizing = nullptr;
+    int resizeX = 0, resizeWidth = 0;
 
     int fontH = 16;
     int bandRowH = 0;
@@ -278,7 +280,8 @@ struct TGrid::Impl {
         const bool filterable
             = v().columnFilters && !c->field.isEmpty() && c->editor == GridEditor::Text && c->view() == &v();
         QRect tr = r.adjusted(3, 0, filterable ? -kFilterButton : -3, 0);
-        p.drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, textLines(c->caption()));
+        p.drawText(tr, (c->headerAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextWordWrap,
+            textLines(c->caption()));
         if (c->sorted()) {
             const int cx = r.right() - (filterable ? kFilterButton + 6 : 6);
             const int cy = r.center().y();
@@ -625,11 +628,11 @@ TGrid::TGrid(QWidget* parent, const QString& name)
 
 TGrid::TGrid(QWidget* parent, const QString& name, bool plain)
     : QAbstractScrollArea(parent)
+    , TControl(this, name)
     , view_(std::make_unique<TGridView>(name))
     , d_(std::make_unique<Impl>(this))
     , plain_(plain)
 {
-    setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     view_->onChanged = [this] {
@@ -651,6 +654,10 @@ TGrid::TGrid(QWidget* parent, const QString& name, bool plain)
 TGrid::~TGrid()
 {
     view_->onChanged = {};
+    // The editor goes first, so that losing its focus does not post into a grid half destroyed.
+    editor_->removeEventFilter(this);
+    delete editor_;
+    editor_ = nullptr;
 }
 
 TGridView* TGrid::addDetail(const QString& name, std::function<std::unique_ptr<GridSource>(int masterRow)> load)
@@ -769,7 +776,7 @@ QRect TGrid::footerRect(const TGridColumn* c) const
 
 bool TGrid::editing() const
 {
-    return editor_->isVisible();
+    return editor_ && editor_->isVisible();
 }
 
 void TGrid::showEditor(const QString& initialText, bool replace)
@@ -1113,6 +1120,16 @@ void TGrid::mousePressEvent(QMouseEvent* e)
     }
     TGridView& v = *view_;
     const auto h = d_->hitTest(e->position().toPoint());
+    if (h.area == Impl::Hit::Header || h.area == Impl::Hit::FilterButton) {
+        // The right edge of a header widens or narrows its column.
+        const int x = e->position().toPoint().x();
+        if (x >= d_->headerCell(h.column).right() - 3 && (!h.column->band() || h.column->band()->sizable)) {
+            d_->resizing = h.column;
+            d_->resizeX = x;
+            d_->resizeWidth = h.column->width();
+            return;
+        }
+    }
     switch (h.area) {
     case Impl::Hit::Header:
         if (!postEditor())
@@ -1207,8 +1224,20 @@ void TGrid::mousePressEvent(QMouseEvent* e)
     }
 }
 
+void TGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    if (d_->resizing) {
+        d_->resizing->setWidth(d_->resizeWidth + e->position().toPoint().x() - d_->resizeX);
+        d_->updateScrollBars();
+        if (editing())
+            editor_->setGeometry(cellRect(view_->focusedRow(), view_->focusedColumn()));
+    }
+    e->accept();
+}
+
 void TGrid::mouseReleaseEvent(QMouseEvent* e)
 {
+    d_->resizing = nullptr;
     e->accept();
 }
 

@@ -141,7 +141,7 @@ TEST_F(Checkout, ComTokenValidoNaoHaRenovacaoEOPrecoLevaAMargemDaEspecie)
 {
     TokenValido(api.EmiteToken());
     Sql(QStringLiteral(
-        "update karvo_fin.especie_cobranca set percentual_pre_autorizacao = 10 where id_especie_cobranca = 901"));
+        "update karvo_fin.especie_cobranca set percentual_pre_autorizacao = 10 where id_especie_cobranca = 9901"));
     ASSERT_EQ(cielo.CriarLinkPagamento(QStringLiteral("700001"), retorno), u"OK");
     const auto recebidos = api.recebidos();
     ASSERT_EQ(recebidos.size(), 1u);

@@ -1,8 +1,11 @@
 #include "platform/grid/grid.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -264,4 +267,54 @@ TEST(Grid, CtrlAndShiftClicksSelectRowsInDisplayOrder)
     EXPECT_EQ(v->selectedRows(), (std::vector<int>{0}));
     QTest::keyClick(&g.grid, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(v->selectedRows().size(), 10u);
+}
+
+TEST(Grid, FilterButtonOffersTheColumnsValues)
+{
+    Grade g(6);
+    for (int r = 0; r < 6; ++r)
+        g.t->setValue(r, 1, r % 2 ? "Pendente" : "Aprovado");
+    g.t->post();
+    Mostra(g.grid);
+    auto escolhe = [&](const QString& texto) {
+        QTimer::singleShot(50, [texto] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* a : menu->actions())
+                if (a->text() == texto)
+                    menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(g.grid.viewport(), Qt::LeftButton, {}, g.grid.filterButtonRect(g.nome).center());
+    };
+    escolhe("Pendente");
+    EXPECT_EQ(g.grid.view()->shownRows(), (std::vector<int>{1, 3, 5}));
+    EXPECT_TRUE(g.grid.view()->filtered(g.nome));
+    escolhe("(Todos)");
+    EXPECT_EQ(g.grid.view()->shownCount(), 6);
+}
+
+TEST(Grid, DraggingAHeaderEdgeResizesItsColumnUnlessTheBandIsFixedInSize)
+{
+    Grade g;
+    Mostra(g.grid);
+    const QRect h = g.grid.headerRect(g.nome);
+    QTest::mousePress(g.grid.viewport(), Qt::LeftButton, {}, QPoint(h.right() - 1, h.center().y()));
+    QMouseEvent move(
+        QEvent::MouseMove, QPointF(h.right() + 39, h.center().y()), QPointF(), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(g.grid.viewport(), &move);
+    QTest::mouseRelease(g.grid.viewport(), Qt::LeftButton, {}, QPoint(h.right() + 39, h.center().y()));
+    EXPECT_EQ(g.nome->width(), 340);
+    EXPECT_FALSE(g.nome->sorted()); // not a title click
+
+    g.codigo->band()->sizable = false;
+    g.grid.view()->columnFilters = false;
+    const QRect c = g.grid.headerRect(g.codigo);
+    QTest::mousePress(g.grid.viewport(), Qt::LeftButton, {}, QPoint(c.right() - 1, c.center().y()));
+    QMouseEvent arrasta(
+        QEvent::MouseMove, QPointF(c.right() + 30, c.center().y()), QPointF(), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(g.grid.viewport(), &arrasta);
+    QTest::mouseRelease(g.grid.viewport(), Qt::LeftButton, {}, QPoint(c.right() + 30, c.center().y()));
+    EXPECT_EQ(g.codigo->width(), 60);
+    EXPECT_TRUE(g.codigo->sorted()); // a plain title click there
 }

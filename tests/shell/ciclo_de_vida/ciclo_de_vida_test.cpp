@@ -3,6 +3,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/values/clock.h"
+#include "platform/values/errors.h"
 #include "shell/aplicacao.h"
 #include "shell/conexoes.h"
 #include "shell/datamodule.h"
@@ -173,7 +174,7 @@ TEST_F(CicloDeVida, ListaNaoModalFechadaSoSeEsconde)
 TEST_F(CicloDeVida, SemListaDePedidosNoModuloFalha)
 {
     Conexoes().CriaDigitacaoPedido = nullptr;
-    EXPECT_THROW(Ex_F_DigitacaoPedido(true), std::runtime_error);
+    EXPECT_THROW(Ex_F_DigitacaoPedido(true), Exception);
 }
 
 TEST(Idioma, DespachanteLevaOIdiomaAsCaixasDeMensagem)

@@ -224,6 +224,11 @@ TEST(PrintForm, WorkbookExportOffersToOpenItAndWarnsWhenNothingOpensIt)
     EXPECT_EQ(CelulaXls(xls, 0, 1), "txt:NOME_CLIENTE");
     EXPECT_EQ(CelulaXls(xls, 2, 0), "num:101");
     EXPECT_EQ(CelulaXls(xls, 1, 2), "none"); // only two columns
+    clerk.expectMessage("O Arquivo informado já existe.", mrYes).expectMessage("Relatório exportado com sucesso");
+    f.exportar_excel(ds, xls, 0);
+    clerk.verify();
+    EXPECT_EQ(CelulaXls(xls, 1, 2), "date:2026-12-14"); // a text that reads as a date is a date
+    EXPECT_EQ(CelulaXls(xls, 2, 3), "num:32.16");
     const auto antes = QFileInfo(xls).size();
     clerk.expectMessage("O Arquivo informado já existe.", mrNo);
     f.exportar_excel(ds, xls, 0);
@@ -276,8 +281,11 @@ TEST(Listagem, ColumnsThatDoNotFitTurnThePageThenAreLeftOut)
     EXPECT_TRUE(texto.contains("Coluna C"));
     EXPECT_FALSE(texto.contains("Coluna D"));
     EXPECT_TRUE(texto.contains("KARVO - Sistemas Corporativos"));
-    if (const QByteArray shots = qgetenv("KARVO_SCREENSHOTS"); !shots.isEmpty())
+    if (const QByteArray shots = qgetenv("KARVO_SCREENSHOTS"); !shots.isEmpty()) {
         l.pageImage(0, 1.0).save(QString::fromLocal8Bit(shots) + "/TF_Listagem5.png");
+        QFile::remove(QString::fromLocal8Bit(shots) + "/TF_Listagem5.pdf");
+        QFile::copy(dir.filePath("l.pdf"), QString::fromLocal8Bit(shots) + "/TF_Listagem5.pdf");
+    }
 }
 
 TEST(Preview, PageNumberEnterJumpsAndPageDownStopsAtTheEnd)
@@ -314,6 +322,11 @@ TEST(Preview, PageNumberEnterJumpsAndPageDownStopsAtTheEnd)
         EXPECT_TRUE(p.ComboZoom->Focused());
         clerk.press(Qt::Key_G, Qt::ControlModifier);
         EXPECT_TRUE(p.NumEdit1->Focused());
+        TReport* impresso = nullptr;
+        SetImpressaoRelatorio([&](TReport& rel) { impresso = &rel; });
+        clerk.press(Qt::Key_P, Qt::ControlModifier);
+        SetImpressaoRelatorio(nullptr);
+        EXPECT_EQ(impresso, &r);
         clerk.press(Qt::Key_Escape);
     });
     TF_Print_Form5 f;
