@@ -108,12 +108,9 @@ create table if not exists karvo_ven.historico_transacao_cartao (
 create index if not exists ix_historico_cartao_pedido on karvo_ven.historico_transacao_cartao (sequencial_pedido);
 
 -- Receivable titles and the orders they were invoiced from.
-create table if not exists karvo_fin.titulo_receber (
-    sequencial_titulo_receber numeric(12) not null,
-    constraint pk_titulo_receber primary key (sequencial_titulo_receber)
-);
+-- The card checkout names a title by SEQUENCIAL_TITULO_RECEBER, the finance screens by its id.
 alter table karvo_fin.titulo_receber
-    add column if not exists valor numeric(15,2);
+    add column if not exists sequencial_titulo_receber numeric(12) generated always as (id_titulo_receber) stored;
 create table if not exists karvo_fin.relacionamento_titulo_receber (
     sequencial_titulo_receber numeric(12) not null,
     sequencial_pedido         numeric(12) not null,

@@ -30,31 +30,41 @@ namespace {
 #define KARVO_PESO_OU_QUANTIDADE                                                                                       \
     "CASE WHEN NVL(I.QUANTIDADE_PESO, 0) <> 0 THEN I.QUANTIDADE_PESO ELSE NVL(I.QUANTIDADE, 0) END"
 
-constexpr auto kPedido = "SELECT /*PRG#CHECKOUT*/ P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.ID_LINK, P.ORDER_NUMBER_LINK,"
-                         "       P.CARTAO_SITUACAO, E.TIPO_INTEGRACAO_API, E.ID_INTEGRACAO_API,"
-                         "       " KARVO_CENTAVOS("NVL(KARVO_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO(P.SEQUENCIAL_"
-                                                  "PEDIDO), 0)") " VALOR_TOTAL,"
-                                                                 "       " KARVO_MILESIMOS(
-                                                                     "NVL((SELECT SUM(CASE WHEN I.EXPEDIDO = 1 "
-                                                                     "THEN " KARVO_PESO_OU_QUANTIDADE
-                                                                     " ELSE " KARVO_PESO_NAO_EXPEDIDO " END)"
-                                                                     " FROM KARVO_VEN.ITEM_PEDIDO I"
-                                                                     " LEFT JOIN KARVO_VEN.PRODUTO PR ON "
-                                                                     "PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                                                                     " WHERE I.SEQUENCIAL_PEDIDO = "
-                                                                     "P.SEQUENCIAL_PEDIDO), 0)") " PESO,"
-                                                                                                 "      "
-                                                                                                 " " KARVO_CENTAVOS(
-                                                                                                     KARVO_VALOR_ENVIADO) " VALOR_ENVIADO,"
-                                                                                                                          "       " KARVO_CENTAVOS(
-                                                                                                                              "NVL((SELECT SUM(T.VALOR) FROM KARVO_FIN.RELACIONAMENTO_TITULO_RECEBER R"
-                                                                                                                              " JOIN KARVO_FIN.TITULO_RECEBER T"
-                                                                                                                              " ON T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"
-                                                                                                                              " WHERE R.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), " KARVO_VALOR_ENVIADO
-                                                                                                                              ")") " VALOR_TOTAL_NOTA"
-                                                                                                                                   "  FROM KARVO_VEN.PEDIDO P"
-                                                                                                                                   "  LEFT JOIN KARVO_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA"
-                                                                                                                                   " WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO";
+constexpr auto kPedido
+    = "SELECT /*PRG#CHECKOUT*/ P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.ID_LINK, P.ORDER_NUMBER_LINK,"
+      "       P.CARTAO_SITUACAO, E.TIPO_INTEGRACAO_API, E.ID_INTEGRACAO_API,"
+      "       " KARVO_CENTAVOS(
+          "NVL(KARVO_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO(P.SEQUENCIAL_"
+          "PEDIDO), 0)") " VALOR_TOTAL,"
+                         "       " KARVO_MILESIMOS(
+                             "NVL((SELECT SUM(CASE WHEN I.EXPEDIDO = 1 "
+                             "THEN " KARVO_PESO_OU_QUANTIDADE " ELSE " KARVO_PESO_NAO_EXPEDIDO " END)"
+                             " FROM KARVO_VEN.ITEM_PEDIDO I"
+                             " LEFT JOIN KARVO_VEN.PRODUTO PR ON "
+                             "PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                             " WHERE I.SEQUENCIAL_PEDIDO = "
+                             "P.SEQUENCIAL_PEDIDO), 0)") " PESO,"
+                                                         "      "
+                                                         " " KARVO_CENTAVOS(
+                                                             KARVO_VALOR_ENVIADO) " VALOR_ENVIADO,"
+                                                                                  "       " KARVO_CENTAVOS(
+                                                                                      "NVL((SELECT SUM(T.VALOR) FROM "
+                                                                                      "KARVO_FIN.RELACIONAMENTO_TITULO_"
+                                                                                      "RECEBER R"
+                                                                                      " JOIN KARVO_FIN.TITULO_RECEBER T"
+                                                                                      " ON T.SEQUENCIAL_TITULO_RECEBER "
+                                                                                      "= R.SEQUENCIAL_TITULO_RECEBER"
+                                                                                      " WHERE R.SEQUENCIAL_PEDIDO = "
+                                                                                      "P.SEQUENCIAL_PEDIDO),"
+                                                                                      " " KARVO_VALOR_ENVIADO
+                                                                                      ")") " VALOR_TOTAL_NOTA"
+                                                                                           "  FROM KARVO_VEN.PEDIDO P"
+                                                                                           "  LEFT JOIN "
+                                                                                           "KARVO_FIN.ESPECIE_COBRANCA "
+                                                                                           "E ON E.ID_ESPECIE_COBRANCA "
+                                                                                           "= P.ID_ESPECIE_COBRANCA"
+                                                                                           " WHERE P.SEQUENCIAL_PEDIDO "
+                                                                                           "= :SEQUENCIAL_PEDIDO";
 
 // One piece of the link's description per item, in the order of the items' keys.
 constexpr auto kPecasDescricao

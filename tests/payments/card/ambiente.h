@@ -64,14 +64,14 @@ insert into karvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
 insert into karvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api, id_integracao_api,
                                         percentual_pre_autorizacao) values
     (9901, 'CARTÃO', 'CT', 1, 81, 0), (9902, 'BOLETO', 'BO', null, null, 0), (9903, 'CARTÃO SEM API', 'CT', 2, 81, 0);
-insert into karvo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, codigo_unidade_medida) values
-    (99031, 99031, 'PICANHA BOVINA RESFRIADA', 1.2, 'KG'), (99032, 99032, 'KIT CHURRASCO', 0, 'CX');
+insert into karvo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, unidade_medida, unidade_peso) values
+    (99031, 99031, 'PICANHA BOVINA RESFRIADA', 1.2, 'KG', 'KG'), (99032, 99032, 'KIT CHURRASCO', 0, 'CX', 'CX');
 insert into karvo_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, id_especie_cobranca, situacao,
                               cartao_situacao) values
     (700001, 1, '4521', 9901, 'A', null), (700002, 1, '4522', 9902, 'A', null), (700003, 1, '4523', null, 'A', null);
 -- 25.5 kg at 40.00 and three kits at 71.50: 1234.50 and 25.5 kg.
 insert into karvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                                   valor_unitario, tipo_unidade_medida, expedido) values
+                                   valor_unitario, tipo_unidade, expedido) values
     (99001, 700001, 99031, 25.5, 40, 'P', 0), (99002, 700001, 99032, 3, 71.5, 'U', 0);
 )")
                                .arg(QString::fromStdString(api.url())));

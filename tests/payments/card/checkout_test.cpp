@@ -176,9 +176,11 @@ TEST_F(Checkout, VerificacoesRecusamSemEnviarNada)
         EXPECT_EQ((cielo.*c.operacao)(QString::fromUtf8(c.chave), json), QString::fromUtf8(c.esperado)) << c.chave;
         EXPECT_EQ(json, u"mantido");
     }
-    Sql(QStringLiteral("update karvo_ven.pedido set cartao_situacao = 'C' where sequencial_pedido = 700001;"
-                       "insert into karvo_fin.titulo_receber values (1, 5000);"
-                       "insert into karvo_fin.relacionamento_titulo_receber values (1, 700001);"));
+    Sql(QStringLiteral(
+        "update karvo_ven.pedido set cartao_situacao = 'C' where sequencial_pedido = 700001;"
+        "insert into karvo_fin.titulo_receber (id_titulo_receber, codigo_empresa_local, codigo_cliente, numero_titulo, "
+        "data_vencimento, valor) values (1, 1, 30001, 'T1', localtimestamp, 5000);"
+        "insert into karvo_fin.relacionamento_titulo_receber values (1, 700001);"));
     // A cancelled transaction is refused before the amounts are compared; a capture has no such check.
     EXPECT_EQ(cielo.CancelarTransacao(QStringLiteral("700001"), retorno),
         u"A Transação já está cancelado no sistema Cielo, Verifique.");
@@ -197,7 +199,9 @@ TEST_F(Checkout, CapturaECancelamentoMandamOValorDaNotaQuandoDifere)
         "insert into karvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, "
         "data, valor, status) values (1, 700001, 'A', localtimestamp, 1234.50, 1);"
         "select setval('karvo_ven.sq_historico_transacao_cartao', 1);"
-        "insert into karvo_fin.titulo_receber values (1, 600), (2, 400);"
+        "insert into karvo_fin.titulo_receber (id_titulo_receber, codigo_empresa_local, codigo_cliente, numero_titulo, "
+        "data_vencimento, valor) values (1, 1, 30001, 'T1', localtimestamp, 600), (2, 1, 30001, 'T2', localtimestamp, "
+        "400);"
         "insert into karvo_fin.relacionamento_titulo_receber values (1, 700001), (2, 700001);"));
     Responde(200, R"({"status":2})");
     ASSERT_EQ(cielo.CapturarTransacao(QStringLiteral("700001"), retorno), u"OK");
@@ -213,7 +217,7 @@ TEST_F(Checkout, CapturaECancelamentoMandamOValorDaNotaQuandoDifere)
     EXPECT_TRUE(Historico(QStringLiteral("VIGENCIA_AUTORIZACAO")).isEmpty());
 
     // A cancellation answered with a refusal is still a cancellation. Now both amounts agree.
-    Sql(QStringLiteral("update karvo_fin.titulo_receber set valor = 834.50 where sequencial_titulo_receber = 1;"
+    Sql(QStringLiteral("update karvo_fin.titulo_receber set valor = 834.50 where id_titulo_receber = 1;"
                        "update karvo_ven.historico_transacao_cartao set valor = 1234.50;"));
     api.limpaRecebidos();
     Responde(200, R"({"status":3})");
