@@ -1,0 +1,66 @@
+#pragma once
+// The taxpayer-registry query: whether a tax number is registered and active in a state, through the
+// fiscal-document manager server over HTTP or through the certificate kit's NF-e component, with answers
+// kept for a day in KARVO.CACHE_CADASTRO. Parsing the answer is pure; the query reads its settings and the
+// cache on "Data_Base".
+
+#include <QtCore/QString>
+#include <functional>
+#include <memory>
+
+namespace karvo {
+
+enum class TTipoDocumentoConsulta { tdCNPJ, tdIE, tdCPF };
+
+struct TXMLCadastro {
+    QString XML, SituacaoRetorno, MotivoRetorno, SituacaoCadastro, Nome, Fantasia, CNPJ, IE, Endereco, Numero, Bairro,
+        Cidade, CEP, UF, RegimeApuracao, CNAE;
+    bool FalhaComunicacao = false;
+};
+
+// The certificate kit's NF-e component, which a host may supply. Its query raises when the authority
+// cannot be reached.
+class ComponenteNFe {
+public:
+    virtual ~ComponenteNFe() = default;
+    bool DiagnosticMode = false;
+    bool AtualizarArquivoServidores = false;
+    QString CNPJ, UF, CaminhoCertificado, SenhaCertificado;
+    virtual void LoadConfig(const QString& arquivo) = 0;
+    virtual QString ConsultarCadastro(const QString& aDocumento, const QString& aTpDocumento, const QString& aUF) = 0;
+};
+// Empty when no component is installed: that route then fails as a communication failure.
+std::function<std::unique_ptr<ComponenteNFe>()>& FabricaComponenteNFe();
+
+// The text between the first "<tag>" and the first "</tag>"; empty when either is missing.
+QString GetValueTag(const QString& sTag, const QString& sXML);
+bool FindString(const QString& sSubString, const QString& sString);
+// Standard decoding of HTML named and numeric character references.
+QString DecodificaHtml(const QString& texto);
+// "12345678" -> "12345-678"; an empty text stays empty.
+QString ComHifenCep(const QString& cep);
+
+// The registry query of one owner (the order list or the dispatch check). Never shown here; the texts a
+// form would show are kept in the members named after its labels.
+class TF_SEFAZ {
+public:
+    TTipoDocumentoConsulta _TipoDocumento = TTipoDocumentoConsulta::tdCNPJ;
+    QString _Documento;
+    int _Resultado = -1;
+    double _CodigoEmpresa = 0;
+    TXMLCadastro XMLCadastro;
+    QString LProgresso, L_nome, R_endereco1, L_cep;
+    // Called whenever LProgresso changes, so that a form can repaint it.
+    std::function<void()> AoProgredir;
+
+    // 0 active, 1 not active, -1 no registration data, 9 the component route failed to communicate.
+    int ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QString& UF);
+    void Inicializa(double CodigoEmpresa);
+
+private:
+    void ExecutaConsultaCadastro(const QString& documento, const QString& uf, TXMLCadastro& cadastro);
+    void Progresso(const QString& texto);
+    int CaminhadaMultiplosCadastros(const QString& resposta);
+};
+
+} // namespace karvo
