@@ -1,0 +1,228 @@
+#include "loading/postal/cep.h"
+
+#include "platform/data/query.h"
+#include "platform/net/http.h"
+#include "platform/values/errors.h"
+#include "shell/banco.h"
+
+#include <cstring>
+#include <pugixml.hpp>
+
+namespace karvo {
+
+namespace {
+
+constexpr auto kNamespace = "urn:U_SDM-ISDMCep";
+// The provider's endpoint, for a plant whose settings name none.
+constexpr auto kEnderecoPadrao = "https://cep.karvo.com.br/WS/ConsultaCepWS.dll/soap/ISDMCep";
+
+constexpr auto kConfiguracao
+    = R"(SELECT /*PRG#CEP*/ WS_CEP_ENDERECO, WS_CEP_HASH_AUT, WS_CEP_INFO FROM KARVO.CONFIG_KARVO)";
+constexpr auto kCidade = R"(select id_cidade from KARVO_FIN.CIDADE where uf = :uf and descricao = :descricao)";
+constexpr auto kCep = R"(select cep from KARVO_FIN.CEP where cep = :cep)";
+constexpr auto kInsereCidade = R"(insert into karvo_fin.cidade (id_cidade, codigo, descricao, uf, codigo_municipio_ibge)
+values (:id_cidade, :codigo, :descricao, :uf, :codigo_municipio_ibge))";
+constexpr auto kInsereCep = R"(insert into karvo_fin.cep (cep, logradouro, codigo_cidade, bairro)
+values (:cep, :logradouro, :codigo_cidade, :bairro))";
+
+const char* NomeLocal(const char* nome)
+{
+    const char* p = std::strrchr(nome, ':');
+    return p ? p + 1 : nome;
+}
+
+pugi::xml_node Filho(pugi::xml_node no, const char* nome)
+{
+    for (pugi::xml_node f = no.first_child(); f; f = f.next_sibling())
+        if (f.type() == pugi::node_element && std::strcmp(NomeLocal(f.name()), nome) == 0)
+            return f;
+    return {};
+}
+
+QString Escapa(const QString& t)
+{
+    QString s = t;
+    s.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
+    return s;
+}
+
+CepStructArray Chama(
+    const ISDMCep& servico, const QString& operacao, const std::vector<std::pair<QString, QString>>& parametros)
+{
+    net::Request pedido;
+    pedido.method = "POST";
+    pedido.url = servico.endereco.toStdString();
+    pedido.headers = {{"Content-Type", "text/xml; charset=utf-8"},
+        {"SOAPAction", "\"" + std::string(kNamespace) + "#" + operacao.toStdString() + "\""}};
+    pedido.body = EnvelopeSoap(operacao, parametros).toStdString();
+    pedido.timeout = std::chrono::seconds(30);
+    pedido.secrets = {servico.hashAut.toStdString()};
+    const net::Response resposta = net::send(pedido);
+    if (!resposta.ok())
+        throw Exception(QString::fromStdString(resposta.error));
+    // A fault comes with status 500 and is read from the body.
+    if (resposta.status != 200 && resposta.status != 500)
+        throw Exception(QStringLiteral("HTTP %1").arg(resposta.status));
+    return LeRespostaSoap(QByteArray::fromStdString(resposta.body));
+}
+
+} // namespace
+
+QByteArray EnvelopeSoap(const QString& operacao, const std::vector<std::pair<QString, QString>>& parametros)
+{
+    QString corpo;
+    for (const auto& [nome, valor] : parametros) {
+        const bool inteiro = nome == u"limit";
+        corpo += u'<' + nome
+            + (inteiro ? QStringLiteral(" xsi:type=\"xsd:int\">") : QStringLiteral(" xsi:type=\"xsd:string\">"))
+            + Escapa(valor) + QStringLiteral("</") + nome + u'>';
+    }
+    const QString xml
+        = QStringLiteral(
+              R"(<?xml version="1.0" encoding="utf-8"?>)"
+              R"(<SOAP-ENV:Envelope xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/" )"
+              R"(xmlns:xsd="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" )"
+              R"(xmlns:SOAP-ENC="http://schemas.xmlsoap.org/soap/encoding/">)"
+              R"(<SOAP-ENV:Body SOAP-ENV:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/">)")
+        + QStringLiteral("<NS1:") + operacao + QStringLiteral(" xmlns:NS1=\"") + QLatin1String(kNamespace)
+        + QStringLiteral("\">") + corpo + QStringLiteral("</NS1:") + operacao
+        + QStringLiteral("></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+    return xml.toUtf8();
+}
+
+CepStructArray LeRespostaSoap(const QByteArray& resposta)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(resposta.constData(), static_cast<std::size_t>(resposta.size())))
+        throw Exception(QStringLiteral("Resposta SOAP inválida"));
+    const pugi::xml_node corpo = Filho(Filho(doc, "Envelope"), "Body");
+    if (!corpo)
+        throw Exception(QStringLiteral("Resposta SOAP inválida"));
+    if (const pugi::xml_node falha = Filho(corpo, "Fault"))
+        throw Exception(QString::fromUtf8(Filho(falha, "faultstring").text().as_string("SOAP fault")));
+    pugi::xml_node resposta_;
+    for (pugi::xml_node f = corpo.first_child(); f; f = f.next_sibling())
+        if (f.type() == pugi::node_element) {
+            resposta_ = f;
+            break;
+        }
+    pugi::xml_node retorno;
+    for (pugi::xml_node f = resposta_.first_child(); f; f = f.next_sibling())
+        if (f.type() == pugi::node_element) {
+            retorno = f;
+            break;
+        }
+    if (!resposta_ || !retorno)
+        throw Exception(QStringLiteral("Resposta SOAP inválida"));
+    CepStructArray lista;
+    for (pugi::xml_node item = retorno.first_child(); item; item = item.next_sibling()) {
+        if (item.type() != pugi::node_element)
+            continue;
+        const auto campo = [&](const char* n) { return QString::fromUtf8(Filho(item, n).text().as_string()); };
+        lista.push_back(
+            {campo("cod_munic"), campo("cep"), campo("endereco"), campo("uf"), campo("nome_munic"), campo("bairro")});
+    }
+    return lista;
+}
+
+ISDMCep GetISDMCep()
+{
+    ISDMCep servico;
+    TQuery q(QStringLiteral("Q_ConfiguracaoCep"));
+    q.SQL().SetText(QString::fromUtf8(kConfiguracao));
+    q.Open();
+    servico.endereco = q.FieldByName(QStringLiteral("WS_CEP_ENDERECO")).AsString().trimmed();
+    servico.hashAut = q.FieldByName(QStringLiteral("WS_CEP_HASH_AUT")).AsString();
+    servico.info = q.FieldByName(QStringLiteral("WS_CEP_INFO")).AsString();
+    if (servico.endereco.isEmpty())
+        servico.endereco = QString::fromUtf8(kEnderecoPadrao);
+    return servico;
+}
+
+CepStructArray ISDMCep::ConsultaCep(const QString& pHashAut, const QString& cep, const QString& pInfo) const
+{
+    return Chama(*this, QStringLiteral("ConsultaCep"),
+        {{QStringLiteral("pHashAut"), pHashAut}, {QStringLiteral("cep"), cep}, {QStringLiteral("pInfo"), pInfo}});
+}
+
+CepStructArray ISDMCep::ConsultaEndereco(const QString& pHashAut, const QString& endereco, const QString& bairro,
+    const QString& nome_munic, const QString& uf, int limit, const QString& pInfo) const
+{
+    return Chama(*this, QStringLiteral("ConsultaEndereco"),
+        {{QStringLiteral("pHashAut"), pHashAut}, {QStringLiteral("endereco"), endereco},
+            {QStringLiteral("bairro"), bairro}, {QStringLiteral("nome_munic"), nome_munic}, {QStringLiteral("uf"), uf},
+            {QStringLiteral("limit"), QString::number(limit)}, {QStringLiteral("pInfo"), pInfo}});
+}
+
+void TF_CEP::Inicializa()
+{
+    Dados = {};
+}
+
+int TF_CEP::Consulta(const QString& pCEP)
+{
+    if (pCEP.size() != 9 || pCEP.at(5) != u'-')
+        return -1;
+    try {
+        Inicializa();
+        const QString digitos = QString(pCEP).remove(u'-');
+        const ISDMCep servico = GetISDMCep();
+        const CepStructArray lista = servico.ConsultaCep(servico.hashAut, digitos, servico.info);
+        if (lista.empty())
+            return -1;
+        const CepStruct& e = lista.front();
+        Dados.CodigoMunicipio = e.cod_munic;
+        Dados.CEP = e.cep.isEmpty() ? e.cep : QString(e.cep).insert(5, u'-');
+        Dados.Endereco = e.endereco;
+        Dados.UF = e.uf;
+        Dados.Municipio = e.nome_munic;
+        Dados.Bairro = e.bairro;
+        SincronizaTabelas();
+        return 0;
+    } catch (...) {
+        return 9;
+    }
+}
+
+void TF_CEP::SincronizaTabelas()
+{
+    TQuery cidade(QStringLiteral("Q_Cidade"));
+    cidade.SQL().SetText(QString::fromUtf8(kCidade));
+    cidade.ParamByName(QStringLiteral("uf")).SetAsString(Dados.UF);
+    cidade.ParamByName(QStringLiteral("descricao")).SetAsString(Dados.Municipio);
+    cidade.Open();
+    if (!cidade.IsEmpty()) {
+        Dados.IDCidade = cidade.FieldByName(QStringLiteral("ID_CIDADE")).AsFloat();
+    } else {
+        bool numero = false;
+        const qlonglong ibge = Dados.CodigoMunicipio.trimmed().toLongLong(&numero);
+        if (!numero)
+            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Dados.CodigoMunicipio));
+        Dados.IDCidade = ProximoSequencial(QStringLiteral("KARVO_FIN.SQ_CIDADE"));
+        TQuery insere(QStringLiteral("Q_InsereCidade"));
+        insere.SQL().SetText(QString::fromUtf8(kInsereCidade));
+        insere.ParamByName(QStringLiteral("id_cidade")).SetAsFloat(Dados.IDCidade);
+        insere.ParamByName(QStringLiteral("codigo")).SetAsFloat(Dados.IDCidade);
+        insere.ParamByName(QStringLiteral("descricao")).SetAsString(Dados.Municipio);
+        insere.ParamByName(QStringLiteral("uf")).SetAsString(Dados.UF);
+        insere.ParamByName(QStringLiteral("codigo_municipio_ibge")).SetAsInteger(ibge);
+        insere.ExecSQL();
+    }
+    TQuery cep(QStringLiteral("Q_CEP"));
+    cep.SQL().SetText(QString::fromUtf8(kCep));
+    cep.ParamByName(QStringLiteral("cep")).SetAsString(Dados.CEP);
+    cep.Open();
+    if (!cep.IsEmpty())
+        return;
+    TQuery insere(QStringLiteral("Q_InsereCep"));
+    insere.SQL().SetText(QString::fromUtf8(kInsereCep));
+    insere.ParamByName(QStringLiteral("cep")).SetAsString(Dados.CEP);
+    insere.ParamByName(QStringLiteral("logradouro")).SetAsString(Dados.Endereco);
+    insere.ParamByName(QStringLiteral("codigo_cidade")).SetAsFloat(Dados.IDCidade);
+    insere.ParamByName(QStringLiteral("bairro")).SetAsString(Dados.Bairro);
+    insere.ExecSQL();
+}
+
+} // namespace karvo

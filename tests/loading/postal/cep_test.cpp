@@ -1,0 +1,105 @@
+// The postal-code lookup against the stand-in of the SOAP service on a real server: the call as it
+// arrives, the tables it completes, and every failure.
+#include "host/services/cep_soap.h"
+#include "loading/postal/cep.h"
+#include "platform/data/database.h"
+#include "tests/support/banco_de_teste.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace karvo {
+namespace {
+
+class Cep : public ::testing::Test {
+protected:
+    test::BancoDeTeste banco;
+    test::Login login = banco.criaLogin();
+    QSqlDatabase conexao = banco.conecta(login);
+    TDatabase db{QStringLiteral("Data_Base")};
+    host::servicos::CepSoap servico{"hash-de-teste-42"};
+    TF_CEP cep;
+
+    void SetUp() override
+    {
+        QSqlQuery q(conexao);
+        ASSERT_TRUE(q.exec(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + banco.senhaPapel()));
+        db.SetHandle(&conexao);
+        servico.Inclui({"3550308", "01310100", "AVENIDA PAULISTA", "SP", "SÃO PAULO", "BELA VISTA"});
+        servico.Inclui({"3550308", "01310100", "AVENIDA PAULISTA (LADO PAR)", "SP", "SÃO PAULO", "BELA VISTA"});
+        servico.Inicia();
+        Configura(servico.url(host::servicos::CepSoap::kCaminho), "hash-de-teste-42");
+    }
+    void Configura(const std::string& url, const char* hash)
+    {
+        banco.executaAdmin(
+            QStringLiteral("update karvo.config_karvo set ws_cep_endereco = '%1', ws_cep_hash_aut = '%2', "
+                           "ws_cep_info = 'KARVO'")
+                .arg(QString::fromStdString(url), QLatin1String(hash)));
+    }
+    int Conta(const QString& sql)
+    {
+        QSqlQuery q(conexao);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + sql)) << q.lastError().text().toStdString();
+        q.next();
+        return q.value(0).toInt();
+    }
+};
+
+TEST_F(Cep, EncontradoCompletaCidadeECepUmaVezSo)
+{
+    ASSERT_EQ(cep.Consulta(QStringLiteral("01310-100")), 0);
+    const auto recebidos = servico.recebidos();
+    ASSERT_EQ(recebidos.size(), 1u);
+    EXPECT_EQ(recebidos[0].cabecalho("SOAPAction"), "\"urn:U_SDM-ISDMCep#ConsultaCep\"");
+    EXPECT_NE(recebidos[0].corpo.find("<cep xsi:type=\"xsd:string\">01310100</cep>"), std::string::npos);
+    EXPECT_EQ(cep.Dados.CEP, u"01310-100");
+    EXPECT_EQ(cep.Dados.Endereco, u"AVENIDA PAULISTA");
+    EXPECT_EQ(cep.Dados.Municipio, u"SÃO PAULO");
+    EXPECT_GT(cep.Dados.IDCidade, 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CIDADE WHERE DESCRICAO = 'SÃO PAULO' AND UF = 'SP' AND "
+                                   "CODIGO_MUNICIPIO_IBGE = 3550308")),
+        1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '01310-100' AND LOGRADOURO = 'AVENIDA PAULISTA'")), 1);
+    ASSERT_EQ(cep.Consulta(QStringLiteral("01310-100")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CIDADE WHERE DESCRICAO = 'SÃO PAULO'")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '01310-100'")), 1);
+}
+
+TEST_F(Cep, MalFormadoOuDesconhecidoDaMenosUmEFalhaDaNove)
+{
+    for (const char* texto : {"01310100", "0131-0100", "", "01310-1000"})
+        EXPECT_EQ(cep.Consulta(QString::fromUtf8(texto)), -1) << texto;
+    EXPECT_TRUE(servico.recebidos().empty());
+    EXPECT_EQ(cep.Consulta(QStringLiteral("99999-999")), -1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '99999-999'")), 0);
+    // A SOAP fault (wrong authentication), a refused connection and an answer that is no SOAP.
+    Configura(servico.url(host::servicos::CepSoap::kCaminho), "outro");
+    EXPECT_EQ(cep.Consulta(QStringLiteral("01310-100")), 9);
+    Configura("http://127.0.0.1:1/WS/ConsultaCepWS.dll/soap/ISDMCep", "hash-de-teste-42");
+    EXPECT_EQ(cep.Consulta(QStringLiteral("01310-100")), 9);
+    servico.Intercepta = [](const host::servicos::Recebido&, httplib::Response& res) {
+        res.set_content("<html>", "text/html");
+        return true;
+    };
+    Configura(servico.url(host::servicos::CepSoap::kCaminho), "hash-de-teste-42");
+    EXPECT_EQ(cep.Consulta(QStringLiteral("01310-100")), 9);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '01310-100'")), 0);
+}
+
+} // namespace
+} // namespace karvo
+
+int main(int argc, char** argv)
+{
+    QCoreApplication aplicacao(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
