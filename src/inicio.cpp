@@ -39,6 +39,9 @@ struct Inicio {
     }
     ~Inicio()
     {
+        // The checkout's settings outlive this module in the payments library; its functions leave with it.
+        karvo::cartao::Ajustes().Driver = nullptr;
+        karvo::cartao::Ajustes().SenhaPapel = nullptr;
         // Unloaded without LibExit: the host may already have torn its windows down, so the module's
         // objects are left alone rather than freed under it.
         if (karvo::ModuloAtivo())
