@@ -118,6 +118,8 @@ public:
     void ComboPeriodoCloseUp();
     void HabilitaFiltrosPeriodo(bool habilita);
     void Word_SearchExit();
+    // The lookup buttons of the quick search: the chosen code becomes the search text.
+    void PesquisaDoCampo(const QString& sql);
     void Word_SearchKeyDown(int& key);
     void cbSituacoesClick();
     void SituacaoClick(TCheckBox* caixa);
