@@ -75,6 +75,9 @@ public:
     void B_GravaClick();
     void B_NovoClick();
     void B_SairClick();
+    void Grava1Click() { B_Grava->Click(); }
+    void Novo1Click() { B_Novo->Click(); }
+    void Sair1Click() { B_Sair->Click(); }
 
     // Lays out the tool bar on top and the editor's own content below.
     void SetClient(const layout::Item& content);

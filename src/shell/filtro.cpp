@@ -3,6 +3,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/menu.h"
 #include "platform/values/datetime.h"
 #include "platform/values/errors.h"
 #include "shell/marcadores_sql.h"
@@ -147,7 +148,7 @@ TCriteriosGrid::TCriteriosGrid(QWidget* parent, const QString& name, TDataSource
             auto* l = new TLabel(this, QStringLiteral("Celula%1_%2").arg(r).arg(c));
             l->setMinimumHeight(DBEdit1->sizeHint().height());
             l->OnClick = [this, r] {
-                TDataSet* ds = fonte_->DataSet();
+                TDataSet* ds = fonte_ ? fonte_->DataSet() : nullptr;
                 if (ds && ds->Active() && deslocamento_ + r < ds->RecordCount())
                     ds->SetRecNo(deslocamento_ + r + 1);
             };
@@ -160,15 +161,21 @@ TCriteriosGrid::TCriteriosGrid(QWidget* parent, const QString& name, TDataSource
     grade->setColumnStretch(3, 1);
     grade->setColumnStretch(4, 1);
     id_ = fonte_->AddDataLink([this](TDataEvent e, TField*) {
-        if (e != TDataEvent::deUpdateRecord && e != TDataEvent::deDataSetDestroy)
+        if (e == TDataEvent::deDataSetDestroy) {
+            // The criteria or their source go before this grid, a child of the same dialog.
+            fonte_->RemoveDataLink(id_);
+            fonte_ = nullptr;
+        } else if (e != TDataEvent::deUpdateRecord) {
             atualiza();
+        }
     });
     atualiza();
 }
 
 TCriteriosGrid::~TCriteriosGrid()
 {
-    fonte_->RemoveDataLink(id_);
+    if (fonte_)
+        fonte_->RemoveDataLink(id_);
 }
 
 QString TCriteriosGrid::TextoCelula(int linha, int coluna) const
@@ -184,7 +191,7 @@ QString TCriteriosGrid::TextoCelula(int linha, int coluna) const
 
 void TCriteriosGrid::atualiza()
 {
-    TDataSet* ds = fonte_->DataSet();
+    TDataSet* ds = fonte_ ? fonte_->DataSet() : nullptr;
     const bool ativo = ds && ds->Active();
     const int n = ativo ? ds->RecordCount() : 0;
     const int atual = ativo && n > 0 ? ds->RecNo() - 1 : -1;
@@ -256,6 +263,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     PreparaCriterios(Q_Criterio, Upd_Criterio);
     Q_Criterio.AfterInsert = [this](TDataSet&) { Q_CriterioAfterInsert(); };
     QryTeste.SQL().SetText(QStringLiteral("SELECT 1 FROM DUAL"));
+    // The navigator's two actions by keyboard too, from any field of the criteria rows.
+    auto* teclas = new TPopupMenu(this, QStringLiteral("PopupMenuCriterio"));
+    teclas->Add(QStringLiteral("Insere1"), QStringLiteral("&Inserir critério"), QKeySequence(Qt::Key_Insert),
+        [this] { DBNavigator1->BotaoInserir()->Click(); });
+    teclas->Add(QStringLiteral("Exclui1"), QStringLiteral("&Excluir critério"),
+        QKeySequence(Qt::ControlModifier | Qt::Key_Delete), [this] { DBNavigator1->BotaoExcluir()->Click(); });
+    DBCtrlGrid1->PopupMenu = teclas;
     B_OK->OnClick = [this] { B_OK1Click(); };
     B_Cancela->OnClick = [this] { B_Cancela1Click(); };
     DBCtrlGrid1->DBComboBox2->OnChange = [this] { DBComboBox2Change(); };

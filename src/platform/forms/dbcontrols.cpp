@@ -115,6 +115,9 @@ void TFieldDataLink::ouve(TDataEvent e, TField* f)
         }
         break;
     case TDataEvent::deDataSetDestroy:
+        // The dataset or the source itself is going away: nothing more will come from it.
+        if (fonte_)
+            fonte_->RemoveDataLink(id_);
         fonte_ = nullptr;
         id_ = 0;
         Modified = false;
@@ -414,8 +417,10 @@ void TDBLookupComboBox::SetListSource(TDataSource* source)
     idLista_ = lista_ ? lista_->AddDataLink([this](TDataEvent e, TField*) {
         if (e == TDataEvent::deDataSetChange || e == TDataEvent::deLayoutChange)
             carregaLista();
-        else if (e == TDataEvent::deDataSetDestroy)
+        else if (e == TDataEvent::deDataSetDestroy) {
+            lista_->RemoveDataLink(idLista_);
             lista_ = nullptr;
+        }
     })
                       : 0;
     carregaLista();

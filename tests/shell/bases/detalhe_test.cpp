@@ -196,3 +196,21 @@ TEST_F(Detalhe, WithoutTheUpdateRightTheEditorIsLockedAndANewRecordUnlocksExactl
     });
     editor.AlteraRegistro(lista);
 }
+
+TEST_F(Detalhe, ConsultingDisablesSavingAndNewAndGivesEachItsOwnStateBack)
+{
+    editor.Novo1->SetEnabled(false); // off before: it stays off, the others come back on
+    clerk.expectForm("Editor", [&](TForm&) {
+        for (TSpeedButton* b : {editor.B_Grava, editor.B_Novo})
+            EXPECT_FALSE(b->Enabled()) << b->objectName().toStdString();
+        EXPECT_FALSE(editor.Grava1->Enabled());
+        EXPECT_FALSE(editor.Novo1->Enabled());
+        EXPECT_EQ(lista.State(), TDataSetState::dsBrowse);
+        clerk.click(*editor.B_Sair);
+    });
+    editor.ConsultaRegistro(lista);
+    EXPECT_TRUE(editor.B_Grava->Enabled());
+    EXPECT_TRUE(editor.B_Novo->Enabled());
+    EXPECT_TRUE(editor.Grava1->Enabled());
+    EXPECT_FALSE(editor.Novo1->Enabled());
+}

@@ -160,6 +160,12 @@ TEST_F(Lista, TheFilterRewritesTheQueryAndKeepsItsCriteriaAndParameters)
     clerk.expectForm("TF_FiltroGlobal2", [&](TForm& f) {
         auto& filtro = static_cast<TF_FiltroGlobal2&>(f);
         EXPECT_EQ(filtro.Q_Criterio.RecordCount(), 2);
+        // Insert and Ctrl+Delete in a criteria field add and drop a row, as the navigator does.
+        clerk.press(*filtro.DBCtrlGrid1->DBEdit1, Qt::Key_Insert);
+        EXPECT_EQ(filtro.Q_Criterio.RecordCount(), 3);
+        EXPECT_EQ(filtro.Q_Criterio.FieldByName("OPERADOR").AsString().trimmed(), "IGUAL");
+        clerk.press(*filtro.DBCtrlGrid1->DBEdit1, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(filtro.Q_Criterio.RecordCount(), 2);
         clerk.press(*filtro.DBCtrlGrid1->DBEdit1, Qt::Key_Escape);
         clerk.click(*filtro.B_Cancela);
     });

@@ -51,6 +51,19 @@ TEST_F(Pesquisa, APlainPickListReturnsTheChosenRowsColumnOrNullOnCancel)
     clerk.expectForm("TF_PesquisaGlobal5", [&](TForm&) { clerk.press(Qt::Key_Escape); });
     EXPECT_TRUE(dialogo.Open(kClientes, 1, 1, 1, pgSingle).isNull());
     EXPECT_FALSE(dialogo.Query.Active());
+
+    // Another lookup with other columns: the same grid, with the new statement's columns only.
+    TDBGrid* grade = dialogo.DBGrid1;
+    clerk.expectForm("TF_PesquisaGlobal5", [&](TForm&) {
+        ASSERT_EQ(dialogo.DBGrid1->view()->columns().size(), 1u);
+        EXPECT_EQ(dialogo.DBGrid1->view()->columns()[0]->field.toUpper(), "CIDADE");
+        clerk.press(*dialogo.DBGrid1, Qt::Key_Return);
+    });
+    EXPECT_EQ(
+        dialogo.Open("SELECT DISTINCT cidade FROM karvo.cliente_pesquisa", 1, 1, 1, pgSingle, "CIDADE").toString(),
+        "Campo Grande");
+    EXPECT_EQ(dialogo.DBGrid1, grade);
+    EXPECT_EQ(dialogo.Find<TDBGrid>("DBGrid1"), grade);
 }
 
 TEST_F(Pesquisa, AWordThatFindsOneRowReturnsItAtOnceAndRowidIsNeverOffered)
