@@ -19,9 +19,6 @@ TelasDaLista& Telas()
         .DetalhePedido
         = [](TF_DigitacaoPedido&,
               bool) { throw Exception(QStringLiteral("O detalhe do pedido não faz parte deste módulo.")); },
-        .Romaneio
-        = [](TF_DigitacaoPedido&, bool,
-              bool) { throw Exception(QStringLiteral("A montagem de romaneios não faz parte deste módulo.")); },
         .ImpressaoPedidos =
             [](TF_DigitacaoPedido&) {
                 throw Exception(QStringLiteral("A impressão de pedidos não faz parte deste módulo."));
