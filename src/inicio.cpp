@@ -1,7 +1,9 @@
 // Starts the module when the host loads it. This unit stands above every area and is linked after all of
 // them, so its start-up runs once theirs have run.
 #include "orders/list/digitacao_pedido.h"
+#include "payments/card/ajustes.h"
 #include "shell/conexoes.h"
+#include "shell/configuracao.h"
 #include "shell/modulo.h"
 
 #include <cstdio>
@@ -13,6 +15,10 @@ struct Inicio {
     Inicio()
     {
         karvo::LigaDigitacaoPedido(karvo::Conexoes());
+        // The card checkout's own connection logs in with the same settings as the data module's.
+        auto& checkout = karvo::cartao::Ajustes();
+        checkout.Driver = [] { return karvo::ConfiguracaoConexao::Le().driver; };
+        checkout.SenhaPapel = [] { return karvo::ConfiguracaoConexao::Le().senhaPapel; };
         karvo::InicializaModulo();
     }
     ~Inicio()

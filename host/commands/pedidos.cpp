@@ -1,6 +1,7 @@
 // The default subcommand: plays the ERP on the demo plant and opens the order list.
 #include "host/commands.h"
 #include "host/modulo_carregado.h"
+#include "host/services/demonstracao.h"
 #include "host/servidor.h"
 #include "host/sessao.h"
 
@@ -126,6 +127,8 @@ int AbreDigitacaoPedido(const QStringList& argumentos)
     {
         QSqlDatabase sessao = AbreSessaoDoErp(dados, QStringLiteral("erp"));
         GravaLinhasDeSessao(sessao, dados);
+        // The card checkout, the registry and the postal-code service the module calls, on loopback.
+        servicos::ServicosDeDemonstracao servicos(sessao);
         {
             ModuloCarregado modulo(ArquivoDoModulo());
             modulo.DBSync(sessao);

@@ -1,0 +1,202 @@
+// The checkout's rules that need neither a server nor a database: reply reading, status words, the JSON
+// field search, the error object, the log's words and the mapping lists.
+#include "payments/card/conexao.h"
+#include "payments/card/mapeamento.h"
+#include "payments/card/retorno.h"
+#include "platform/values/clock.h"
+#include "platform/values/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace karvo {
+namespace {
+
+using cartao::getCamposJsonString;
+
+TEST(StatusPagamento, PalavrasEmQualquerCaixaAsciiEOutrasDaoZero)
+{
+    const std::pair<const char*, int> casos[] = {{"Pending", 1}, {"PENDENTE", 1}, {"Paid", 2}, {"paid", 2},
+        {"Negado", 3}, {"denied", 3}, {"Expired", 4}, {"expirado", 4}, {"Canceled", 5}, {"anulado", 5}, {"Voided", 5},
+        {"Not Finished", 6}, {"NÃO FINALIZADO", 6}, {"não finalizado", 0}, {"Authorized", 7}, {"autorizado", 7},
+        {"Chargeback", 8}, {"", 0}, {" Paid", 0}, {"Pago!", 0}};
+    for (const auto& [palavra, numero] : casos)
+        EXPECT_EQ(cartao::RetornaStatusPagamento(QString::fromUtf8(palavra)), numero) << palavra;
+}
+
+TEST(CampoJson, BuscaEmProfundidadeEPeloPrimeiroElementoDasListas)
+{
+    const QString pagamentos = QStringLiteral(
+        R"({"$id":"1","productId":"p-1","orders":[{"$id":"2","orderNumber":"ON-77","payment":{"status":"Paid"}},
+            {"orderNumber":"ON-segundo"}]})");
+    EXPECT_EQ(getCamposJsonString(pagamentos, QStringLiteral("orderNumber")), u"ON-77");
+    EXPECT_EQ(getCamposJsonString(pagamentos, QStringLiteral("ORDERNUMBER")), u"ON-77");
+    EXPECT_EQ(getCamposJsonString(pagamentos, QStringLiteral("status")), u"Paid");
+    // A member whose name has blanks around it matches once trimmed; an empty value lets the walk go on.
+    EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({" id ":"","x":{"id":"7"}})"), QStringLiteral("id")), u"7");
+    EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({"n":12})"), QStringLiteral("n")), u"12");
+    // Not an object, broken text, or an empty list met on the way: nothing.
+    EXPECT_EQ(getCamposJsonString(QStringLiteral(R"([{"orderNumber":"1"}])"), QStringLiteral("orderNumber")), u"");
+    EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({"orderNumber":"1")"), QStringLiteral("orderNumber")), u"");
+    EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({"a":[],"orderNumber":"1"})"), QStringLiteral("orderNumber")), u"");
+    EXPECT_EQ(
+        getCamposJsonString(QStringLiteral(R"({"a":[1],"orderNumber":"1"})"), QStringLiteral("orderNumber")), u"");
+    // The text is read as 7-bit ASCII: an accented value comes back with "?" in its place.
+    EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({"nome":"Conceição"})"), QStringLiteral("nome")), u"Concei??o");
+}
+
+TEST(RetornoLink, LeCentavosEDataEFalhaSemMembros)
+{
+    const auto r = cartao::LeRetornoLink(QStringLiteral(
+        R"({"id":"abc","shortUrl":"https://l.ink/x","price":123450,"expirationDate":"2024-05-10T14:30:00-03:00"})"));
+    EXPECT_EQ(r.id, u"abc");
+    EXPECT_EQ(r.price, 123450);
+    ASSERT_TRUE(r.expirationDate);
+    // A date with an offset is taken in UTC and not turned into local time.
+    EXPECT_EQ(r.expirationDate->ToQDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), u"10/05/2024 17:30");
+    EXPECT_FALSE(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":"50"})")).expirationDate);
+    EXPECT_EQ(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":"50"})")).price, 50);
+
+    const auto falha = [](const char* json) {
+        try {
+            cartao::LeRetornoLink(QString::fromUtf8(json));
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(falha(""), u"Retorno da API vazio. Por favor verifique.");
+    EXPECT_EQ(falha("   "), u"Retorno da API vazio. Por favor verifique.");
+    EXPECT_FALSE(falha("[]").isEmpty());
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u"})").isEmpty());
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":"12,5"})").isEmpty());
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":1,"expirationDate":"amanhã"})").isEmpty());
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":1)").isEmpty());
+}
+
+TEST(RetornoPagamento, ListaVaziaNadaGravaEItensVaziosNaoTemValor)
+{
+    EXPECT_FALSE(cartao::LeRetornoPagamentoIDLink(QStringLiteral(R"({"productId":"p","orders":[]})")).temPagamento);
+    const auto pago = cartao::LeRetornoPagamentoIDLink(QStringLiteral(
+        R"({"orders":[{"orderNumber":"ON1","payment":{"createdDate":"2024-01-02T03:04:05","status":"Paid","price":"990"}}]})"));
+    EXPECT_TRUE(pago.temPagamento);
+    EXPECT_EQ(pago.orderNumber, u"ON1");
+    EXPECT_EQ(pago.price, 990);
+    EXPECT_EQ(pago.createdDate.ToQDateTime().toString(Qt::ISODate), u"2024-01-02T03:04:05");
+
+    const auto semItens = cartao::LeRetornoPagamentoOrderNumber(QStringLiteral(
+        R"({"cart":{"items":[]},"payment":{"createdDate":"2024-01-02T03:04:05","finishedDate":"2024-01-02T03:05:00","status":"Paid"}})"));
+    EXPECT_FALSE(semItens.amount);
+    const auto semPreco = cartao::LeRetornoPagamentoOrderNumber(QStringLiteral(
+        R"({"cart":{"items":[{"name":"x"}]},"payment":{"createdDate":"2024-01-02T03:04:05","finishedDate":"2024-01-02T03:05:00","status":"Paid","brand":"Visa"}})"));
+    EXPECT_EQ(semPreco.amount, 0);
+    EXPECT_EQ(semPreco.brand, u"Visa");
+    EXPECT_EQ(semPreco.authorizationCode, u"");
+}
+
+TEST(RetornoTransacao, CapturaRecusadaPorStatus)
+{
+    EXPECT_EQ(cartao::LeStatusTransacao(QStringLiteral(R"({"status":3})")), 3);
+    EXPECT_EQ(cartao::MotivoRecusaCaptura(3), u"Transação não autorizada");
+    EXPECT_EQ(cartao::MotivoRecusaCaptura(1), u"Transação em processamento");
+    EXPECT_EQ(cartao::MotivoRecusaCaptura(6), u"Transação em processamento");
+    EXPECT_EQ(cartao::MotivoRecusaCaptura(8), u"Transação cancelada pelo cliente");
+    EXPECT_EQ(cartao::MotivoRecusaCaptura(2), u"");
+    EXPECT_EQ(cartao::MotivoRecusaCaptura(7), u"");
+    EXPECT_THROW(cartao::LeStatusTransacao(QStringLiteral(R"({"status":"pago"})")), Exception);
+}
+
+TEST(Conexao, MetodosOperacoesEObjetoDeErro)
+{
+    const std::pair<const char*, const char*> metodos[]
+        = {{"I", "POST"}, {"U", "PUT"}, {"G", "GET"}, {"D", "DELETE"}, {"P", "PATCH"}, {"X", "PATCH"}, {"Ix", "POST"}};
+    for (const auto& [letra, metodo] : metodos)
+        EXPECT_EQ(TQuorvaneCheckoutConn::RetornaMetodo(QString::fromUtf8(letra)), QString::fromUtf8(metodo));
+    EXPECT_EQ(TQuorvaneCheckoutConn::RetornaOperacao(QStringLiteral("D")), u"delete");
+    EXPECT_EQ(TQuorvaneCheckoutConn::RetornaOperacao(QStringLiteral("I")), u"insert");
+    EXPECT_EQ(TQuorvaneCheckoutConn::RetornaOperacao(QStringLiteral("X")), u"update");
+
+    EXPECT_EQ(cartao::TextoJson(TQuorvaneCheckoutConn::RetornaJsonErro(QStringLiteral("Erro \"x\"\nlinha"))),
+        QStringLiteral(R"({"errorCode":"404","status":"Erro","message":"Erro \"x\"\nlinha"})"));
+    EXPECT_EQ(cartao::TextoJson(TQuorvaneCheckoutConn::RetornaHeadJson(
+                  QStringLiteral("NF"), QStringLiteral("I"), QStringLiteral("42"))),
+        QStringLiteral(R"({"documento":"NF","operacao":"I","id_integracao":42})"));
+}
+
+TEST(Conexao, PagamentoExpiradoFabricadoComHoraLocalMarcadaZ)
+{
+    RelogioDeTeste relogio(EncodeDate(2024, 3, 9) + EncodeTime(21, 5, 7, 45).Value());
+    EXPECT_EQ(TQuorvaneCheckoutConn::RetornaJsonPagamentoExpirado(QStringLiteral("p-9")),
+        QStringLiteral(R"({"$id":"1","productId":"p-9","createdDate":"2024-03-09T21:05:07.045Z","orders":[{"$id":"2",)"
+                       R"("orderNumber":"","createdDate":"2024-03-09T21:05:07.045Z","payment":{"$id":"3","price":"0",)"
+                       R"("numberOfPayments":"1","createdDate":"2024-03-09T21:05:07.045Z","status":"EXPIRED"}}]})"));
+}
+
+TEST(Conexao, SituacaoDoLogPorStatusEUrlComUmaBarra)
+{
+    const std::pair<int, const char*> casos[] = {{200, "Integração Concluida"}, {299, "Integração Concluida"},
+        {300, "Integração Pendente (Cliente)"}, {414, "Integração Pendente (Cliente)"}, {415, "ERRO DESCONHECIDO"},
+        {499, "ERRO DESCONHECIDO"}, {500, "Integração Pendente (Servidor)"}, {511, "Integração Pendente (Servidor)"},
+        {512, "ERRO DESCONHECIDO"}, {0, "ERRO DESCONHECIDO"}, {10061, "Conexão Recusada (Servidor não está online)"}};
+    for (const auto& [status, situacao] : casos)
+        EXPECT_EQ(cartao::SituacaoPorStatus(status).situacao, QString::fromUtf8(situacao)) << status;
+    EXPECT_EQ(cartao::SituacaoPorStatus(200).resolveIntegracao, 0);
+    EXPECT_EQ(cartao::SituacaoPorStatus(404).resolveIntegracao, 1);
+    EXPECT_EQ(cartao::SituacaoPorStatus(10061).ultimaMensagem, u"Não Houve Integração");
+
+    EXPECT_EQ(cartao::UrlDoRecurso(QStringLiteral("http://h:1"), QStringLiteral("/api/v1/"), QString()),
+        u"http://h:1/api/v1");
+    EXPECT_EQ(cartao::UrlDoRecurso(QStringLiteral("http://h:1"), QStringLiteral("api"), QStringLiteral("id/payments")),
+        u"http://h:1/api/id/payments");
+    // An empty id stays an empty segment between the two slashes that join it.
+    EXPECT_EQ(cartao::UrlDoRecurso(QStringLiteral("http://h:1"), QStringLiteral("api"), QStringLiteral("/void")),
+        u"http://h:1/api//void");
+}
+
+TEST(ListasDeCampos, TamanhosChavesETipos)
+{
+    ASSERT_NE(ListaCamposTitulo, nullptr);
+    EXPECT_EQ(ListaCamposTitulo->Count(), 59);
+    EXPECT_EQ(ListaCamposImpressao->Count(), 1);
+    EXPECT_EQ(ListaCamposCedente->Count(), 11);
+    EXPECT_EQ(ListaCamposConta->Count(), 10);
+    EXPECT_EQ(ListaCamposConvenio->Count(), 15);
+
+    // The empty key finds the first of the entries without a column.
+    EXPECT_EQ(ListaCamposTitulo->Find(QString())->NomeColunaAPI(), u"TituloCodDesconto");
+    EXPECT_EQ(ListaCamposTitulo->IndexOf(QString()), 25);
+    EXPECT_EQ(ListaCamposTitulo->Strings(37), u"CODIGO_PROTESTO");
+    EXPECT_EQ(ListaCamposTitulo->Objects(37)->NomeColunaAPI(), u"titulocodprotesto");
+    EXPECT_EQ(ListaCamposTitulo->Objects(58)->NomeColunaAPI(), u"hibrido");
+    int money = 0, booleanos = 0, semColuna = 0;
+    for (int i = 0; i < ListaCamposTitulo->Count(); ++i) {
+        const TDeDadosParaJSON* e = ListaCamposTitulo->Objects(i);
+        EXPECT_EQ(ListaCamposTitulo->Strings(i), e->NomeColunaDataSet());
+        money += e->TipoDoCampoJSON() == TJSONTipoCampo::tpMoney;
+        booleanos += e->TipoDoCampoJSON() == TJSONTipoCampo::tpBoolean;
+        semColuna += e->NomeColunaDataSet().isEmpty();
+    }
+    EXPECT_EQ(money, 1);
+    EXPECT_EQ(booleanos, 1);
+    EXPECT_EQ(semColuna, 26);
+    EXPECT_EQ(ListaCamposTitulo->Find(QStringLiteral("VALOR"))->TipoDoCampoJSON(), TJSONTipoCampo::tpMoney);
+    EXPECT_EQ(ListaCamposImpressao->Find(QStringLiteral("TIPO_IMPRESSAO_PLUGBOLETO"))->TipoDoCampoJSON(),
+        TJSONTipoCampo::tpInteger);
+
+    // The last three lists carry only their keys.
+    const TDeDadosParaJSON* densidade = ListaCamposConvenio->Find(QStringLiteral("ConvenioDensidaDeRemessa"));
+    ASSERT_NE(densidade, nullptr);
+    EXPECT_EQ(densidade->TipoDoCampoJSON(), TJSONTipoCampo::tpInteger);
+    EXPECT_TRUE(densidade->NomeColunaAPI().isEmpty());
+    EXPECT_TRUE(densidade->NomeColunaDataSet().isEmpty());
+    EXPECT_EQ(
+        ListaCamposConta->Find(QStringLiteral("ContaValidacaoAtiva"))->TipoDoCampoJSON(), TJSONTipoCampo::tpBoolean);
+    EXPECT_EQ(ListaCamposCedente->Strings(10), u"CedenteEmail");
+
+    LiberaListasCamposJSON();
+    EXPECT_EQ(ListaCamposTitulo, nullptr);
+    CriaListasCamposJSON();
+    EXPECT_EQ(ListaCamposTitulo->Count(), 59);
+}
+
+} // namespace
+} // namespace karvo
