@@ -1,5 +1,7 @@
 // Starts the module when the host loads it. This unit stands above every area and is linked after all of
 // them, so its start-up runs once theirs have run.
+#include "orders/list/digitacao_pedido.h"
+#include "shell/conexoes.h"
 #include "shell/modulo.h"
 
 #include <cstdio>
@@ -8,7 +10,11 @@ namespace {
 
 struct Inicio {
     // Areas above the shell are wired into karvo::Conexoes() here, before the module starts.
-    Inicio() { karvo::InicializaModulo(); }
+    Inicio()
+    {
+        karvo::LigaDigitacaoPedido(karvo::Conexoes());
+        karvo::InicializaModulo();
+    }
     ~Inicio()
     {
         // Unloaded without LibExit: the host may already have torn its windows down, so the module's

@@ -1,7 +1,6 @@
 // A shipment of ten times the lines must print in at most twelve times the time: a paged guide, a
 // grouped single-pass certificate and a lot-marking certificate, each timed on 40 and on 400 lines, from
-// the host's preparation of its form to the end of the layout. The paged blocks reopen the plants'
-// inspection numbers at every page, the one cost that grows faster than the lines.
+// the host's preparation of its form to the end of the layout.
 #include "certificates/exportacoes.h"
 #include "tests/certificates/suporte/ambiente.h"
 

@@ -1,4 +1,5 @@
-// `./run boleto BANK FILE.pdf`: prints a demonstration title of a bank to a PDF file, no display needed.
+// `./run boleto BANK FILE.pdf [--pix]`: prints a demonstration title of a bank to a PDF file, no display
+// needed; with --pix the title also carries the QR code of a PIX charge location.
 #include "host/commands.h"
 
 #include "payments/boleto/cobranca.h"
@@ -62,16 +63,38 @@ std::unique_ptr<TTitulo> TituloDeDemonstracao(const QString& banco)
     return t;
 }
 
-int ImprimeBoleto(const QStringList& args)
+// A location the bank had already created for the title: its QR code is built again from it, so no
+// request leaves the machine.
+void ComPix(TTitulo& t)
 {
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: ./run boleto BANK FILE.pdf\n");
+    TEmissaoQrCode& e = t.EmissaoQrCode;
+    e.Gerar = 1;
+    e.ChavePIX = u"12345678000195"_qs;
+    e.RecebedorNome = u"Frigorifico Vale do Rio Verde"_qs;
+    e.RecebedorCidade = u"Lins"_qs;
+    e.RecebedorUF = u"SP"_qs;
+    e.RecebedorCEP = u"16400000"_qs;
+    e.idLocation = u"7436"_qs;
+    e.Location = u"pix.example.com/qr/v2/cobv/5b1f3c0e8a2d4e6f9b7c1d3e5f7a9b2c"_qs;
+    t.GerarLocationPix();
+}
+
+int ImprimeBoleto(const QStringList& argumentos)
+{
+    QStringList args = argumentos;
+    const bool pix = args.removeAll(u"--pix"_qs) > 0;
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: ./run boleto BANK FILE.pdf [--pix]\n");
         return 2;
     }
     try {
         auto t = TituloDeDemonstracao(args[0]);
+        if (pix)
+            ComPix(*t);
         GravaPdfDoBoleto(*t, args[1]);
         std::printf("%s\n", qPrintable(t->CodigoBarra().Codigo));
+        if (pix)
+            std::printf("%s\n", qPrintable(t->QRCodePix.QrCode));
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.Message()));
         return 1;
@@ -79,7 +102,9 @@ int ImprimeBoleto(const QStringList& args)
     return 0;
 }
 
-Registra registra{{u"boleto"_qs, u"boleto BANK FILE.pdf  prints a demonstration boleto of a bank"_qs, ImprimeBoleto}};
+Registra registra{{u"boleto"_qs,
+    u"boleto BANK FILE.pdf [--pix]  prints a demonstration boleto of a bank, with --pix its PIX QR code too"_qs,
+    ImprimeBoleto}};
 
 } // namespace
 } // namespace karvo::host

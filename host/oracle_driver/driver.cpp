@@ -16,6 +16,10 @@
 
 #include <sys/socket.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace karvo::host::ora {
 namespace {
 
@@ -302,18 +306,84 @@ std::shared_ptr<const Traducao> DriverOracle::traducao(const QString& oracle)
     return t;
 }
 
+namespace {
+
+// "1,5", "-,25", "12,": a number written with the session's decimal comma.
+bool NumeroComVirgula(const QByteArray& texto)
+{
+    qsizetype i = texto.startsWith('-') || texto.startsWith('+') ? 1 : 0;
+    bool digito = false, virgula = false;
+    for (; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9')
+            digito = true;
+        else if (c == ',' && !virgula)
+            virgula = true;
+        else
+            return false;
+    }
+    return digito && virgula;
+}
+
+bool TipoNumerico(Oid tipo)
+{
+    return tipo == 1700 || tipo == 20 || tipo == 21 || tipo == 23 || tipo == 700 || tipo == 701;
+}
+
+} // namespace
+
+char DriverOracle::separadorDecimal()
+{
+    ResultadoPg r{PQexec(conn_, "SELECT karvo_ora.separador_decimal()")};
+    if (PQresultStatus(r.r.get()) != PGRES_TUPLES_OK || PQntuples(r.r.get()) != 1)
+        return ',';
+    return PQgetvalue(r.r.get(), 0, 0)[0];
+}
+
 PGresult* DriverOracle::executa(const QString& sql, const Parametros& p, bool salvaguarda)
 {
     verificaConexao();
     const bool ponto = salvaguarda && emTransacao_;
     if (ponto)
         executaSimples(QStringLiteral("SAVEPOINT karvo_instrucao"));
-    std::vector<const char*> valores(p.valores.size());
-    for (std::size_t i = 0; i < p.valores.size(); ++i)
-        valores[i] = p.nulos[i] ? nullptr : p.valores[i].constData();
+    std::vector<QByteArray> textos = p.valores;
+    std::vector<Oid> tipos = p.tipos;
     const QByteArray texto = sql.toUtf8();
-    PGresult* r = PQexecParams(
-        conn_, texto.constData(), int(valores.size()), p.tipos.data(), valores.data(), nullptr, nullptr, 0);
+    PGresult* r = nullptr;
+    // Oracle reads "1,5" as a number where the statement wants one, with the session's ",." separators;
+    // the server only reads "1.5". Where an untyped text looks like such a number, the server is asked
+    // what the statement makes of each parameter, and the number parameters get the point.
+    const bool virgula = [&] {
+        for (std::size_t i = 0; i < textos.size(); ++i)
+            if (tipos[i] == 0 && !p.nulos[i] && NumeroComVirgula(textos[i]))
+                return true;
+        return false;
+    }();
+    if (virgula && separadorDecimal() == ',') {
+        r = PQprepare(conn_, "", texto.constData(), int(tipos.size()), tipos.data());
+        if (PQresultStatus(r) == PGRES_COMMAND_OK) {
+            PQclear(r);
+            r = nullptr;
+            ResultadoPg descricao{PQdescribePrepared(conn_, "")};
+            if (PQresultStatus(descricao.r.get()) == PGRES_COMMAND_OK) {
+                for (std::size_t i = 0; i < textos.size() && int(i) < PQnparams(descricao.r.get()); ++i) {
+                    const Oid inferido = PQparamtype(descricao.r.get(), int(i));
+                    if (tipos[i] == 0 && !p.nulos[i] && TipoNumerico(inferido) && NumeroComVirgula(textos[i])) {
+                        // As an exact number: "2,5" + 1 is 3.5 even where the server guessed a whole number.
+                        textos[i].replace(',', '.');
+                        tipos[i] = 1700;
+                    }
+                }
+            }
+        }
+    }
+    if (!r) {
+        std::vector<const char*> valores(textos.size());
+        for (std::size_t i = 0; i < textos.size(); ++i)
+            valores[i] = p.nulos[i] ? nullptr : textos[i].constData();
+        r = PQexecParams(
+            conn_, texto.constData(), int(valores.size()), tipos.data(), valores.data(), nullptr, nullptr, 0);
+    }
     const auto estado = PQresultStatus(r);
     if (estado == PGRES_COMMAND_OK || estado == PGRES_TUPLES_OK) {
         if (ponto)
@@ -423,7 +493,13 @@ namespace karvo::host {
 void registraDriverOracle()
 {
     static const bool registrado = [] {
-        QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverOracle), new QSqlDriverCreator<ora::DriverOracle>);
+        auto* criador = new QSqlDriverCreator<ora::DriverOracle>;
+#if defined(__SANITIZE_ADDRESS__)
+        // Qt's registry owns the creator and frees it with the application object; a process that
+        // has none keeps it to its end, which is not a leak.
+        __lsan_ignore_object(criador);
+#endif
+        QSqlDatabase::registerSqlDriver(QString::fromLatin1(kDriverOracle), criador);
         return true;
     }();
     (void)registrado;

@@ -70,6 +70,7 @@ public:
 private:
     char rotina(const QString& esquema, const QString& nome) override;
     void verificaConexao();
+    char separadorDecimal(); // the session's, as its NLS settings give it
     void perdeuConexao();
 
     PGconn* conn_ = nullptr;

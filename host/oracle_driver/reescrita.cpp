@@ -504,18 +504,22 @@ void Rowid(Nivel& nivel)
     }
 }
 
-// The placeholder that an untyped parameter takes before IS NULL gets a type.
-void TipoAntesDeIsNull(Nivel& nivel)
+// A placeholder that is the whole operand of IS [NOT] NULL has no type the server could infer from
+// its neighbours; the parameter is then sent typed (as text when the value is untyped text). A cast
+// in the text would turn a numeric parameter that an operator takes first ("1 + $1 IS NULL") into text.
+void TipoAntesDeIsNull(Nivel& nivel, Contexto& ctx)
 {
+    static const char* const operadores[] = {"+", "-", "*", "/", "||", "%", "**"};
     for (std::size_t i = 0; i + 1 < nivel.size(); ++i) {
-        if (!nivel[i].grupo && nivel[i].token.tipo == Tipo::Simbolo && nivel[i].token.texto.startsWith('$')
-            && nivel[i + 1].palavra("IS")) {
-            const bool espaco = nivel[i].token.espacoAntes;
-            No valor = nivel[i];
-            nivel[i] = Grupo({Palavra(QStringLiteral("CAST")),
-                Grupo({valor, Palavra(QStringLiteral("AS")), Palavra(QStringLiteral("text"))})});
-            nivel[i].token.espacoAntes = espaco;
-        }
+        const No& no = nivel[i];
+        if (no.grupo || no.token.tipo != Tipo::Simbolo || !no.token.texto.startsWith('$')
+            || !nivel[i + 1].palavra("IS"))
+            continue;
+        if (i > 0 && std::any_of(std::begin(operadores), std::end(operadores), [&](const char* op) {
+                return nivel[i - 1].simbolo(op);
+            }))
+            continue;
+        ctx.textoAntesDeIs.push_back(no.token.texto.mid(1).toInt() - 1);
     }
 }
 
@@ -627,7 +631,7 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
         }
     }
     if (!ctx.bloco)
-        TipoAntesDeIsNull(nivel);
+        TipoAntesDeIsNull(nivel, ctx);
     Rowid(nivel);
     AliasDeSubconsultas(nivel, ctx);
     SetSemQualificador(nivel);

@@ -16,11 +16,13 @@ QSqlError ErroQt(const ErroOracle& e)
         QStringLiteral("ORA-%1").arg(e.codigo(), 5, 10, QLatin1Char('0')));
 }
 
-// Server column names in Oracle's case: unquoted names come back in upper case.
-QString NomeDaColuna(const char* nome)
+constexpr Oid kTexto = 25;
+
+// Server column names in Oracle's case: unquoted names come back in upper case, quoted ones as written.
+QString NomeDaColuna(const char* nome, const QStringList& citados)
 {
     const QString s = QString::fromUtf8(nome);
-    return s == s.toLower() ? s.toUpper() : s;
+    return s == s.toLower() && !citados.contains(s) ? s.toUpper() : s;
 }
 
 } // namespace
@@ -46,7 +48,8 @@ bool ResultadoOracle::savePrepare(const QString& sql)
     // quotes and comments, and it does not know Oracle's names.
     Tokens tokens;
     try {
-        tokens = Tokeniza(sql);
+        if (!EhPedidoDePapel(sql))
+            tokens = Tokeniza(sql);
     } catch (const ErroOracle& e) {
         setLastError(ErroQt(e));
         return false;
@@ -143,11 +146,14 @@ void ResultadoOracle::executaConsulta(const Traducao& t)
         p.nulos.push_back(v.nulo);
         p.tipos.push_back(v.tipo);
     }
+    for (int k : t.textoAntesDeIs)
+        if (k >= 0 && k < int(p.tipos.size()) && p.tipos[std::size_t(k)] == 0)
+            p.tipos[std::size_t(k)] = kTexto;
     resultado_.r.reset(driver()->executa(t.sql, p, !t.semSalvaguarda));
     if (PQresultStatus(resultado_.r.get()) == PGRES_TUPLES_OK && t.especie == Especie::Consulta) {
         setSelect(true);
         linhas_ = PQntuples(resultado_.r.get());
-        preparaRegistro();
+        preparaRegistro(t.nomesCitados);
     } else {
         const char* n = PQcmdTuples(resultado_.r.get());
         afetadas_ = n && *n ? atoi(n) : 0;
@@ -249,7 +255,7 @@ void ResultadoOracle::definePapel(const Traducao& t)
     }
 }
 
-void ResultadoOracle::preparaRegistro()
+void ResultadoOracle::preparaRegistro(const QStringList& citados)
 {
     PGresult* r = resultado_.r.get();
     const int n = PQnfields(r);
@@ -257,7 +263,7 @@ void ResultadoOracle::preparaRegistro()
     for (int i = 0; i < n; ++i) {
         const QMetaType tipo = TipoQt(PQftype(r, i));
         tipos_.push_back(tipo);
-        QSqlField campo(NomeDaColuna(PQfname(r, i)), tipo);
+        QSqlField campo(NomeDaColuna(PQfname(r, i), citados), tipo);
         const int mod = PQfmod(r, i);
         if (PQftype(r, i) == 1700 && mod >= 4) {
             campo.setLength(((mod - 4) >> 16) & 0xffff);

@@ -34,7 +34,7 @@ private:
     void executaConsulta(const Traducao& t);
     void executaBloco(const Traducao& t);
     void definePapel(const Traducao& t);
-    void preparaRegistro();
+    void preparaRegistro(const QStringList& citados);
 
     ResultadoPg resultado_;
     QString preparado_;

@@ -4,6 +4,8 @@
 #include "host/oracle_driver/erro_oracle.h"
 #include "host/oracle_driver/reescrita.h"
 
+#include <optional>
+
 namespace karvo::host::ora {
 namespace {
 
@@ -19,21 +21,73 @@ bool InicioDeBloco(const Tokens& tokens)
     return !tokens.empty() && (tokens.front().palavra("BEGIN") || tokens.front().palavra("DECLARE"));
 }
 
-// SET ROLE papel [IDENTIFIED BY senha]
-Traducao DefinePapel(const Tokens& tokens)
+// SET ROLE papel [IDENTIFIED BY senha], read from the text itself rather than from tokens: a password
+// may start with a digit or hold any character, and it must not reach a tokenizer's error either.
+struct PedidoDePapel {
+    QString papel;
+    bool comSenha = false;
+    QString senha;
+    qsizetype inicioDaSenha = -1;
+};
+
+std::optional<PedidoDePapel> LePedidoDePapel(const QString& texto)
 {
-    Traducao t;
-    t.especie = Especie::DefinePapel;
-    if (tokens.size() < 3 || (tokens[2].tipo != Tipo::Palavra && tokens[2].tipo != Tipo::Citado))
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    auto brancos = [&] {
+        const qsizetype antes = i;
+        while (i < n && texto[i].isSpace())
+            ++i;
+        return i > antes;
+    };
+    auto palavra = [&](QLatin1StringView esperada) {
+        if (texto.mid(i, esperada.size()).compare(esperada, Qt::CaseInsensitive) != 0)
+            return false;
+        const qsizetype fim = i + esperada.size();
+        if (fim < n && !texto[fim].isSpace() && texto[fim] != QLatin1Char(';'))
+            return false;
+        i = fim;
+        return true;
+    };
+    brancos();
+    if (!palavra(QLatin1StringView("SET")) || !brancos() || !palavra(QLatin1StringView("ROLE")))
+        return std::nullopt;
+    PedidoDePapel pedido;
+    brancos();
+    if (i < n && texto[i] == QLatin1Char('"')) {
+        const qsizetype fim = texto.indexOf(QLatin1Char('"'), i + 1);
+        if (fim < 0)
+            throw ErroOracle(1740, QStringLiteral("missing double quote in identifier"));
+        pedido.papel = texto.mid(i + 1, fim - i - 1).toLower();
+        i = fim + 1;
+    } else {
+        const qsizetype inicio = i;
+        while (i < n
+            && (texto[i].isLetterOrNumber() || texto[i] == QLatin1Char('_') || texto[i] == QLatin1Char('$')
+                || texto[i] == QLatin1Char('#')))
+            ++i;
+        pedido.papel = texto.mid(inicio, i - inicio).toLower();
+    }
+    if (pedido.papel.isEmpty())
         throw ErroOracle(1919, QStringLiteral("role does not exist"));
-    t.papel = tokens[2].tipo == Tipo::Citado ? tokens[2].texto.toLower() : tokens[2].texto.toLower();
-    if (tokens.size() == 3)
-        return t;
-    if (tokens.size() != 6 || !tokens[3].palavra("IDENTIFIED") || !tokens[4].palavra("BY"))
+    brancos();
+    while (i < n && (texto[i] == QLatin1Char(';') || texto[i] == QLatin1Char('/') || texto[i].isSpace()))
+        ++i;
+    if (i == n)
+        return pedido;
+    if (!palavra(QLatin1StringView("IDENTIFIED")) || !brancos() || !palavra(QLatin1StringView("BY")) || !brancos())
         throw ErroOracle(933, QStringLiteral("SQL command not properly ended"));
-    t.papelComSenha = true;
-    t.senhaPapel = tokens[5].texto;
-    return t;
+    pedido.comSenha = true;
+    pedido.inicioDaSenha = i;
+    QString senha = texto.mid(i).trimmed();
+    if (senha.endsWith(QLatin1Char(';')))
+        senha = senha.chopped(1).trimmed();
+    if (senha.size() >= 2 && senha.startsWith(QLatin1Char('"')) && senha.endsWith(QLatin1Char('"')))
+        senha = senha.mid(1, senha.size() - 2);
+    if (senha.isEmpty())
+        throw ErroOracle(988, QStringLiteral("missing or invalid password(s)"));
+    pedido.senha = senha;
+    return pedido;
 }
 
 // ALTER SESSION SET NLS_X = 'valor' ...: the session setting karvo.nls_x, which the support functions read.
@@ -58,23 +112,46 @@ Traducao AlteraSessao(const Tokens& tokens)
 
 } // namespace
 
+bool EhPedidoDePapel(const QString& oracle)
+{
+    try {
+        return LePedidoDePapel(oracle).has_value();
+    } catch (const ErroOracle&) {
+        return true; // a role request, badly written: its error comes when it runs
+    }
+}
+
 QString TextoParaRastro(const QString& oracle)
 {
     // The password is whatever follows IDENTIFIED BY; only the words before it are kept.
-    Tokens tokens;
     try {
-        tokens = Tokeniza(oracle);
+        if (const auto pedido = LePedidoDePapel(oracle); pedido && pedido->comSenha)
+            return oracle.left(pedido->inicioDaSenha) + QLatin1String("********");
     } catch (const ErroOracle&) {
-        return oracle;
     }
-    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-        if (tokens[i].palavra("IDENTIFIED") && tokens[i + 1].palavra("BY"))
-            return oracle.left(tokens[i + 1].posicao + 2) + QLatin1String(" ********");
-    return oracle;
+    try {
+        const Tokens tokens = Tokeniza(oracle);
+        for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+            if (tokens[i].palavra("IDENTIFIED") && tokens[i + 1].palavra("BY"))
+                return oracle.left(tokens[i + 1].posicao + 2) + QLatin1String(" ********");
+        return oracle;
+    } catch (const ErroOracle&) {
+        // Not even tokens: nothing after the word may be shown.
+        const qsizetype onde = oracle.indexOf(QLatin1String("IDENTIFIED"), 0, Qt::CaseInsensitive);
+        return onde < 0 ? oracle : oracle.left(onde + 10) + QLatin1String(" ********");
+    }
 }
 
 Traducao Traduz(const QString& oracle, Catalogo& catalogo)
 {
+    if (auto pedido = LePedidoDePapel(oracle)) {
+        Traducao t;
+        t.especie = Especie::DefinePapel;
+        t.papel = std::move(pedido->papel);
+        t.papelComSenha = pedido->comSenha;
+        t.senhaPapel = std::move(pedido->senha);
+        return t;
+    }
     Tokens tokens = Tokeniza(oracle);
     const bool bloco = InicioDeBloco(tokens);
     TiraTerminador(tokens, bloco);
@@ -83,8 +160,6 @@ Traducao Traduz(const QString& oracle, Catalogo& catalogo)
     const Token& primeira = tokens.front();
     if (primeira.palavra("ALTER") && tokens.size() > 2 && tokens[1].palavra("SESSION") && tokens[2].palavra("SET"))
         return AlteraSessao(tokens);
-    if (primeira.palavra("SET") && tokens.size() > 1 && tokens[1].palavra("ROLE"))
-        return DefinePapel(tokens);
     if (tokens.size() <= 2 && (primeira.palavra("COMMIT") || primeira.palavra("ROLLBACK"))) {
         Traducao t;
         t.especie = primeira.palavra("COMMIT") ? Especie::Commit : Especie::Rollback;
@@ -112,6 +187,11 @@ Traducao Traduz(const QString& oracle, Catalogo& catalogo)
     ctx.ddl = primeira.palavra("CREATE") || primeira.palavra("ALTER");
     Reescreve(nivel, ctx);
     t.sql = Escreve(Achata(nivel));
+    t.textoAntesDeIs = std::move(ctx.textoAntesDeIs);
+    for (const Token& token : tokens)
+        if (token.tipo == Tipo::Citado && token.texto == token.texto.toLower() && token.texto != token.texto.toUpper()
+            && !t.nomesCitados.contains(token.texto))
+            t.nomesCitados << token.texto;
     return t;
 }
 

@@ -35,13 +35,21 @@ struct Traducao {
     std::vector<int> parametroDaOcorrencia; // for each occurrence, its index in parametrosBloco
     bool blocoTerminaTransacao = false;     // the block holds a COMMIT or ROLLBACK
     bool semSalvaguarda = false;            // SAVEPOINT and ROLLBACK TO manage savepoints themselves
-    QString papel;                          // DefinePapel: the role, lower case
-    bool papelComSenha = false;             // DefinePapel: IDENTIFIED BY follows
-    QString senhaPapel;                     // DefinePapel: never cached, traced or shown
+    // Occurrences that stand alone before IS [NOT] NULL, where the server cannot tell the type of an
+    // untyped text: they are sent as text.
+    std::vector<int> textoAntesDeIs;
+    // Names written quoted in lower case: Oracle gives such a column its name as written.
+    QStringList nomesCitados;
+    QString papel;              // DefinePapel: the role, lower case
+    bool papelComSenha = false; // DefinePapel: IDENTIFIED BY follows
+    QString senhaPapel;         // DefinePapel: never cached, traced or shown
 };
 
 // Raises ErroOracle for text that is not Oracle or that the driver does not know how to run.
 Traducao Traduz(const QString& oracle, Catalogo& catalogo);
+
+// SET ROLE ...: a statement without placeholders, whose password no tokenizer may read.
+bool EhPedidoDePapel(const QString& oracle);
 
 // The statement as the trace records it: unchanged, except that a role password is masked.
 QString TextoParaRastro(const QString& oracle);

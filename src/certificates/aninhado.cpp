@@ -70,31 +70,16 @@ private:
 
     void item()
     {
-        TQuery* q = f.Q_Relatorio;
-        const ColunasItem& c = L.itens;
-        const double peso = Numero(q, "PESO");
-        const double quantidade = Numero(q, "QUANTIDADE");
-        folha.imprime(c.descricao, Texto(q, "DESCRICAO"));
-        folha.imprime(c.peso, Peso(peso));
-        folha.imprime(c.quantidade, Quantidade(quantidade, c.larguraQuantidade));
-        folha.imprime(c.natureza, Texto(q, "NATUREZA_VOLUME"));
+        ImprimeLinhaItem(folha, f.Q_Relatorio, L.itens, 0);
         if (L.validade && f.CheckBox1) {
-            const QString validade = Trim(Texto(q, "producao_validade_produto"));
+            const QString validade = Trim(Texto(f.Q_Relatorio, "producao_validade_produto"));
             if (!validade.isEmpty()) {
                 ++folha.linha;
                 folha.imprime(
-                    c.descricao, validade + ReplicaCaractere(QLatin1Char('*'), L.largura - int(validade.size())));
+                    L.itens.descricao, validade + ReplicaCaractere(QLatin1Char('*'), L.largura - int(validade.size())));
             }
         }
-        folha.soma(peso, quantidade);
-        q->Next();
-        folha.ultimaLinhaItem = folha.linha;
-        ++folha.linha;
-        f.ConsignatarioAlternativo = ref.consignatario;
-        f.DestinoAlternativo = ref.destino;
-        f.QuantidadePagina = folha.quantidade;
-        f.PesoPagina = folha.peso;
-        VerificaConsignatarioDestinoDiversos(f);
+        AvancaLinhaItem(f, folha, ref);
     }
 
     QString textoObservacao() const
@@ -120,10 +105,8 @@ private:
 
     void bloco(Ocasiao ocasiao)
     {
-        if (L.reabreSif) {
-            f.Q_SIF->Close();
-            f.Q_SIF->Open();
-        }
+        if (L.reabreSif)
+            sifs_.numeros(f.Q_SIF);
         Bloco b;
         b.f = &f;
         b.ref = &ref;
@@ -140,6 +123,7 @@ private:
     bool comestivel_;
     Folha folha;
     Referencias ref;
+    SifsDaImpressao sifs_;
 };
 
 } // namespace

@@ -24,7 +24,7 @@ struct LayoutAninhado {
     bool continuaNaUltimaLinhaItem = false; // a break among item rows marks the last line printed
     bool validade = false;                  // a validity row under an item when asked for
     bool tag6111 = false;
-    bool reabreSif = false; // the block reopens Q_SIF
+    bool reabreSif = false; // the first block reopens Q_SIF
     std::span<const Campo> bloco;
 };
 

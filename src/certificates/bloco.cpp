@@ -1,6 +1,20 @@
 #include "certificates/bloco.h"
 
+#include "platform/data/query.h"
+
 namespace karvo::certificados {
+
+const QStringList& SifsDaImpressao::numeros(TQuery* sif)
+{
+    if (!lidos_) {
+        sif->Close();
+        sif->Open();
+        for (sif->First(); !sif->Eof(); sif->Next())
+            numeros_ << Texto(sif, "SIF");
+        lidos_ = true;
+    }
+    return numeros_;
+}
 
 void Imprime(TRDprint& rd, std::span<const Campo> campos, const Bloco& b)
 {

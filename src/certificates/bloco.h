@@ -27,6 +27,18 @@ struct Referencias {
     TDateTime emissao;
 };
 
+// The plants' inspection numbers that the page blocks of one print list. The first block closes and
+// reopens `Q_SIF`; the later ones list the rows it fetched, since nothing a print does changes the
+// invoices and products they come from, and a query per page would grow with the square of the lines.
+class SifsDaImpressao {
+public:
+    const QStringList& numeros(TQuery* sif);
+
+private:
+    bool lidos_ = false;
+    QStringList numeros_;
+};
+
 // Everything a page block reads.
 struct Bloco {
     const Form* f = nullptr;
@@ -38,8 +50,9 @@ struct Bloco {
     int deslocamento = 0; // added to every column
     bool metodoC = false;
     bool comestivel = true;
-    int dadosCertificado = 0; // IMPRIME_DADOS_CERTIFICADO of the firm
-    QString notaFechada;      // the invoice a block closes, when it closes one
+    int dadosCertificado = 0;        // IMPRIME_DADOS_CERTIFICADO of the firm
+    QString notaFechada;             // the invoice a block closes, when it closes one
+    SifsDaImpressao* sifs = nullptr; // the print's inspection numbers; none: `Q_SIF` is reopened
 
     // Column of the report's current row.
     QString col(const char* coluna) const { return Texto(f->Q_Relatorio, coluna); }

@@ -75,8 +75,12 @@ void Paginado::quebraPagina()
 
 void Paginado::item()
 {
-    TQuery* q = f.Q_Relatorio;
-    const ColunasItem& c = L.itens;
+    ImprimeLinhaItem(folha, f.Q_Relatorio, L.itens, deslocamento);
+    AvancaLinhaItem(f, folha, ref);
+}
+
+void ImprimeLinhaItem(Folha& folha, TQuery* q, const ColunasItem& c, int deslocamento)
+{
     const double peso = Numero(q, "PESO");
     const double quantidade = Numero(q, "QUANTIDADE");
     folha.imprime(deslocamento + c.descricao, Texto(q, "DESCRICAO"));
@@ -84,7 +88,11 @@ void Paginado::item()
     folha.imprime(deslocamento + c.quantidade, Quantidade(quantidade, c.larguraQuantidade));
     folha.imprime(deslocamento + c.natureza, Texto(q, "NATUREZA_VOLUME"));
     folha.soma(peso, quantidade);
-    q->Next();
+}
+
+void AvancaLinhaItem(Form& f, Folha& folha, const Referencias& ref)
+{
+    f.Q_Relatorio->Next();
     folha.ultimaLinhaItem = folha.linha;
     ++folha.linha;
     f.ConsignatarioAlternativo = ref.consignatario;
@@ -122,10 +130,12 @@ void Paginado::observacoes()
     }
 }
 
-void BlocoDoFormulario(Form& f, std::span<const Campo> campos, TRDprint& rd, bool somasDaPagina)
+void BlocoDoFormulario(Paginado& p, std::span<const Campo> campos, bool somasDaPagina)
 {
+    Form& f = p.f;
     Bloco b;
     b.f = &f;
+    b.sifs = &p.sifs;
     b.metodoC = MetodoC();
     if (somasDaPagina && b.metodoC) {
         f.TotalQuantidade = f.QuantidadePagina;
@@ -140,19 +150,17 @@ void BlocoDoFormulario(Form& f, std::span<const Campo> campos, TRDprint& rd, boo
     b.quantidade = f.TotalQuantidade;
     b.deslocamento = f.DeslocamentoColuna;
     b.dadosCertificado = int(Inteiro(f.Q_Verifica_Imprime_Dados, "IMPRIME_DADOS_CERTIFICADO"));
-    Imprime(rd, campos, b);
+    Imprime(*f.RDprint1, campos, b);
 }
 
 namespace {
 
 QStringList Sifs(const Bloco& b, QChar juncao)
 {
-    TQuery* sif = b.f->Q_SIF;
-    sif->Close();
-    sif->Open();
+    SifsDaImpressao proprios;
     QStringList r;
-    for (sif->First(); !sif->Eof(); sif->Next())
-        r << juncao + Texto(sif, "SIF");
+    for (const QString& numero : (b.sifs ? *b.sifs : proprios).numeros(b.f->Q_SIF))
+        r << juncao + numero;
     return r;
 }
 

@@ -56,6 +56,7 @@ public:
     Folha folha;
     int deslocamento = 0;
     Referencias ref; // print consignee, destination, sender, shipper and issue date
+    SifsDaImpressao sifs;
 
 private:
     void quebraPagina();
@@ -63,14 +64,21 @@ private:
     void observacoes();
 };
 
+// An item line of the paged drivers: the row's description, weight, quantity and kind of package at the
+// item columns shifted by `deslocamento`, its sums added to the sheet's.
+void ImprimeLinhaItem(Folha& folha, TQuery* relatorio, const ColunasItem& colunas, int deslocamento);
+// After an item line: the next row, the next line, the print's pair and the sheet's sums written to the
+// form, and the consignee and destination decision.
+void AvancaLinhaItem(Form& f, Folha& folha, const Referencias& ref);
+
 // The form's own page blocks: they print the host's totals at columns shifted by `DeslocamentoColuna`;
 // with `somasDaPagina`, under "METODO_C" the totals become the page sums first.
-void BlocoDoFormulario(Form& f, std::span<const Campo> campos, TRDprint& rd, bool somasDaPagina = true);
-// The inspection numbers of the plants: `Q_SIF` reopened, one text per row.
+void BlocoDoFormulario(Paginado& p, std::span<const Campo> campos, bool somasDaPagina = true);
+// The inspection numbers of the plants, one text per row of `Q_SIF`.
 QStringList SifsComEspaco(const Bloco& b);
 QStringList SifsComVirgula(const Bloco& b);
 // The lower block of the guides whose firm prints its invoice data (`ImprimeRodapeGuia`).
-void ImprimeRodapeGuia(Form& f);
+void ImprimeRodapeGuia(Paginado& p);
 // That block when the firm prints invoice data without freight, else the layout's own.
 bool UsaRodapeGuia(Form& f);
 

@@ -143,6 +143,15 @@ void PassoUnico::regua()
     ++folha.linha;
 }
 
+void ImprimeLinhaPreenchida(Folha& folha, int coluna, QString& texto)
+{
+    if (texto.size() < 126)
+        texto += ReplicaTexto(QStringLiteral("X"), 126 - int(texto.size()));
+    folha.imprime(coluna, RemoveQuebraLinha(Trim(texto.left(126))));
+    texto.remove(0, 126);
+    ++folha.linha;
+}
+
 void Observacao::fecha(PassoUnico& p)
 {
     if (!segue(p) && p.cheia())

@@ -123,6 +123,10 @@ private:
     std::span<const Campo> bloco_;
 };
 
+// Prints the next 126 characters of `texto`, filled out with "X" when fewer remain, trimmed and without
+// line breaks, at `coluna` of the sheet's current line, and takes them off the text.
+void ImprimeLinhaPreenchida(Folha& folha, int coluna, QString& texto);
+
 // Observation in chunks: in a loop while text remains, or a fixed number of chunks cut from the text
 // as it stands (their tests on its trimmed length).
 class ObservacaoPedacos : public Observacao {

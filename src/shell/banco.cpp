@@ -230,6 +230,8 @@ void InsereClausulaIn(int chave, const QVariant& valor)
     switch (tipo) {
     case QMetaType::Short:
     case QMetaType::Int:
+    case QMetaType::LongLong: // order numbers outgrow 32 bits
+    case QMetaType::Long:
     case QMetaType::Float:
     case QMetaType::Double:
     case QMetaType::UChar:

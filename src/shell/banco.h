@@ -47,7 +47,7 @@ bool RegistroAlterado(const TDataSet* query);
 
 // The session's scratch key lists in KARVO.CLAUSULA_IN. No commit of their own.
 void LimpaClausulaIn(int chave);
-// Numbers go to NUMERO, dates to DATA, text to CARACTER; any other value raises
+// Numbers (64-bit integers included) go to NUMERO, dates to DATA, text to CARACTER; any other value raises
 // "Tipo de dado inválido!" before anything runs.
 void InsereClausulaIn(int chave, const QVariant& valor);
 

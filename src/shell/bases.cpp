@@ -73,13 +73,13 @@ TF_Global_Form5::TF_Global_Form5(QWidget* owner, const QString& name)
     coluna->addWidget(ToolBar1);
     coluna->addWidget(Bevel_Panel);
     Panel_TopToolBar->setFixedHeight(2);
+    cliente_ = new TPanel(this, QStringLiteral("Panel_Client"));
+    SetContent(Column{Panel_ToolBar, Grow{cliente_}});
 }
 
 void TF_Global_Form5::SetClient(const layout::Item& content)
 {
-    auto* corpo = new TPanel(this, QStringLiteral("Panel_Client"));
-    corpo->SetContent(content);
-    SetContent(Column{Panel_ToolBar, Grow{corpo}});
+    cliente_->SetContent(content);
 }
 
 TF_Single_Form5::TF_Single_Form5(QWidget* owner, const QString& name)
@@ -179,6 +179,8 @@ TFilter::TFilter(QWidget* owner, const QString& name)
     B_OK->OnClick = [this] { B_OKClick(); };
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
+    cliente_ = new TPanel(this, QStringLiteral("Panel_Client"));
+    SetContent(Column{Panel_ToolBar, Grow{cliente_}});
 }
 
 void TFilter::B_OKClick()
@@ -198,9 +200,7 @@ void TFilter::FormKeyPress(QChar& key)
 
 void TFilter::SetClient(const layout::Item& content)
 {
-    auto* corpo = new TPanel(this, QStringLiteral("Panel_Client"));
-    corpo->SetContent(content);
-    SetContent(Column{Panel_ToolBar, Grow{corpo}});
+    cliente_->SetContent(content);
 }
 
 } // namespace karvo

@@ -34,6 +34,9 @@ public:
 
     // The tool bar on top, the form's own content below it.
     void SetClient(const layout::Item& content);
+
+private:
+    TPanel* cliente_ = nullptr;
 };
 
 class TF_Single_Form5 : public TF_Global_Form5 {
@@ -79,6 +82,9 @@ public:
     void B_CancelaClick();
     void FormKeyPress(QChar& key);
     void SetClient(const layout::Item& content);
+
+private:
+    TPanel* cliente_ = nullptr;
 };
 
 } // namespace karvo

@@ -1,6 +1,7 @@
 #include "shell/conexoes.h"
 
 #include "shell/banco.h"
+#include "shell/formularios.h"
 
 namespace karvo {
 
@@ -8,7 +9,11 @@ TF_DigitacaoPedido* F_DigitacaoPedido = nullptr;
 
 ConexoesDoModulo& Conexoes()
 {
-    static ConexoesDoModulo conexoes{.DataHoraServidor = [] { return DataHoraServidor(); }};
+    static ConexoesDoModulo conexoes = [] {
+        ConexoesDoModulo c{.DataHoraServidor = [] { return DataHoraServidor(); }};
+        LigaFormulariosDoShell(c);
+        return c;
+    }();
     return conexoes;
 }
 

@@ -41,12 +41,12 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const QString& name)
     barra->addWidget(ToolBar1);
 
     Novo1 = PopupMenu1->Add(
-        QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), [this] { B_Novo->Click(); });
+        QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert), [this] { Novo1Click(); });
     Grava1 = PopupMenu1->Add(QStringLiteral("Grava1"), QStringLiteral("&Grava"),
-        QKeySequence(Qt::ControlModifier | Qt::Key_S), [this] { B_Grava->Click(); });
+        QKeySequence(Qt::ControlModifier | Qt::Key_S), [this] { Grava1Click(); });
     PopupMenu1->AddSeparator();
     Sair1 = PopupMenu1->Add(
-        QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape), [this] { B_Sair->Click(); });
+        QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape), [this] { Sair1Click(); });
     Adiciona1 = PopupMenu2->Add(QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
     Modifica1 = PopupMenu2->Add(QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), QKeySequence(Qt::Key_Return));
     Exclui1 = PopupMenu2->Add(
@@ -60,6 +60,8 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const QString& name)
     OnActivate = [this] { FormActivate(); };
     OnClose = [this](TCloseAction& a) { FormClose(a); };
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
+    cliente_ = new TPanel(this, QStringLiteral("Panel_Client"));
+    SetContent(Column{Panel_ToolBar, Grow{cliente_}});
     FormCreate();
 }
 
@@ -89,9 +91,7 @@ QString TF_DetailGrid5::IDS_1()
 
 void TF_DetailGrid5::SetClient(const layout::Item& content)
 {
-    auto* corpo = new TPanel(this, QStringLiteral("Panel_Client"));
-    corpo->SetContent(content);
-    SetContent(Column{Panel_ToolBar, Grow{corpo}});
+    cliente_->SetContent(content);
 }
 
 void TF_DetailGrid5::FormCreate()
@@ -219,6 +219,28 @@ void TF_DetailGrid5::FormActivate()
         g->setReadOnly(true);
     }
     SaveObjectsNow = SaveObjectsIns = SaveObjectsUpd = SaveObjectsDel = false;
+}
+
+void TF_DetailGrid5::ConsultaRegistro(TQuery& MTable)
+{
+    MainTable = &MTable;
+    // Each of the four gets its own state back, also when the showing fails.
+    struct Devolve {
+        TF_DetailGrid5& f;
+        bool grava, novo, grava1, novo1;
+        ~Devolve()
+        {
+            f.B_Grava->SetEnabled(grava);
+            f.B_Novo->SetEnabled(novo);
+            f.Grava1->SetEnabled(grava1);
+            f.Novo1->SetEnabled(novo1);
+        }
+    } devolve{*this, B_Grava->Enabled(), B_Novo->Enabled(), Grava1->Enabled(), Novo1->Enabled()};
+    B_Grava->SetEnabled(false);
+    B_Novo->SetEnabled(false);
+    Grava1->SetEnabled(false);
+    Novo1->SetEnabled(false);
+    ShowModal();
 }
 
 void TF_DetailGrid5::ExcluiRegistro(TQuery& MTable, bool Pergunta, int& Retorno)

@@ -75,12 +75,16 @@ public:
     void B_GravaClick();
     void B_NovoClick();
     void B_SairClick();
+    void Grava1Click() { B_Grava->Click(); }
+    void Novo1Click() { B_Novo->Click(); }
+    void Sair1Click() { B_Sair->Click(); }
 
     // Lays out the tool bar on top and the editor's own content below.
     void SetClient(const layout::Item& content);
     int SavedCount() const { return SavedObjectsCount; }
 
 private:
+    TPanel* cliente_ = nullptr;
     void leDireitos();
     void desfazTrava();
     void salva(QObject* o, const QString& classe, bool enabled, bool readOnly);

@@ -4,15 +4,26 @@
 #include "platform/forms/layout.h"
 #include "platform/grid/dataset_source.h"
 #include "platform/values/errors.h"
+#include "shell/aplicacao.h"
 #include "shell/bases.h"
 #include "shell/filtro.h"
+#include "shell/listagem.h"
+#include "shell/preview.h"
 
 #include <QtWidgets/QBoxLayout>
 
 namespace karvo {
 
-std::function<void(const PedidoDeListagem&)> MostraListagem
-    = [](const PedidoDeListagem&) { throw Exception(QStringLiteral("A listagem da grade não está disponível.")); };
+std::function<void(const PedidoDeListagem&)> MostraListagem = [](const PedidoDeListagem& pedido) {
+    TF_Listagem5 listagem;
+    if (pedido.grid)
+        listagem.CriaRelatorio(*pedido.grid);
+    else
+        listagem.CriaRelatorio(*pedido.view, pedido.banded);
+    listagem.QRLabel1->text = pedido.titulo;
+    TF_Preview preview(Application ? Application->Dono() : nullptr);
+    preview.Execute(listagem);
+};
 
 void CopiaCriterios(TDataSet& de, TDataSet& para)
 {
@@ -108,6 +119,11 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name)
     OnShow = [this] { FormShow(); };
     OnClose = [this](TCloseAction& a) { FormClose(a); };
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
+    cliente_ = new TPanel(this, QStringLiteral("Panel_Client"));
+    Template_Panel1->SetContent(Column{Panel_ToolBar});
+    Template_Panel1->layout()->setContentsMargins(0, 0, 0, 0);
+    SetContent(Column{Template_Panel1, Grow{cliente_}});
+    resize(720, 460);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5()
@@ -129,11 +145,7 @@ QString TF_EntryGrid5::IDS_0()
 
 void TF_EntryGrid5::SetClient(const layout::Item& content)
 {
-    auto* corpo = new TPanel(this, QStringLiteral("Panel_Client"));
-    corpo->SetContent(content);
-    Template_Panel1->SetContent(Column{Panel_ToolBar});
-    Template_Panel1->layout()->setContentsMargins(0, 0, 0, 0);
-    SetContent(Column{Template_Panel1, Grow{corpo}});
+    cliente_->SetContent(content);
 }
 
 void TF_EntryGrid5::FormShow()

@@ -24,7 +24,7 @@ struct PedidoDeListagem {
     bool banded = false;
     QString titulo;
 };
-// Builds, previews and frees the listing; raises until the report side connects it.
+// Builds the listing report of the grid, shows its preview and frees it.
 extern std::function<void(const PedidoDeListagem&)> MostraListagem;
 
 class TF_EntryGrid5 : public TForm {
@@ -92,6 +92,7 @@ public:
     void SetClient(const layout::Item& content);
 
 private:
+    TPanel* cliente_ = nullptr;
     Direitos direitos_;
     TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
 };

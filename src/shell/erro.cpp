@@ -2,6 +2,7 @@
 
 #include "platform/print/report.h"
 #include "platform/values/errors.h"
+#include "platform/values/format.h"
 #include "shell/banco.h"
 
 #include <QtGui/QClipboard>
@@ -192,7 +193,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     total.column = v->column(QStringLiteral("CODIGO_EMPRESA"));
     total.field = QStringLiteral("CODIGO_EMPRESA");
     total.kind = GridSummary::Count;
-    total.format = [](const QVariant& n) { return QStringLiteral("Total:%1").arg(n.toLongLong()); };
+    total.format = [](const QVariant& n) {
+        return QStringLiteral("Total:%1").arg(FormatFloat(QStringLiteral(",0"), n.toDouble()));
+    };
     v->addFooter(total);
     fonte_ = std::make_unique<DataSetSource>(Q_Inconsistencia);
     v->setSource(fonte_.get());

@@ -3,6 +3,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
+#include "platform/forms/menu.h"
 #include "platform/values/datetime.h"
 #include "platform/values/errors.h"
 #include "shell/marcadores_sql.h"
@@ -136,32 +137,45 @@ TCriteriosGrid::TCriteriosGrid(QWidget* parent, const QString& name, TDataSource
     grade->setContentsMargins(4, 4, 4, 4);
     grade->setHorizontalSpacing(6);
     grade->setVerticalSpacing(2);
+    Label2 = new TLabel(this, QStringLiteral("Label2"), QStringLiteral("Campo"));
+    Label3 = new TLabel(this, QStringLiteral("Label3"), QStringLiteral("Operador"));
+    Label4 = new TLabel(this, QStringLiteral("Label4"), QStringLiteral("Valor"));
+    grade->addWidget(Label2, 0, 1);
+    grade->addWidget(Label3, 0, 2);
+    grade->addWidget(Label4, 0, 3, 1, 2);
     for (int r = 0; r < kLinhas; ++r) {
         for (int c = 0; c < 5; ++c) {
             auto* l = new TLabel(this, QStringLiteral("Celula%1_%2").arg(r).arg(c));
             l->setMinimumHeight(DBEdit1->sizeHint().height());
             l->OnClick = [this, r] {
-                TDataSet* ds = fonte_->DataSet();
+                TDataSet* ds = fonte_ ? fonte_->DataSet() : nullptr;
                 if (ds && ds->Active() && deslocamento_ + r < ds->RecordCount())
                     ds->SetRecNo(deslocamento_ + r + 1);
             };
             celulas_[static_cast<size_t>(r)][static_cast<size_t>(c)] = l;
-            grade->addWidget(l, r, c);
+            grade->addWidget(l, r + 1, c);
         }
     }
+    grade->setRowStretch(kLinhas + 1, 1);
     grade->setColumnStretch(1, 2);
     grade->setColumnStretch(3, 1);
     grade->setColumnStretch(4, 1);
     id_ = fonte_->AddDataLink([this](TDataEvent e, TField*) {
-        if (e != TDataEvent::deUpdateRecord && e != TDataEvent::deDataSetDestroy)
+        if (e == TDataEvent::deDataSetDestroy) {
+            // The criteria or their source go before this grid, a child of the same dialog.
+            fonte_->RemoveDataLink(id_);
+            fonte_ = nullptr;
+        } else if (e != TDataEvent::deUpdateRecord) {
             atualiza();
+        }
     });
     atualiza();
 }
 
 TCriteriosGrid::~TCriteriosGrid()
 {
-    fonte_->RemoveDataLink(id_);
+    if (fonte_)
+        fonte_->RemoveDataLink(id_);
 }
 
 QString TCriteriosGrid::TextoCelula(int linha, int coluna) const
@@ -177,7 +191,7 @@ QString TCriteriosGrid::TextoCelula(int linha, int coluna) const
 
 void TCriteriosGrid::atualiza()
 {
-    TDataSet* ds = fonte_->DataSet();
+    TDataSet* ds = fonte_ ? fonte_->DataSet() : nullptr;
     const bool ativo = ds && ds->Active();
     const int n = ativo ? ds->RecordCount() : 0;
     const int atual = ativo && n > 0 ? ds->RecNo() - 1 : -1;
@@ -208,7 +222,7 @@ void TCriteriosGrid::atualiza()
         QWidget* w = editores_[static_cast<size_t>(c)]->Widget();
         if (atual >= 0) {
             grade->removeWidget(w);
-            grade->addWidget(w, atual - deslocamento_, c);
+            grade->addWidget(w, atual - deslocamento_ + 1, c);
         }
         w->setVisible(atual >= 0);
     }
@@ -241,8 +255,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     };
     auto* titulo = rotulo("Label1", "Critério de Seleção");
     titulo->SetBold(true);
-    Panel2->SetContent(Row{titulo, Stretch{}, rotulo("Label2", "Campo"), rotulo("Label3", "Operador"),
-        rotulo("Label4", "Valor"), DBNavigator1});
+    Panel2->SetContent(Row{titulo, Stretch{}, DBNavigator1});
     SetContent(Column{Panel_ToolBar, Panel2, Grow{DBCtrlGrid1}});
     resize(760, 380);
 
@@ -250,6 +263,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* owner)
     PreparaCriterios(Q_Criterio, Upd_Criterio);
     Q_Criterio.AfterInsert = [this](TDataSet&) { Q_CriterioAfterInsert(); };
     QryTeste.SQL().SetText(QStringLiteral("SELECT 1 FROM DUAL"));
+    // The navigator's two actions by keyboard too, from any field of the criteria rows.
+    auto* teclas = new TPopupMenu(this, QStringLiteral("PopupMenuCriterio"));
+    teclas->Add(QStringLiteral("Insere1"), QStringLiteral("&Inserir critério"), QKeySequence(Qt::Key_Insert),
+        [this] { DBNavigator1->BotaoInserir()->Click(); });
+    teclas->Add(QStringLiteral("Exclui1"), QStringLiteral("&Excluir critério"),
+        QKeySequence(Qt::ControlModifier | Qt::Key_Delete), [this] { DBNavigator1->BotaoExcluir()->Click(); });
+    DBCtrlGrid1->PopupMenu = teclas;
     B_OK->OnClick = [this] { B_OK1Click(); };
     B_Cancela->OnClick = [this] { B_Cancela1Click(); };
     DBCtrlGrid1->DBComboBox2->OnChange = [this] { DBComboBox2Change(); };

@@ -29,6 +29,10 @@ public:
     TDBComboBox* DBComboBox2; // OPERADOR
     TDBEdit* DBEdit1;         // VALOR1
     TDBEdit* DBEdit2;         // VALOR2
+    // The captions over the columns.
+    TLabel* Label2;
+    TLabel* Label3;
+    TLabel* Label4;
     // The text shown in row `linha` (0-based on screen), column `coluna` (0 to 4).
     QString TextoCelula(int linha, int coluna) const;
     int Deslocamento() const { return deslocamento_; }

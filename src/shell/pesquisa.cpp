@@ -77,31 +77,22 @@ TPesquisaGlobalBase::TPesquisaGlobalBase(QWidget* owner, const QString& name, Ge
     DBGrid1->setReadOnly(true);
 
     Pesquisar1 = PopupMenu1->Add(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"), QKeySequence(Qt::Key_F3),
-        [this] { B_Localiza->Click(); });
+        [this] { Pesquisar1Click(); });
     PopupMenu1->AddSeparator();
     OK1 = PopupMenu1->Add(
-        QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), [this] { B_OK->Click(); });
+        QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), [this] { OK1Click(); });
     Cancela1 = PopupMenu1->Add(QStringLiteral("Cancela1"), QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape),
-        [this] { B_Cancela->Click(); });
-    Localizar1 = PopupMenu2->Add(
-        QStringLiteral("Localizar1"), QStringLiteral("Localizar"), QKeySequence(Qt::Key_Return), [this] {
-            B_Localiza->Click();
-            DBGrid1->setFocus();
-        });
+        [this] { Cancela1Click(); });
+    Localizar1 = PopupMenu2->Add(QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
+        QKeySequence(Qt::Key_Return), [this] { Localizar1Click(); });
     PopupMenu = PopupMenu1;
     Word_Search->PopupMenu = PopupMenu2;
 
     B_OK->OnClick = [this] { B_OKClick(); };
     B_Cancela->OnClick = [this] { B_CancelaClick(); };
     B_Localiza->OnClick = [this] { B_LocalizaClick(); };
-    Word_Search->OnChange = [this] {
-        if (geracao_.localizaSoComTexto)
-            B_Localiza->SetEnabled(!Word_Search->Text().isEmpty());
-    };
-    Word_Search->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            B_Localiza->Click();
-    };
+    Word_Search->OnChange = [this] { Word_SearchChange(); };
+    Word_Search->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) { Word_SearchKeyDown(key, shift); };
     OnShow = [this] { FormShow(); };
     Query.AfterOpen = [this](TDataSet&) { QueryAfterOpen(); };
 
@@ -126,18 +117,28 @@ void TPesquisaGlobalBase::montaColunas()
     for (int i = 0; iguais && i < Query.FieldCount(); ++i)
         iguais = v->columns()[static_cast<size_t>(i)]->field == Query.Fields(i).FieldName();
     if (!iguais) {
-        DBGrid1->view()->setSource(static_cast<GridSource*>(nullptr));
-        auto* novo = new TDBGrid(this, QStringLiteral("DBGrid1"));
-        novo->setReadOnly(true);
-        AddColumnsForFields(*novo->view(), Query);
-        novo->view()->setSource(fonte_.get());
-        novo->view()->onDblClick = DBGrid1->view()->onDblClick;
-        novo->view()->onTitleClick = DBGrid1->view()->onTitleClick;
-        layout()->replaceWidget(DBGrid1, novo);
-        DBGrid1->deleteLater();
-        DBGrid1->setObjectName(QString());
-        DBGrid1 = novo;
+        // The dialog is shared by every lookup: a statement of other columns rebuilds the columns in place.
+        v->clearColumns();
+        AddColumnsForFields(*v, Query);
     }
+}
+
+void TPesquisaGlobalBase::Word_SearchChange()
+{
+    if (geracao_.localizaSoComTexto)
+        B_Localiza->SetEnabled(!Word_Search->Text().isEmpty());
+}
+
+void TPesquisaGlobalBase::Word_SearchKeyDown(int& key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        B_Localiza->Click();
+}
+
+void TPesquisaGlobalBase::Localizar1Click()
+{
+    B_Localiza->Click();
+    DBGrid1->setFocus();
 }
 
 void TPesquisaGlobalBase::QueryAfterOpen()

@@ -60,6 +60,13 @@ public:
     void QueryAfterOpen();
     void DBGrid1TitleClick(TGridColumn* column);
     void B_SairClick() { Close(); }
+    void B_SairClick2() { Close(); }
+    void Word_SearchChange();
+    void Word_SearchKeyDown(int& key, Qt::KeyboardModifiers shift);
+    void Localizar1Click();
+    void Pesquisar1Click() { B_Localiza->Click(); }
+    void OK1Click() { B_OK->Click(); }
+    void Cancela1Click() { B_Cancela->Click(); }
 
 protected:
     struct Geracao {

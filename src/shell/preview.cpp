@@ -53,17 +53,23 @@ TF_Preview::TF_Preview(QWidget* owner, const QString& name)
     ToolBar1 = new TToolBar(this, QStringLiteral("ToolBar1"));
     B_Sair = new TSpeedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
     B_Sair->SetHint(QStringLiteral("Fechar a janela"));
+    B_Sair->SetIcon(QStyle::SP_DialogCloseButton);
     B_Imprime = new TSpeedButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
     B_Imprime->SetHint(QStringLiteral("Imprimir o relatório"));
+    B_Imprime->SetIcon(QStyle::SP_FileDialogInfoView);
 
     Paginacao = new TGroupBox(ToolBar1, QStringLiteral("Paginacao"), QStringLiteral("Paginação"));
-    SpeedButton3 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton3"), QStringLiteral("|<"));
+    SpeedButton3 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton3"), QString());
+    SpeedButton3->SetIcon(QStyle::SP_MediaSkipBackward);
     SpeedButton3->SetHint(QStringLiteral("Primeira página"));
-    SpeedButton4 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton4"), QStringLiteral("<"));
+    SpeedButton4 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton4"), QString());
+    SpeedButton4->SetIcon(QStyle::SP_MediaSeekBackward);
     SpeedButton4->SetHint(QStringLiteral("Página anterior"));
-    SpeedButton5 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton5"), QStringLiteral(">"));
+    SpeedButton5 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton5"), QString());
+    SpeedButton5->SetIcon(QStyle::SP_MediaSeekForward);
     SpeedButton5->SetHint(QStringLiteral("Próxima página"));
-    SpeedButton6 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton6"), QStringLiteral(">|"));
+    SpeedButton6 = new TSpeedButton(Paginacao, QStringLiteral("SpeedButton6"), QString());
+    SpeedButton6->SetIcon(QStyle::SP_MediaSkipForward);
     SpeedButton6->SetHint(QStringLiteral("Última página"));
     NumEdit1 = new TNumEdit(Paginacao, QStringLiteral("NumEdit1"));
     NumEdit1->SetHint(QStringLiteral("Ir para a página ..."));
@@ -127,8 +133,6 @@ void TF_Preview::Execute(TReport& report)
     // Laid out anew at every showing: the same report object serves one run after another.
     report.prepare();
     ppViewer1->setReport(&report);
-    if (!report.title.isEmpty())
-        SetCaption(QStringLiteral("Visualização - ") + report.title);
     ShowModal();
 }
 

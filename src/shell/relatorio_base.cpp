@@ -41,14 +41,19 @@ TF_Print_Form5::TF_Print_Form5(QWidget* owner, const QString& name)
     ToolBar1->SetColor(Qt::white);
     B_Visualiza = new TSpeedButton(ToolBar1, QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"));
     B_Visualiza->SetHint(QStringLiteral("Exibir o relatório em vídeo"));
+    B_Visualiza->SetIcon(QStyle::SP_FileDialogContentsView);
     B_Imprime = new TSpeedButton(ToolBar1, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"));
+    B_Imprime->SetIcon(QStyle::SP_FileDialogInfoView);
     B_Imprime->SetHint(QStringLiteral("Imprimir o relatório"));
     B_Exportar = new TSpeedButton(ToolBar1, QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"));
+    B_Exportar->SetIcon(QStyle::SP_DialogSaveButton);
     B_Exportar->SetVisible(false);
     B_Envia = new TSpeedButton(ToolBar1, QStringLiteral("B_Envia"), QStringLiteral("&Envia"));
+    B_Envia->SetIcon(QStyle::SP_ArrowForward);
     B_Envia->SetHint(QStringLiteral("Enviar E-mail"));
     B_Envia->SetVisible(false);
     B_Sair = new TSpeedButton(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"));
+    B_Sair->SetIcon(QStyle::SP_DialogCloseButton);
     B_Sair->SetHint(QStringLiteral("Fechar a janela"));
     for (QWidget* b : {static_cast<QWidget*>(B_Visualiza), static_cast<QWidget*>(B_Imprime),
              static_cast<QWidget*>(B_Exportar), static_cast<QWidget*>(B_Envia), static_cast<QWidget*>(B_Sair)})
@@ -343,7 +348,8 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* owner, const QString& name)
     Label2 = new TLabel(this, QStringLiteral("Label2"), QStringLiteral("Formato"));
     caminho = new TEdit(this, QStringLiteral("caminho"));
     caminho->setMinimumWidth(320);
-    b_arquivo = new TSpeedButton(this, QStringLiteral("b_arquivo"), QStringLiteral("..."));
+    b_arquivo = new TSpeedButton(this, QStringLiteral("b_arquivo"), QString());
+    b_arquivo->SetIcon(QStyle::SP_DirOpenIcon);
     cxComboFormaExportar = new TComboBox(this, QStringLiteral("cxComboFormaExportar"));
     cxComboFormaExportar->SetItems({QStringLiteral("Excel"), QStringLiteral("PDF")});
     SetClient(Column{Row{Label1, caminho, b_arquivo}, Row{Label2, cxComboFormaExportar, Stretch{}}, Stretch{}});

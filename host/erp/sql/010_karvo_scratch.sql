@@ -43,5 +43,11 @@ begin
     delete from karvo.clausula_in_linha
      where sessao = pg_backend_pid()
         or sessao not in (select pid from pg_stat_activity where pid is not null);
+    delete from karvo_fis.inconsistencia_pendente_linha
+     where sessao = pg_backend_pid()
+        or sessao not in (select pid from pg_stat_activity where pid is not null);
+    delete from karvo_fis.inconsistencia_contabilizacao_linha
+     where sessao = pg_backend_pid()
+        or sessao not in (select pid from pg_stat_activity where pid is not null);
 end
 $$;

@@ -171,9 +171,9 @@ const LayoutPaginado kGuiaMorlaven = {
     .bloco =
         [](Paginado& p) {
             if (UsaRodapeGuia(p.f))
-                ImprimeRodapeGuia(p.f);
+                ImprimeRodapeGuia(p);
             else
-                BlocoDoFormulario(p.f, kPaginaGuiaMorlaven, *p.f.RDprint1);
+                BlocoDoFormulario(p, kPaginaGuiaMorlaven);
         },
 };
 
@@ -188,7 +188,7 @@ const LayoutPaginado kCertificadoMorlaven = {
     .observacao = ObservacaoPaginada::Pedacos,
     .continua = true,
     .tag6111 = true,
-    .bloco = [](Paginado& p) { BlocoDoFormulario(p.f, kPaginaCertificadoMorlaven, *p.f.RDprint1); },
+    .bloco = [](Paginado& p) { BlocoDoFormulario(p, kPaginaCertificadoMorlaven); },
 };
 
 } // namespace

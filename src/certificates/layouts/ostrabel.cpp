@@ -129,11 +129,7 @@ public:
         while (!texto_.isEmpty() || p.folha.usadas() < p.p.linhas) {
             if (p.folha.usadas() >= p.p.linhas)
                 p.quebra(Ocasiao::QuebraObservacao);
-            if (texto_.size() < 126)
-                texto_ += ReplicaTexto(QStringLiteral("X"), 126 - int(texto_.size()));
-            p.folha.imprime(9, RemoveQuebraLinha(Trim(texto_.left(126))));
-            texto_.remove(0, 126);
-            ++p.folha.linha;
+            ImprimeLinhaPreenchida(p.folha, 9, texto_);
         }
         texto_ = textoDaNota_;
     }

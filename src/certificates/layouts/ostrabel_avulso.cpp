@@ -63,11 +63,7 @@ public:
         while (!texto_.isEmpty() || p.folha.linha < fim_) {
             if (p.folha.linha >= fim_)
                 p.quebra(Ocasiao::QuebraObservacao);
-            if (texto_.size() < 126)
-                texto_ += ReplicaTexto(QStringLiteral("X"), 126 - int(texto_.size()));
-            p.folha.imprime(coluna_, RemoveQuebraLinha(Trim(texto_.left(126))));
-            texto_.remove(0, 126);
-            ++p.folha.linha;
+            ImprimeLinhaPreenchida(p.folha, coluna_, texto_);
         }
     }
 

@@ -81,17 +81,17 @@ const LayoutPaginado kGuiaPlinmor = {
     .bloco =
         [](Paginado& p) {
             if (UsaRodapeGuia(p.f))
-                ImprimeRodapeGuia(p.f);
+                ImprimeRodapeGuia(p);
             else
-                BlocoDoFormulario(p.f, kPaginaGuiaPlinmor, *p.f.RDprint1);
+                BlocoDoFormulario(p, kPaginaGuiaPlinmor);
         },
 };
 
 } // namespace
 
-void ImprimeRodapeGuia(Form& f)
+void ImprimeRodapeGuia(Paginado& p)
 {
-    BlocoDoFormulario(f, kRodapeGuia, *f.RDprint1, false);
+    BlocoDoFormulario(p, kRodapeGuia, false);
 }
 
 void ImpressaoGuiaTransitoPlinmor(Form*& formulario)

@@ -56,6 +56,7 @@ void FechaPagina(Paginado& p)
     Bloco b;
     b.f = &p.f;
     b.ref = &p.ref;
+    b.sifs = &p.sifs;
     b.metodoC = MetodoC();
     if (b.metodoC) {
         p.folha.quantidade = p.f.QuantidadePagina;

@@ -49,7 +49,7 @@ const LayoutPaginado kGuiaValtresa = {
     .consignatario = LayoutPaginado::Consignatario::Aparado,
     .asteriscos = 73,
     .colunaRegua = 6,
-    .bloco = [](Paginado& p) { BlocoDoFormulario(p.f, kPaginaGuiaValtresa, *p.f.RDprint1, false); },
+    .bloco = [](Paginado& p) { BlocoDoFormulario(p, kPaginaGuiaValtresa, false); },
 };
 
 } // namespace

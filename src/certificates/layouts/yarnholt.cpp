@@ -128,14 +128,7 @@ private:
         reservadas_ = memo_.isEmpty() ? 0 : int((texto_.size() + 125) / 126);
     }
 
-    void linha(PassoUnico& p)
-    {
-        if (texto_.size() < 126)
-            texto_ += ReplicaTexto(QStringLiteral("X"), 126 - int(texto_.size()));
-        p.folha.imprime(5, RemoveQuebraLinha(Trim(texto_.left(126))));
-        texto_.remove(0, 126);
-        ++p.folha.linha;
-    }
+    void linha(PassoUnico& p) { ImprimeLinhaPreenchida(p.folha, 5, texto_); }
 
     QString memo_;
     QString texto_;

@@ -294,7 +294,7 @@ const RegraBanco kBancos[] = {
         [](const Campos& c) -> QString {
             if (c.t.CobrancaRegistrada != 0)
                 return c.nn(10) + c.DV() + c.ag(4) + ContaHsbc(c) + u"001";
-            return c.ced(7) + Parte{c.nn.s.left(c.nn.size() - 3)}(13) + c.jul(4) + u"2";
+            return c.ced(7) + Parte{c.nn.s.left(std::max<qsizetype>(c.nn.size() - 3, 0))}(13) + c.jul(4) + u"2";
         },
         [](const Campos& c, T& b) {
             b.EspecieDocumento.clear();

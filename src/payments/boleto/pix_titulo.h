@@ -22,9 +22,9 @@ public:
     int Gerar = 0; // 1 switches PIX on for the title
     QString ChavePIX;
     QString RecebedorNome, RecebedorCEP, RecebedorCidade, RecebedorUF;
-    int Ambiente = 0; // 0 test, 1 production, 2 pre-production
-    int TimeOut = 0;  // milliseconds
-    int CodigoBanco = 0;
+    int Ambiente = 0;       // 0 test, 1 production, 2 pre-production
+    int TimeOut = 0;        // milliseconds
+    double CodigoBanco = 0; // only exactly 341 reaches a bank
     QString ClientID, ClientSecret;
     QString ArqChavePrivada, ArqCertificado;
     QString CompradorDocumento, CompradorNome;

@@ -15,6 +15,11 @@ struct AjustesPix {
     std::string raizConfiavelAdicional;                                   // PEM; empty trusts only the system's roots
 };
 
+// The settings of this process, read once: each address from KARVO_PIX_ITAU_API, KARVO_PIX_ITAU_TOKEN or
+// KARVO_PIX_ITAU_PORTAL, else from the keys ItauApi, ItauToken and ItauPortal of section [Pix] in the
+// module's settings file (KARVO_CONFIG, default <user config folder>/karvo/modulo_vendas.ini), else the
+// bank's own address.
 AjustesPix& Ajustes();
+AjustesPix LerAjustesPix();
 
 } // namespace karvo::pix

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace karvo::pix {
 namespace {
 
@@ -35,8 +37,11 @@ qint64 Inteiro(const Json& j, const char* nome)
         return 0;
     if (m->is_number_integer())
         return m->get<qint64>();
-    if (m->is_number())
-        return static_cast<qint64>(m->get<double>());
+    if (m->is_number()) {
+        // A fraction is cut; a number beyond the 64-bit range reads as none.
+        double d = m->get<double>();
+        return std::isfinite(d) && std::fabs(d) < 9.2e18 ? static_cast<qint64>(d) : 0;
+    }
     if (m->is_boolean())
         return m->get<bool>() ? 1 : 0;
     return Texto(j, nome).trimmed().toLongLong();

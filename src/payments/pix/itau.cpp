@@ -82,15 +82,7 @@ void TProvedorPixItau::Autenticar()
     form.setValue(QStringLiteral("grant_type"), QStringLiteral("client_credentials"));
     form.setValue(QStringLiteral("client_id"), ClientID());
     form.setValue(QStringLiteral("client_secret"), ClientSecret());
-    Http().Document = form.AsURL().toUtf8();
-    Http().MimeType = QStringLiteral("application/x-www-form-urlencoded");
-
-    QByteArray resposta;
-    int status = 0;
-    TransmitirHttp(QStringLiteral("POST"), url, resposta, status);
-    if (status != 200)
-        Falhar<EPixHttpException>(
-            QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3").arg(status).arg(QStringLiteral("POST"), url));
+    const QByteArray resposta = Postar(url, form.AsURL().toUtf8(), QStringLiteral("application/x-www-form-urlencoded"));
 
     // A body that is no JSON object has no token either.
     Json j = Json::parse(CorpoComoUtf8(resposta), nullptr, false);
@@ -141,17 +133,17 @@ QString TProvedorPixItau::GerarCertificadoCSR()
         componente.Recebedor.Cidade(), componente.Recebedor.UF(), QStringLiteral("BR")});
 }
 
-QString TProvedorPixItau::EnviarCSR(const QString& url, const QString& csr)
+QByteArray TProvedorPixItau::Postar(const QString& url, const QByteArray& corpo, const QString& tipo)
 {
-    Http().Document = csr.toUtf8();
-    Http().MimeType = QStringLiteral("text/plain");
+    Http().Document = corpo;
+    Http().MimeType = tipo;
     QByteArray resposta;
     int status = 0;
     TransmitirHttp(QStringLiteral("POST"), url, resposta, status);
     if (status != 200)
         Falhar<EPixHttpException>(
             QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3").arg(status).arg(QStringLiteral("POST"), url));
-    return QString::fromUtf8(resposta);
+    return resposta;
 }
 
 QString TProvedorPixItau::SolicitarCertificado(const QString& TokenTemporario)
@@ -175,7 +167,7 @@ QString TProvedorPixItau::SolicitarCertificado(const QString& TokenTemporario)
     } esquece{tokenTemporario_};
     if (!bearer.isEmpty())
         Http().Headers.insert(0, QStringLiteral("Authorization:Bearer ") + bearer);
-    return EnviarCSR(url, csr);
+    return QString::fromUtf8(Postar(url, csr.toUtf8(), QStringLiteral("text/plain")));
 }
 
 QString TProvedorPixItau::RenovarCertificado()
@@ -192,7 +184,7 @@ QString TProvedorPixItau::RenovarCertificado()
     LimparHTTP();
     PrepararHTTP();
     ConfigurarAutenticacao(QStringLiteral("POST"), QStringLiteral("/renovacao"));
-    return EnviarCSR(url, csr);
+    return QString::fromUtf8(Postar(url, csr.toUtf8(), QStringLiteral("text/plain")));
 }
 
 std::vector<std::string> TProvedorPixItau::Segredos() const

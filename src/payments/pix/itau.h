@@ -37,7 +37,8 @@ protected:
 private:
     bool Producao() const;
     QString URLToken() const;
-    QString EnviarCSR(const QString& url, const QString& csr);
+    // Sends the body by POST; the answer of a 200, else EPixHttpException, logged first.
+    QByteArray Postar(const QString& url, const QByteArray& corpo, const QString& tipo);
 
     TUtilitarioOpenSSL openssl_;
     QString tokenTemporario_;

@@ -5,13 +5,37 @@
 #include "payments/pix/excecoes.h"
 #include "payments/pix/texto.h"
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTime>
 
 namespace karvo::pix {
 
+AjustesPix LerAjustesPix()
+{
+    QString arquivo = qEnvironmentVariable("KARVO_CONFIG");
+    if (arquivo.isEmpty())
+        arquivo = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/karvo/modulo_vendas.ini");
+    QSettings ini(arquivo, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Pix"));
+    auto ler = [&ini](QString& endereco, const char* variavel, const char* chave) {
+        QString valor = qEnvironmentVariable(variavel).trimmed();
+        if (valor.isEmpty())
+            valor = ini.value(QLatin1String(chave)).toString().trimmed();
+        if (!valor.isEmpty())
+            endereco = valor;
+    };
+    AjustesPix a;
+    ler(a.itauApi, "KARVO_PIX_ITAU_API", "ItauApi");
+    ler(a.itauToken, "KARVO_PIX_ITAU_TOKEN", "ItauToken");
+    ler(a.itauPortal, "KARVO_PIX_ITAU_PORTAL", "ItauPortal");
+    return a;
+}
+
 AjustesPix& Ajustes()
 {
-    static AjustesPix ajustes;
+    static AjustesPix ajustes = LerAjustesPix();
     return ajustes;
 }
 

@@ -39,8 +39,9 @@ TPixDevedor Devedor(const TCobranca& c)
     return d;
 }
 
-// The result of a created charge: its copy-and-paste text or the QR code of its location.
-TDadosQrCode DaCobranca(
+// The result of a charge or location the bank made: its copy-and-paste text, or the QR code of its
+// location when the bank sent none.
+TDadosQrCode DaLocation(
     TPixLoc& componente, const QString& copiaECola, const TPixLocationCompleta& loc, const QString& txid)
 {
     TDadosQrCode r;
@@ -52,6 +53,19 @@ TDadosQrCode DaCobranca(
     r.IdTX = txid;
     return r;
 }
+
+// The component and provider of one operation, linked and configured; the provider goes first
+// when the pair is freed.
+struct Par {
+    TPixLoc componente;
+    TProvedorPixItau provedor;
+    const bool configurado;
+
+    explicit Par(const TConfiguracaoPix& configuracao)
+        : configurado(ConfiguraPSPItau(configuracao, componente, provedor))
+    {
+    }
+};
 
 } // namespace
 
@@ -93,16 +107,15 @@ TDadosQrCode MontarQrCodeDinamicoPix(const TConfiguracaoPix&, const TCobranca& C
 
 TDadosQrCode CriarCobrancaImediataPix(TConfiguracaoPix Configuracao, TCobranca Cobranca)
 {
-    TComponentePix componente;
-    TPSPItau provedor;
+    Par par(Configuracao);
     TDadosQrCode r;
-    if (!ConfiguraPSPItau(Configuracao, componente, provedor))
+    if (!par.configurado)
         return r;
 
-    TPixEndPointCob& cob = provedor.epCob();
+    TPixEndPointCob& cob = par.provedor.epCob();
     TPixCobSolicitada& pedido = cob.CobSolicitada;
     pedido.Clear();
-    pedido.chave = provedor.ChavePIX();
+    pedido.chave = par.provedor.ChavePIX();
     pedido.calendarioExpiracao = Cobranca.TempoExpiracao;
     pedido.solicitacaoPagador.clear();
     pedido.devedor = Devedor(Cobranca);
@@ -112,12 +125,12 @@ TDadosQrCode CriarCobrancaImediataPix(TConfiguracaoPix Configuracao, TCobranca C
     // A charge still active is shown again instead of making another.
     if (!Cobranca.QR_TXID.isEmpty() && cob.ConsultarCobrancaImediata(Cobranca.QR_TXID, 0)
         && cob.CobCompleta.status == stcATIVA)
-        r = MontarQrCodeDinamicoPix(Configuracao, Cobranca, componente);
+        r = MontarQrCodeDinamicoPix(Configuracao, Cobranca, par.componente);
 
     if (r.QrCode.isEmpty()) {
         QString txid = NovoTxId();
         r = cob.CriarCobrancaImediata(txid)
-            ? DaCobranca(componente, cob.CobGerada.pixCopiaECola, cob.CobGerada.loc, txid)
+            ? DaLocation(par.componente, cob.CobGerada.pixCopiaECola, cob.CobGerada.loc, txid)
             : TDadosQrCode{};
     }
     return r;
@@ -125,15 +138,14 @@ TDadosQrCode CriarCobrancaImediataPix(TConfiguracaoPix Configuracao, TCobranca C
 
 TDadosQrCode CriarCobrancaVencimentoPix(TConfiguracaoPix Configuracao, TCobranca Cobranca)
 {
-    TComponentePix componente;
-    TPSPItau provedor;
-    if (!ConfiguraPSPItau(Configuracao, componente, provedor))
+    Par par(Configuracao);
+    if (!par.configurado)
         return {};
 
-    TPixEndPointCobV& cobv = provedor.epCobV();
+    TPixEndPointCobV& cobv = par.provedor.epCobV();
     TPixCobVSolicitada& pedido = cobv.CobVSolicitada;
     pedido.Clear();
-    pedido.chave = provedor.ChavePIX();
+    pedido.chave = par.provedor.ChavePIX();
     pedido.calendarioDataDeVencimento = Cobranca.Vencimento;
     pedido.calendarioValidadeAposVencimento = Cobranca.DiasPagarAposVenc;
     pedido.devedor = Devedor(Cobranca);
@@ -150,18 +162,17 @@ TDadosQrCode CriarCobrancaVencimentoPix(TConfiguracaoPix Configuracao, TCobranca
     QString txid = NovoTxId();
     if (!cobv.CriarCobranca(txid))
         return {};
-    return DaCobranca(componente, cobv.CobVGerada.pixCopiaECola, cobv.CobVGerada.loc, txid);
+    return DaLocation(par.componente, cobv.CobVGerada.pixCopiaECola, cobv.CobVGerada.loc, txid);
 }
 
 bool CancelarCobrancaPix(TConfiguracaoPix Configuracao, TCobranca Cobranca)
 {
     if (Cobranca.QR_TXID.isEmpty())
         return true;
-    TComponentePix componente;
-    TPSPItau provedor;
-    if (!ConfiguraPSPItau(Configuracao, componente, provedor))
+    Par par(Configuracao);
+    if (!par.configurado)
         return false;
-    TPixEndPointCobV& cobv = provedor.epCobV();
+    TPixEndPointCobV& cobv = par.provedor.epCobV();
     cobv.CobVRevisada.Clear();
     cobv.CobVRevisada.status = stcREMOVIDA_PELO_USUARIO_RECEBEDOR;
     return cobv.RevisarCobranca(Cobranca.QR_TXID);
@@ -172,11 +183,10 @@ bool ConsultarCobrancaPixTxId(
 {
     if (Cobranca.QR_TXID.isEmpty())
         return true;
-    TComponentePix componente;
-    TPSPItau provedor;
-    if (!ConfiguraPSPItau(Configuracao, componente, provedor))
+    Par par(Configuracao);
+    if (!par.configurado)
         return false;
-    TPixEndPointCob& cob = provedor.epCob();
+    TPixEndPointCob& cob = par.provedor.epCob();
     bool ok = cob.ConsultarCobrancaImediata(Cobranca.QR_TXID, 0);
     CobCompleta = cob.CobCompleta;
     Pagamento = {};
@@ -193,40 +203,26 @@ bool ConsultarCobrancaPixTxId(
 
 TDadosQrCode ConsultarLocationQrCodePix(TConfiguracaoPix Configuracao, TCobranca Cobranca)
 {
-    TPixLoc componente;
-    TProvedorPixItau provedor;
-    TDadosQrCode r;
-    if (!ConfiguraPSPItau(Configuracao, componente, provedor))
-        return r;
-    TPixEndPointLoc& loc = provedor.epLoc();
+    Par par(Configuracao);
+    if (!par.configurado)
+        return {};
+    TPixEndPointLoc& loc = par.provedor.epLoc();
     loc.LocSolicitada.Clear();
-    if (loc.ConsultarLocation(Cobranca.QR_IDLOCATION)) {
-        r.QrCode = componente.GerarQRCodeDinamico(loc.LocCompleta.location);
-        r.idLocation = QString::number(loc.LocCompleta.id);
-        r.Location = loc.LocCompleta.location;
-        r.IdTX = loc.LocCompleta.txid;
-    }
-    return r;
+    if (!loc.ConsultarLocation(Cobranca.QR_IDLOCATION))
+        return {};
+    return DaLocation(par.componente, {}, loc.LocCompleta, loc.LocCompleta.txid);
 }
 
 TDadosQrCode CriarLocationQrCodePix(TConfiguracaoPix Configuracao, TCobranca)
 {
-    TPixLoc componente;
-    TProvedorPixItau provedor;
-    TDadosQrCode r;
-    if (!ConfiguraPSPItau(Configuracao, componente, provedor))
-        return r;
-    TPixEndPointLoc& loc = provedor.epLoc();
+    Par par(Configuracao);
+    if (!par.configurado)
+        return {};
+    TPixEndPointLoc& loc = par.provedor.epLoc();
     loc.LocSolicitada.Clear();
-    if (loc.CriarLocation(NovoTxId())) {
-        r.QrCode = loc.CopiaECola.trimmed();
-        if (r.QrCode.isEmpty())
-            r.QrCode = componente.GerarQRCodeDinamico(loc.LocCompleta.location);
-        r.idLocation = QString::number(loc.LocCompleta.id);
-        r.Location = loc.LocCompleta.location;
-        r.IdTX = loc.LocCompleta.txid;
-    }
-    return r;
+    if (!loc.CriarLocation(NovoTxId()))
+        return {};
+    return DaLocation(par.componente, loc.CopiaECola, loc.LocCompleta, loc.LocCompleta.txid);
 }
 
 TDadosQrCode RefazerQrCodeDinamicoPix(TConfiguracaoPix Configuracao, TCobranca Cobranca)

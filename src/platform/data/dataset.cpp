@@ -991,20 +991,15 @@ void TDataSet::Impl::novoRegistro(TDataSet& ds, bool noFim, const TDataSetNotify
 
 void TDataSet::Insert()
 {
-    CheckActive();
-    CheckBrowseMode();
-    dispara(BeforeInsert, *this);
-    dispara(BeforeScroll, *this);
-    for (TField* f : d->ativos)
-        f->modificado_ = false;
-    d->novoRegistro(*this, false, OnNewRecord);
-    d->avisa(TDataEvent::deDataSetChange);
-    d->avisa(TDataEvent::deUpdateState);
-    dispara(AfterInsert, *this);
-    dispara(AfterScroll, *this);
+    insereRegistro(false);
 }
 
 void TDataSet::Append()
+{
+    insereRegistro(true);
+}
+
+void TDataSet::insereRegistro(bool noFim)
 {
     CheckActive();
     CheckBrowseMode();
@@ -1012,8 +1007,9 @@ void TDataSet::Append()
     dispara(BeforeScroll, *this);
     for (TField* f : d->ativos)
         f->modificado_ = false;
-    d->novoRegistro(*this, true, OnNewRecord);
-    d->eof = true;
+    d->novoRegistro(*this, noFim, OnNewRecord);
+    if (noFim)
+        d->eof = true;
     d->avisa(TDataEvent::deDataSetChange);
     d->avisa(TDataEvent::deUpdateState);
     dispara(AfterInsert, *this);
@@ -1382,6 +1378,11 @@ TDataSource::~TDataSource()
 {
     if (ds_)
         ds_->RemoveDataLink(ligacao_);
+    // Controls may outlive their source (children die after their form's members): they let go of it here.
+    auto copia = std::move(ouvintes_);
+    ouvintes_.clear();
+    for (auto& [id, link] : copia)
+        link(TDataEvent::deDataSetDestroy, nullptr);
 }
 
 void TDataSource::SetDataSet(TDataSet* dataSet)

@@ -255,6 +255,7 @@ private:
     QString filtro_;
     bool filtrado_ = false;
 
+    void insereRegistro(bool noFim); // Insert at the cursor, or Append at the end
     const QVariant& valor(int coluna) const;
     const QVariant* antigo(int coluna) const;
     void transacaoTerminou(bool confirmada);

@@ -308,9 +308,55 @@ TStrings& TUpdateSQL::SQL(TUpdateKind tipo)
 // ---------------------------------------------------------------------------------------------
 // TQuery
 
+const TQuery::Texto::Parametro* TQuery::Texto::Procura(const QString& nome) const
+{
+    for (const Parametro& p : parametros)
+        if (mesmoNome(p.nome, nome))
+            return &p;
+    return nullptr;
+}
+
+namespace {
+
+// Qt's own scan takes a placeholder name of ASCII letters, digits and underscores only.
+bool nomeSimples(const QString& nome)
+{
+    return !nome.isEmpty() && std::all_of(nome.begin(), nome.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    });
+}
+
+// The placeholder for each occurrence: the name as first written, or, for a name that Qt would not
+// read whole (accents, blanks), a plain one of our own that no other parameter of the text uses.
+void marcadores(TQuery::Texto& t, const std::vector<qsizetype>& posicoes)
+{
+    for (const QString& nome : t.ocorrencias) {
+        if (t.Procura(nome))
+            continue;
+        QString marcador = nome;
+        if (!nomeSimples(nome)) {
+            int k = static_cast<int>(t.parametros.size()) + 1;
+            auto usado = [&](const QString& m) {
+                return std::any_of(t.ocorrencias.begin(), t.ocorrencias.end(), [&](auto& o) { return mesmoNome(o, m); })
+                    || std::any_of(t.parametros.begin(), t.parametros.end(),
+                        [&](auto& p) { return mesmoNome(p.marcador.mid(1), m); });
+            };
+            while (usado(marcador = QStringLiteral("P_%1").arg(k)))
+                ++k;
+        }
+        t.parametros.push_back({nome, u':' + marcador});
+    }
+    // Written from the end so that the earlier positions stay valid.
+    for (std::size_t k = posicoes.size(); k-- > 0;)
+        t.sql.insert(posicoes[k], t.Procura(t.ocorrencias[k])->marcador);
+}
+
+} // namespace
+
 TQuery::Texto TQuery::Traduz(const QString& sql)
 {
     Texto t;
+    std::vector<qsizetype> posicoes; // where each occurrence's placeholder goes
     QString& r = t.sql;
     r.reserve(sql.size());
     const qsizetype n = sql.size();
@@ -361,14 +407,14 @@ TQuery::Texto TQuery::Traduz(const QString& sql)
                     continue;
                 }
                 t.ocorrencias.push_back(sql.mid(i + 2, fim - i - 2));
-                r += u'?';
+                posicoes.push_back(r.size());
                 i = fim + 1;
             } else if (i + 1 < n && caractereDeNome(sql[i + 1])) {
                 qsizetype j = i + 1;
                 while (j < n && caractereDeNome(sql[j]))
                     ++j;
                 t.ocorrencias.push_back(sql.mid(i + 1, j - i - 1));
-                r += u'?';
+                posicoes.push_back(r.size());
                 i = j;
             } else {
                 r += c;
@@ -381,6 +427,7 @@ TQuery::Texto TQuery::Traduz(const QString& sql)
             ++i;
         }
     }
+    marcadores(t, posicoes);
     return t;
 }
 
@@ -448,9 +495,9 @@ void executa(QSqlQuery& q, const TQuery::Texto& t,
 {
     if (!q.prepare(t.sql))
         throw EDatabaseError(data::MensagemDe(q.lastError()));
-    for (const QString& nome : t.ocorrencias) {
-        auto [v, dir] = valor(nome);
-        q.addBindValue(v, dir);
+    for (const TQuery::Texto::Parametro& p : t.parametros) {
+        auto [v, dir] = valor(p.nome);
+        q.bindValue(p.marcador, v, dir);
     }
     if (!q.exec())
         throw EDatabaseError(data::MensagemDe(q.lastError()));
@@ -458,15 +505,20 @@ void executa(QSqlQuery& q, const TQuery::Texto& t,
 
 } // namespace
 
-void TQuery::AbreCursor()
+QSqlQuery TQuery::executaComParametros(const Texto& t)
 {
-    Texto t = Traduz(sql_.Text());
     QSqlQuery q(Database().Connection());
     q.setForwardOnly(true);
     executa(q, t, [this](const QString& nome) {
         TParam& p = params_.ParamByName(nome);
         return std::pair{paraLigar(p.Value(), p.DataType), direcao(p.ParamType)};
     });
+    return q;
+}
+
+void TQuery::AbreCursor()
+{
+    QSqlQuery q = executaComParametros(Traduz(sql_.Text()));
     if (!q.isSelect())
         Falha(QStringLiteral("a instrução não devolve registros"));
     QSqlRecord rec = q.record();
@@ -489,22 +541,14 @@ void TQuery::AbreCursor()
 
 void TQuery::ExecSQL()
 {
-    Texto t = Traduz(sql_.Text());
-    QSqlQuery q(Database().Connection());
-    q.setForwardOnly(true);
-    executa(q, t, [this](const QString& nome) {
-        TParam& p = params_.ParamByName(nome);
-        return std::pair{paraLigar(p.Value(), p.DataType), direcao(p.ParamType)};
-    });
+    const Texto t = Traduz(sql_.Text());
+    QSqlQuery q = executaComParametros(t);
     afetadas_ = q.numRowsAffected();
     for (auto& p : params_.lista_) {
         if (p->ParamType != TParamType::ptOutput && p->ParamType != TParamType::ptInputOutput)
             continue;
-        for (std::size_t k = 0; k < t.ocorrencias.size(); ++k)
-            if (mesmoNome(t.ocorrencias[k], p->Name())) {
-                p->SetValue(q.boundValue(static_cast<int>(k)));
-                break;
-            }
+        if (const Texto::Parametro* marcado = t.Procura(p->Name()))
+            p->SetValue(q.boundValue(marcado->marcador));
     }
 }
 

@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class QSqlQuery;
+
 namespace karvo {
 
 class TDatabase;
@@ -103,12 +105,19 @@ public:
 
     TUpdateSQL* UpdateObject = nullptr;
 
-    // The statement as handed to the connection, with '?' for each parameter occurrence, and the
-    // parameter name of each occurrence in order.
+    // The statement as handed to the connection and the parameter name of each occurrence in order.
+    // Every occurrence of one parameter carries the same named placeholder, so that the connection
+    // sees one parameter however often it is written (a block may assign it and read it again).
     struct Texto {
         QString sql;
         std::vector<QString> ocorrencias;
-        bool vazio = true; // nothing but comments and blanks
+        struct Parametro {
+            QString nome;     // as first written
+            QString marcador; // ":NOME" in the text
+        };
+        std::vector<Parametro> parametros; // one per name, in order of first occurrence
+        bool vazio = true;                 // nothing but comments and blanks
+        const Parametro* Procura(const QString& nome) const;
     };
     static Texto Traduz(const QString& sql);
 
@@ -120,6 +129,8 @@ protected:
 
 private:
     void sqlMudou();
+    // Runs the text on the database with this query's parameters bound; raises on failure.
+    QSqlQuery executaComParametros(const Texto& t);
     QString banco_;
     TStrings sql_;
     TParams params_;

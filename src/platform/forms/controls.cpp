@@ -3,13 +3,16 @@
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
+#include "platform/values/clock.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabBar>
 
 namespace karvo {
@@ -256,13 +259,14 @@ TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QString& 
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(true);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SetCaption(caption);
     QObject::connect(this, &QToolButton::clicked, this, [this] { forms::Guard([this] { Click(); }); });
 }
 
 void TSpeedButton::SetCaption(const QString& caption)
 {
+    // A button without a caption shows its icon alone, with no blank beside it.
+    setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     setText(caption);
     setShortcut(QKeySequence());
 }
@@ -541,15 +545,65 @@ TDateEdit::TDateEdit(QWidget* parent, const QString& name)
         } else if (!digitos.isEmpty()) {
             return;
         }
-        if (nova == data_)
-            return;
-        data_ = nova;
-        forms::Guard([this] {
-            UserChanged();
-            if (OnChange)
-                OnChange();
-        });
+        escolhida(nova);
     });
+    auto* calendario = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    calendario->setToolTip(QStringLiteral("Calendário (Alt+\u2193)"));
+    QObject::connect(calendario, &QAction::triggered, this, [this] { abreCalendario(); });
+}
+
+// A date the user typed or picked.
+void TDateEdit::escolhida(const QDate& nova)
+{
+    if (nova == data_)
+        return;
+    data_ = nova;
+    forms::Guard([this] {
+        UserChanged();
+        if (OnChange)
+            OnChange();
+    });
+}
+
+void TDateEdit::abreCalendario()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    // A popup window of its own: the form's enter and exit handlers do not see the focus it takes.
+    auto* popup = new QCalendarWidget(this);
+    popup->setObjectName(objectName() + QStringLiteral("_Calendario"));
+    popup->setWindowFlags(Qt::Popup);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setGridVisible(true);
+    popup->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    popup->setSelectedDate(data_.isValid() ? data_ : karvo::Date().ToQDate());
+    QObject::connect(popup, &QCalendarWidget::activated, this, [this, popup](QDate dia) {
+        popup->close();
+        mostraData(dia);
+    });
+    QObject::connect(popup, &QCalendarWidget::clicked, this, [this, popup](QDate dia) {
+        popup->close();
+        mostraData(dia);
+    });
+    popup->adjustSize();
+    popup->move(mapToGlobal(QPoint(0, height())));
+    popup->show();
+    popup->setFocus();
+}
+
+void TDateEdit::mostraData(const QDate& dia)
+{
+    setText(dia.toString(QStringLiteral("dd/MM/yyyy")));
+    escolhida(dia);
+}
+
+void TDateEdit::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Down && (e->modifiers() & Qt::AltModifier)) || e->key() == Qt::Key_F4) {
+        abreCalendario();
+        return;
+    }
+    TWidget<QLineEdit>::keyPressEvent(e);
 }
 
 void TDateEdit::mostra()

@@ -87,7 +87,6 @@ public:
     bool WordWrap() const { return lineWrapMode() != NoWrap; }
     void SetWordWrap(bool wrap) { setLineWrapMode(wrap ? WidgetWidth : NoWrap); }
     void SetBorder(bool border) { setFrameShape(border ? StyledPanel : NoFrame); }
-    int MaxLength = 0;
     bool WantsReturn() const override { return true; }
 
     TNotifyEvent OnChange;
@@ -226,8 +225,9 @@ private:
     bool codigo_ = false;
 };
 
-// A date typed into "dd/mm/yyyy". It reports whole dates only: Date() and the change handler see a
-// date once all eight digits make a real day (or the text is emptied), never a half-typed one.
+// A date typed into "dd/mm/yyyy", or picked from the calendar that its button or Alt+Down drops down. It
+// reports whole dates only: Date() and the change handler see a date once all eight digits make a real day
+// (or the text is emptied), never a half-typed one.
 class TDateEdit : public TWidget<QLineEdit> {
 public:
     TDateEdit(QWidget* parent, const QString& name);
@@ -245,9 +245,13 @@ protected:
     virtual void UserChanged() { }
     // An empty date is typed from its first digit wherever it was clicked.
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void mostra();
+    void escolhida(const QDate& nova);
+    void mostraData(const QDate& dia);
+    void abreCalendario();
     QDate data_;
 };
 

@@ -115,6 +115,9 @@ void TFieldDataLink::ouve(TDataEvent e, TField* f)
         }
         break;
     case TDataEvent::deDataSetDestroy:
+        // The dataset or the source itself is going away: nothing more will come from it.
+        if (fonte_)
+            fonte_->RemoveDataLink(id_);
         fonte_ = nullptr;
         id_ = 0;
         Modified = false;
@@ -412,12 +415,12 @@ void TDBLookupComboBox::SetListSource(TDataSource* source)
         lista_->RemoveDataLink(idLista_);
     lista_ = source;
     idLista_ = lista_ ? lista_->AddDataLink([this](TDataEvent e, TField*) {
-        if (lendo_)
-            return;
         if (e == TDataEvent::deDataSetChange || e == TDataEvent::deLayoutChange)
             carregaLista();
-        else if (e == TDataEvent::deDataSetDestroy)
+        else if (e == TDataEvent::deDataSetDestroy) {
+            lista_->RemoveDataLink(idLista_);
             lista_ = nullptr;
+        }
     })
                       : 0;
     carregaLista();
@@ -428,7 +431,7 @@ void TDBLookupComboBox::Refresh()
     carregaLista();
 }
 
-// Reads every row of the list without anyone seeing the cursor move.
+// Reads every row of the list in place: its cursor does not move.
 void TDBLookupComboBox::carregaLista()
 {
     chaves_.clear();
@@ -436,31 +439,14 @@ void TDBLookupComboBox::carregaLista()
     TDataSet* ds = lista_ ? lista_->DataSet() : nullptr;
     if (ds && ds->Active() && !KeyField.isEmpty() && !ListField.isEmpty() && ds->FindField(KeyField)
         && ds->FindField(ListField)) {
-        lendo_ = true;
-        const auto antes = ds->BeforeScroll;
-        const auto depois = ds->AfterScroll;
-        ds->BeforeScroll = nullptr;
-        ds->AfterScroll = nullptr;
-        ds->DisableControls();
-        const TBookmark marca = ds->GetBookmark();
-        struct Restaura {
-            TDataSet* ds;
-            TBookmark marca;
-            TDataSetNotifyEvent antes, depois;
-            bool& lendo;
-            ~Restaura()
-            {
-                if (marca && ds->BookmarkValid(marca))
-                    ds->GotoBookmark(marca);
-                ds->EnableControls();
-                ds->BeforeScroll = antes;
-                ds->AfterScroll = depois;
-                lendo = false;
-            }
-        } restaura{ds, marca, antes, depois, lendo_};
-        for (ds->First(); !ds->Eof(); ds->Next()) {
-            chaves_ << ds->FieldByName(KeyField).Value();
-            textos << ds->FieldByName(ListField).DisplayText();
+        const TField& chave = ds->FieldByName(KeyField);
+        const TField& texto = ds->FieldByName(ListField);
+        const int n = ds->RecordCount();
+        for (int i = 1; i <= n; ++i) {
+            ds->LeRegistro(i, [&] {
+                chaves_ << chave.Value();
+                textos << texto.DisplayText();
+            });
         }
     }
     TComboBox::SetItems(textos);

@@ -186,7 +186,6 @@ private:
     int idLista_ = 0;
     QVariantList chaves_;
     QVariant chave_;
-    bool lendo_ = false;
 };
 
 class TDBDateEdit : public TDateEdit {

@@ -105,13 +105,13 @@ QChar caractereDe(const QKeyEvent& e)
 // focus, and the order in which shortcuts and key handlers see a key.
 class FormsHub : public QObject {
 public:
+    // One per application object: a new application (a host that makes another) gets a new one.
     static FormsHub& instance()
     {
-        static FormsHub* hub = [] {
-            auto* h = new FormsHub(qApp);
-            qApp->installEventFilter(h);
-            QObject::connect(
-                qApp, &QApplication::focusChanged, h, [h](QWidget* old, QWidget* now) { h->focoMudou(old, now); });
+        static QPointer<FormsHub> hub;
+        static bool gancho = false;
+        if (!gancho) {
+            gancho = true;
             forms::AtHandlerEnd([](int depth) {
                 auto lista = modais();
                 for (auto& f : lista) {
@@ -119,8 +119,14 @@ public:
                         f->CheckModalEnd(depth);
                 }
             });
-            return h;
-        }();
+        }
+        if (!hub) {
+            hub = new FormsHub(qApp);
+            qApp->installEventFilter(hub);
+            FormsHub* h = hub;
+            QObject::connect(
+                qApp, &QApplication::focusChanged, h, [h](QWidget* old, QWidget* now) { h->focoMudou(old, now); });
+        }
         return *hub;
     }
 

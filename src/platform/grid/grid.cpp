@@ -280,7 +280,8 @@ struct TGrid::Impl {
         const bool filterable
             = v().columnFilters && !c->field.isEmpty() && c->editor == GridEditor::Text && c->view() == &v();
         QRect tr = r.adjusted(3, 0, filterable ? -kFilterButton : -3, 0);
-        p.drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, textLines(c->caption()));
+        p.drawText(tr, (c->headerAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextWordWrap,
+            textLines(c->caption()));
         if (c->sorted()) {
             const int cx = r.right() - (filterable ? kFilterButton + 6 : 6);
             const int cy = r.center().y();
@@ -627,11 +628,11 @@ TGrid::TGrid(QWidget* parent, const QString& name)
 
 TGrid::TGrid(QWidget* parent, const QString& name, bool plain)
     : QAbstractScrollArea(parent)
+    , TControl(this, name)
     , view_(std::make_unique<TGridView>(name))
     , d_(std::make_unique<Impl>(this))
     , plain_(plain)
 {
-    setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     view_->onChanged = [this] {

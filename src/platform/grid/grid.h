@@ -3,6 +3,7 @@
 // read and drawn, so a grid over 20,000 rows costs what one over 200 does. The view holds the rules; this
 // widget turns keys and clicks into them and keeps one in-place editor.
 
+#include "platform/forms/control.h"
 #include "platform/grid/view.h"
 
 #include <QAbstractScrollArea>
@@ -14,7 +15,9 @@ class QLabel;
 
 namespace karvo {
 
-class TGrid : public QAbstractScrollArea {
+// A component of its form like any other: own visible and enabled flags, enter and exit handlers, found by
+// name. Its in-place editor belongs to it, so moving into the editor is no exit.
+class TGrid : public QAbstractScrollArea, public TControl {
 public:
     explicit TGrid(QWidget* parent = nullptr, const QString& name = {});
     ~TGrid() override;

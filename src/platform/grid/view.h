@@ -56,8 +56,9 @@ public:
     QString field; // field of the source; empty for a column that only draws (a button)
     GridEditor editor = GridEditor::Text;
     int minWidth = 20;
-    Qt::Alignment alignment; // none set: numbers right, the rest left
-    int decimals = -1;       // numeric editor: decimals shown while editing (-1: as typed)
+    Qt::Alignment alignment;                          // none set: numbers right, the rest left
+    Qt::Alignment headerAlignment = Qt::AlignHCenter; // captions sit vertically centred
+    int decimals = -1;                                // numeric editor: decimals shown while editing (-1: as typed)
     QVariant checkedValue = QStringLiteral("1");
     QVariant uncheckedValue = 0;
     bool immediatePost = false; // a change posts the row at once (check boxes of a selection mark)

@@ -46,13 +46,18 @@ void SetAbridorDesktop(std::function<bool(const QString&)> a)
     abridor() = std::move(a);
 }
 
+void FalhaAoGravar(const QString& caminho, const QString& motivo)
+{
+    throw std::runtime_error(
+        QString(QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": ") + motivo)
+            .toStdString());
+}
+
 void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo)
 {
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
-        throw std::runtime_error(QString(
-            QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": ") + f.errorString())
-                                     .toStdString());
+        FalhaAoGravar(caminho, f.errorString());
 }
 
 } // namespace karvo

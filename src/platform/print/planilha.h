@@ -49,5 +49,7 @@ void SetAbridorDesktop(std::function<bool(const QString&)> abridor);
 
 // Writes `conteudo` to `caminho` through a temporary file renamed at the end; throws with a message.
 void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo);
+// The one wording of a workbook that could not be written.
+[[noreturn]] void FalhaAoGravar(const QString& caminho, const QString& motivo);
 
 } // namespace karvo

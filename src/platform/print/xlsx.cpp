@@ -100,12 +100,7 @@ public:
     }
 
 private:
-    [[noreturn]] void falha(const QString& motivo)
-    {
-        throw std::runtime_error(
-            QString(QStringLiteral("Não foi possível gravar o arquivo ") + caminho_ + QStringLiteral(": ") + motivo)
-                .toStdString());
-    }
+    [[noreturn]] void falha(const QString& motivo) { FalhaAoGravar(caminho_, motivo); }
 
     QString caminho_;
     QString temp_;

@@ -1,6 +1,7 @@
 // The paged layouts: the plinmor guide as the family's reference, the morlaven certificate's marks and
 // pieces, the valtresa guide's single page and its memo.
 #include "certificates/exportacoes.h"
+#include "platform/values/clock.h"
 #include "tests/certificates/suporte/ambiente.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,6 @@ namespace {
 QString Asteriscos(int n)
 {
     return QString(n, QLatin1Char('*'));
-}
-
-struct Esperado {
-    int pagina, linha, coluna;
-    QString texto;
-};
-
-void Confere(const TRDprint& rd, const std::vector<Esperado>& esperados)
-{
-    for (const Esperado& e : esperados)
-        EXPECT_EQ(TextoEm(rd, e.pagina, e.linha, e.coluna).toStdString(), e.texto.toStdString())
-            << "page " << e.pagina << " line " << e.linha << " column " << e.coluna;
 }
 
 } // namespace
@@ -219,4 +208,161 @@ TEST(GuiaValtresa, NeverBreaksThePageAndRestoresTheMemoAfterAFailure)
     q.f.Memo1.Text = QStringLiteral("A\r\nB");
     EXPECT_ANY_THROW(impressao_guia_transito_valtresa(q.ponteiro));
     EXPECT_EQ(q.f.Memo1.Text, QStringLiteral("A B"));
+}
+
+namespace {
+
+// Today, for the blocks that print the current date.
+TDateTime Hoje5DeMarco()
+{
+    return TDateTime::From(QDateTime(QDate(2027, 3, 5), QTime(9, 0)));
+}
+
+const QString kRemetente = QString::fromUtf8("FRIGORÍFICO SERRA DO CAIAPÓ LTDA");
+const QString kConsignatario = QStringLiteral("DISTRIBUIDORA DE ALIMENTOS PLANALTO LTDA");
+const QString kDestino = QString::fromUtf8("BRASÍLIA - DF");
+const QString kMeioTransporte = QStringLiteral("CAMINHAO BAU FRIGORIFICO 14 PALLETS PLACA: ABC1D23");
+
+} // namespace
+
+TEST(GuiaMorlaven, TenRowsBreakAfterNineAndTheOwnBlockClosesEveryPage)
+{
+    RelogioDeTeste relogio(Hoje5DeMarco());
+    Ambiente a;
+    Impressao p({CriaRemessa(a, 10)}, QStringLiteral("ex_impressao_guia_transito_morlaven"));
+    p.f.Memo1.Text = QStringLiteral("CARGA LACRADA");
+    p.f.edHoraLacre = EncodeTime(10, 15, 0);
+    p.f.edVias = {QStringLiteral("3"), 3};
+    impressao_guia_transito_morlaven(p.ponteiro);
+    const TRDprint& rd = p.formulario.rd1;
+    ASSERT_EQ(rd.Paginas().size(), 2u);
+    std::vector<Esperado> esperados = {
+        {1, 13, 10, "PRODUTO 001"}, {1, 13, 71, "        100,500"}, {1, 13, 92, "     1,00"}, {1, 13, 108, "CAIXA"},
+        {1, 21, 10, "PRODUTO 009"}, {2, 13, 10, "PRODUTO 010"}, {2, 14, 8, Asteriscos(73), normal},
+        {2, 15, 6, "      CARGA LACRADA", normal}, // over "OBS : "
+    };
+    for (int pagina : {1, 2}) {
+        // The host's totals of the ten rows on both pages, without METODO_C.
+        const std::vector<Esperado> bloco = {
+            {pagina, 23, 25, "51001"},
+            {pagina, 23, 49, "0"},
+            {pagina, 23, 71, "      5.527,500"},
+            {pagina, 23, 92, "    55,00"},
+            {pagina, 23, 107, "0 GRAUS"},
+            {pagina, 26, 31, "MINEIROS - GO"},
+            {pagina, 26, 95, kRemetente},
+            {pagina, 27, 28, "MARCA TESTE"},
+            {pagina, 27, 98, kConsignatario},
+            {pagina, 28, 52, "S.I.F."},
+            {pagina, 28, 58, " 4271"},
+            {pagina, 28, 97, kRemetente},
+            {pagina, 29, 30, kMeioTransporte},
+            {pagina, 29, 92, kDestino},
+            {pagina, 30, 96, "0099001"},
+            {pagina, 31, 40, "10:15:00"},
+            {pagina, 32, 75, "03"},
+            {pagina, 33, 45, "                MINEIROS", normal},
+            {pagina, 33, 86, "05", normal},
+            {pagina, 33, 96, QString::fromUtf8("Março"), normal},
+            {pagina, 34, 125, "2027", normal},
+        };
+        esperados.insert(esperados.end(), bloco.begin(), bloco.end());
+    }
+    Confere(rd, esperados);
+    EXPECT_TRUE(Pagina(rd, 2).contains("OBS : CARGA LACRADA"));
+    EXPECT_TRUE(TextoEm(rd, 1, 22, 10).isEmpty());
+}
+
+TEST(GuiaMorlaven, AFirmThatPrintsItsInvoiceDataGetsTheGuideFooterOnEveryPage)
+{
+    RelogioDeTeste relogio(Hoje5DeMarco());
+    Ambiente a;
+    a.sql(
+        "update karvo_ven.parametros set imprime_dados_certificado = 1, soma_frete_nota = 0 where codigo_empresa = 1");
+    Impressao p({CriaRemessa(a, 10)}, QStringLiteral("ex_impressao_guia_transito_morlaven"));
+    impressao_guia_transito_morlaven(p.ponteiro);
+    const TRDprint& rd = p.formulario.rd1;
+    ASSERT_EQ(rd.Paginas().size(), 2u);
+    std::vector<Esperado> esperados;
+    for (int pagina : {1, 2}) {
+        const std::vector<Esperado> bloco = {
+            {pagina, 22, 25, "51001"},
+            {pagina, 22, 49, "0"},
+            {pagina, 22, 71, "      5.527,500"},
+            {pagina, 22, 92, "    55,00"},
+            {pagina, 22, 107, "0 GRAUS"},
+            {pagina, 25, 31, "MINEIROS - GO"},
+            {pagina, 25, 95, kRemetente},
+            {pagina, 26, 31, "MORLAVEN"},
+            {pagina, 26, 95, kConsignatario},
+            {pagina, 28, 31, "MORLAVEN - S.I.F 4271"},
+            {pagina, 28, 95, kRemetente},
+            {pagina, 29, 30, kMeioTransporte},
+            {pagina, 29, 95, kDestino},
+            {pagina, 30, 40, "08:30"},
+            {pagina, 31, 96, "0099001 / S.I.F 4271"},
+            {pagina, 33, 71, "00"},
+            {pagina, 36, 48, "                MINEIROS", normal},
+            {pagina, 36, 92, "05", normal},
+            {pagina, 36, 104, QString::fromUtf8("Março"), normal},
+            {pagina, 36, 134, "27", normal},
+        };
+        esperados.insert(esperados.end(), bloco.begin(), bloco.end());
+    }
+    Confere(rd, esperados);
+    EXPECT_TRUE(TextoEm(rd, 1, 28, 52).isEmpty()); // not the guide's own block
+    EXPECT_TRUE(TextoEm(rd, 1, 31, 40).isEmpty()); // no seal time typed
+}
+
+TEST(GuiaPlinmorOrvetta, EveryPageShowsItsOwnSumsAndTheFormsDiversos)
+{
+    RelogioDeTeste relogio(Hoje5DeMarco());
+    Ambiente a;
+    Impressao p({CriaRemessa(a, 13)});
+    p.f.edit_remetente = QStringLiteral("   "); // blanks only: the report's sender
+    p.f.Diversos = true;
+    p.f.DiversosVerificado = true;
+    p.f.edVias = {QStringLiteral("2"), 2};
+    impressao_guia_transito_plinmor_orvetta(p.ponteiro);
+    const TRDprint& rd = p.formulario.rd1;
+    ASSERT_EQ(rd.Paginas().size(), 2u);
+    std::vector<Esperado> esperados = {
+        {1, 11, 2, "PRODUTO 001"},
+        {1, 11, 68, "        100,500"},
+        {1, 11, 92, "     1,00"},
+        {1, 11, 108, "CAIXA"},
+        {1, 22, 2, "PRODUTO 012"},
+        {2, 11, 2, "PRODUTO 013"},
+        {2, 12, 2, Asteriscos(76), normal},
+        {1, 24, 68, "      7.839,000"}, // rows 1 to 12
+        {1, 24, 91, "    78,00"},
+        {2, 24, 68, "      1.306,500"}, // row 13
+        {2, 24, 91, "    13,00"},
+    };
+    for (int pagina : {1, 2}) {
+        const std::vector<Esperado> bloco = {
+            {pagina, 24, 20, "51001"},
+            {pagina, 24, 50, "0"},
+            {pagina, 24, 107, "0 GRAUS"},
+            {pagina, 26, 21, "MINEIROS - GO"},
+            {pagina, 26, 84, kRemetente},
+            {pagina, 27, 20, "MARCA TESTE"},
+            {pagina, 27, 85, "DIVERSOS"},
+            {pagina, 28, 28, "S.I.F."},
+            {pagina, 28, 33, " 4271"},
+            {pagina, 28, 84, kRemetente},
+            {pagina, 29, 20, kMeioTransporte},
+            {pagina, 29, 79, "DIVERSOS"},
+            {pagina, 30, 83, "0099001"},
+            {pagina, 31, 59, "02"},
+            {pagina, 35, 40, "                MINEIROS", normal},
+            {pagina, 35, 81, "05", normal},
+            {pagina, 35, 91, QString::fromUtf8("Março"), normal},
+            {pagina, 36, 120, "2027", normal},
+        };
+        esperados.insert(esperados.end(), bloco.begin(), bloco.end());
+    }
+    Confere(rd, esperados);
+    EXPECT_TRUE(TextoEm(rd, 1, 30, 31).isEmpty()); // no seal time
+    EXPECT_TRUE(TextoEm(rd, 1, 28, 22).isEmpty()); // the origin only under METODO_C
 }

@@ -1,6 +1,7 @@
 // The single-pass layouts: sheets, continuation marks, chunked and memo-line observations, the break at
 // every invoice, the observation block at the foot of the item area and the stand-alone form.
 #include "certificates/exportacoes.h"
+#include "platform/values/clock.h"
 #include "tests/certificates/suporte/ambiente.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,16 @@ QString Repete(char c, int n)
 {
     return QString(n, QLatin1Char(c));
 }
+
+TDateTime Hoje5DeMarco()
+{
+    return TDateTime::From(QDateTime(QDate(2027, 3, 5), QTime(9, 0)));
+}
+
+const QString kRemetente = QString::fromUtf8("FRIGORÍFICO SERRA DO CAIAPÓ LTDA");
+const QString kConsignatario = QStringLiteral("DISTRIBUIDORA DE ALIMENTOS PLANALTO LTDA");
+const QString kDestino = QString::fromUtf8("BRASÍLIA - DF");
+const QString kMeioTransporte = QStringLiteral("CAMINHAO BAU FRIGORIFICO 14 PALLETS PLACA: ABC1D23");
 
 void Observacao(Ambiente& a, qint64 pedido, const QString& texto)
 {
@@ -301,4 +312,305 @@ TEST(Avulsos, GuideCancelsTheFreeLinesAndTheCertificateStartsANewSheetForItsObse
     EXPECT_EQ(TextoEm(rd, 2, 11, 9), QStringLiteral("A  B") + Repete('X', 122));
     EXPECT_EQ(TextoEm(rd, 2, 22, 9), Repete('X', 126));
     EXPECT_TRUE(TextoEm(rd, 2, 21, 124).isEmpty());
+}
+
+TEST(CertificadoBrastelDunvik, FourteenItemsASheetThenTheRuleThreeChunksAndTheTemperature)
+{
+    Ambiente a;
+    Impressao p({CriaRemessa(a, 15)}, QStringLiteral("ex_impressao_certificado_sanitario_brastel_dunvik"));
+    p.f.Memo1.Text = Repete('A', 253);
+    p.f.edit_embarcador = QStringLiteral("EMBARCADOR DIGITADO");
+    p.f.edHoraLacre = EncodeTime(10, 15, 0);
+    impressao_certificado_sanitario_brastel_dunvik(p.ponteiro);
+    const TRDprint& rd = p.formulario.rd2;
+    ASSERT_EQ(rd.Paginas().size(), 2u);
+    std::vector<Esperado> esperados = {
+        {1, 15, 4, "PRODUTO 001"},
+        {1, 15, 66, "        100,500"},
+        {1, 15, 85, "      1,00"},
+        {1, 15, 108, "CAIXA"},
+        {1, 28, 4, "PRODUTO 014"},
+        {1, 28, 122, "CONTINUA..."},
+        {1, 30, 66, "     10.552,500"}, // rows 1 to 14
+        {1, 30, 85, "    105,00"},
+        {2, 15, 4, "PRODUTO 015"},
+        {2, 16, 4, Repete('*', 73), normal},
+        {2, 17, 4, Repete('A', 126)},
+        {2, 18, 4, Repete('A', 126)},
+        {2, 19, 4, "A"},
+        {2, 20, 4, "Temp.: 0 GRAUS"},
+        {2, 30, 66, "      1.507,500"},
+        {2, 30, 85, "     15,00"},
+    };
+    for (int folha : {1, 2}) {
+        const std::vector<Esperado> bloco = {
+            {folha, 30, 23, "51001"},
+            {folha, 30, 53, "0"},
+            {folha, 32, 88, "4271 - " + kRemetente},
+            {folha, 33, 88, kConsignatario},
+            {folha, 34, 88, "4271 - EMBARCADOR DIGITADO"},
+            {folha, 35, 50, "ABC1D23"},
+            {folha, 35, 88, kDestino},
+            {folha, 36, 35, "10:15:00"},
+            {folha, 36, 88, "0099001"},
+            {folha, 40, 75, "27", normal},
+            {folha, 40, 98, "Dezembro", normal},
+            {folha, 40, 125, "2026", normal},
+        };
+        esperados.insert(esperados.end(), bloco.begin(), bloco.end());
+    }
+    Confere(rd, esperados);
+    EXPECT_TRUE(TextoEm(rd, 2, 21, 4).isEmpty());
+    EXPECT_TRUE(TextoEm(rd, 1, 34, 36).isEmpty()); // no establishment of origin
+}
+
+TEST(GuiaBrastelDunvik, ASheetFilledByMemoLinesMovesInvoiceAndSeriesAndTheMemoStaysTrimmed)
+{
+    Ambiente a;
+    Impressao p({CriaRemessa(a, 3)}, QStringLiteral("ex_impressao_guia_transito_brastel_dunvik"));
+    QStringList linhas;
+    for (int i = 1; i <= 14; ++i)
+        linhas << QStringLiteral("L%1").arg(i, 2, 10, QChar('0'));
+    p.f.Memo1.Text = QStringLiteral("  ") + linhas.join("\r\n") + QStringLiteral("  ");
+    impressao_guia_transito_brastel_dunvik(p.ponteiro);
+    const TRDprint& rd = p.formulario.rd2;
+    ASSERT_EQ(rd.Paginas().size(), 2u);
+    std::vector<Esperado> esperados = {
+        {1, 15, 4, "PRODUTO 001"},
+        {1, 15, 85, "     1,00"},
+        {1, 18, 4, Repete('*', 74), normal},
+        {1, 19, 4, "OBS:", normal},
+        {1, 19, 10, " L01", normal},
+        {1, 28, 10, " L10", normal},
+        {2, 15, 4, "OBS:", normal},
+        {2, 15, 10, " L11", normal},
+        {2, 18, 10, " L14", normal},
+        // The sheet the memo lines filled.
+        {1, 30, 27, "51001"},
+        {1, 30, 50, "0"},
+        {1, 30, 66, "        603,000"},
+        {1, 30, 85, "      6,00"},
+        // The final block.
+        {2, 30, 23, "51001"},
+        {2, 30, 53, "0"},
+        {2, 30, 66, "          0,000"},
+        {2, 30, 85, "      0,00"},
+    };
+    for (int folha : {1, 2}) {
+        const std::vector<Esperado> bloco = {
+            {folha, 30, 108, "Temp.: 0 GRAUS"},
+            {folha, 32, 88, "4271 - " + kRemetente},
+            {folha, 33, 88, kConsignatario},
+            {folha, 34, 90, "4271 - " + kRemetente},
+            {folha, 35, 50, "ABC1D23"},
+            {folha, 35, 88, kDestino},
+            {folha, 36, 88, "0099001 / S.I.F 4271"},
+            {folha, 40, 75, "27", normal},
+            {folha, 40, 98, "Dezembro", normal},
+            {folha, 40, 125, "2026", normal},
+        };
+        esperados.insert(esperados.end(), bloco.begin(), bloco.end());
+    }
+    Confere(rd, esperados);
+    EXPECT_TRUE(TextoEm(rd, 1, 30, 23).isEmpty());
+    EXPECT_TRUE(TextoEm(rd, 2, 30, 27).isEmpty());
+    EXPECT_TRUE(TextoEm(rd, 1, 20, 4).isEmpty());
+    EXPECT_EQ(p.f.Memo1.Text, linhas.join("\r\n"));
+}
+
+TEST(CertificadoYarnholt, TheThirdChunkOpensASecondSheetAfterTheContinuationMark)
+{
+    RelogioDeTeste relogio(Hoje5DeMarco());
+    Ambiente a;
+    Impressao p({CriaRemessa(a, 9)}, QStringLiteral("ex_impressao_certificado_sanitario_yarnholt"));
+    p.f.Memo1.Text = Repete('A', 126) + Repete('B', 126) + Repete('C', 48);
+    p.f.edit_remetente = QStringLiteral("NAO LIDO"); // no edit is read for the references
+    impressao_certificado_sanitario_yarnholt(p.ponteiro);
+    const TRDprint& rd = p.formulario.rd2;
+    ASSERT_EQ(rd.Paginas().size(), 2u);
+    std::vector<Esperado> esperados = {
+        {1, 11, 9, "PRODUTO 001"},
+        {1, 11, 76, "        100,500"},
+        {1, 11, 97, "      1,00"},
+        {1, 11, 110, "CAIXA"},
+        {1, 19, 9, "PRODUTO 009"},
+        {1, 20, 9, Repete('*', 73), normal},
+        {1, 21, 9, Repete('A', 126)},
+        {1, 22, 9, Repete('B', 126)},
+        {1, 19, 124, "CONTINUA..."},
+        {1, 24, 76, "      4.522,500"},
+        {1, 24, 97, "     45,00"},
+        {2, 11, 9, Repete('C', 48)},
+        {2, 24, 76, "          0,000"},
+        {2, 24, 97, "      0,00"},
+    };
+    for (int folha : {1, 2}) {
+        const std::vector<Esperado> bloco = {
+            {folha, 24, 22, "51001"},
+            {folha, 24, 52, "0"},
+            {folha, 24, 116, "0 GRAUS"},
+            {folha, 26, 86, kRemetente},
+            {folha, 27, 86, kConsignatario},
+            {folha, 28, 86, kRemetente},
+            {folha, 29, 29, kMeioTransporte},
+            {folha, 29, 86, kDestino},
+            {folha, 30, 30, "00:00:00"}, // also at zero
+            {folha, 30, 86, "0099001"},
+            {folha, 31, 61, "00"},
+            {folha, 34, 76, "05", normal},
+            {folha, 34, 86, QString::fromUtf8("Março"), normal},
+            {folha, 34, 126, "27", normal},
+        };
+        esperados.insert(esperados.end(), bloco.begin(), bloco.end());
+    }
+    Confere(rd, esperados);
+    EXPECT_TRUE(TextoEm(rd, 2, 11, 124).isEmpty());
+}
+
+TEST(CertificadoYarnholt, TheSenderMolvestraShipsForCompanyThreeInExactlyThatCase)
+{
+    struct Caso {
+        const char* remetente;
+        QString esperadoRemetente, esperadoEmbarcador;
+    };
+    const Caso casos[] = {
+        {"MOLVESTRA", QString::fromUtf8("FRIGORÍFICO SERRA DO CAIAPÓ LTDA - CD GOIÂNIA"),
+            QStringLiteral("MOLVESTRA INDUSTRIA DE CARNES LTDA")},
+        {"Molvestra", QStringLiteral("Molvestra"), QStringLiteral("Molvestra")},
+    };
+    for (const Caso& c : casos) {
+        Ambiente a;
+        a.sql(QStringLiteral("update karvo_fis.empresa set razao_social = '%1' where codigo_empresa = 1")
+                  .arg(QLatin1String(c.remetente)));
+        Impressao p({CriaRemessa(a, 2)}, QStringLiteral("ex_impressao_certificado_sanitario_yarnholt"));
+        impressao_certificado_sanitario_yarnholt(p.ponteiro);
+        EXPECT_EQ(TextoEm(p.formulario.rd2, 1, 26, 86), c.esperadoRemetente) << c.remetente;
+        EXPECT_EQ(TextoEm(p.formulario.rd2, 1, 28, 86), c.esperadoEmbarcador) << c.remetente;
+    }
+}
+
+TEST(GuiaYarnholt, TheObservationTakesTheFootOfEverySheetAndTheLastGetsCancelLines)
+{
+    RelogioDeTeste relogio(Hoje5DeMarco());
+    Ambiente a;
+    Impressao p({CriaRemessa(a, 40)}, QStringLiteral("ex_impressao_guia_transito_yarnholt"));
+    p.f.Memo1.Text = Repete('M', 200); // 126 asterisks, "Obs:" and 200: three lines
+    p.f.edVias = {QStringLiteral("3"), 3};
+    impressao_guia_transito_yarnholt(p.ponteiro);
+    const TRDprint& rd = p.formulario.rd2;
+    ASSERT_EQ(rd.Paginas().size(), 4u);
+    const QString obs1 = Repete('*', 126);
+    const QString obs2 = QStringLiteral("Obs:") + Repete('M', 122);
+    const QString obs3 = Repete('M', 78) + Repete('X', 48);
+    std::vector<Esperado> esperados = {
+        {1, 12, 5, "PRODUTO 001"},
+        {1, 12, 76, "        100,500"},
+        {1, 12, 96, "     1,00"},
+        {1, 12, 115, "CAIXA"},
+        {1, 23, 5, "PRODUTO 012"},
+        {1, 27, 76, "      7.839,000"},
+        {1, 27, 96, "    78,00"},
+        {2, 12, 5, "PRODUTO 013"},
+        {2, 27, 76, "     22.311,000"},
+        {2, 27, 96, "   222,00"},
+        {4, 12, 5, "PRODUTO 037"},
+        {4, 15, 5, "PRODUTO 040"},
+        {4, 16, 5, obs1},
+        {4, 17, 5, obs2},
+        {4, 18, 5, obs3},
+        {4, 19, 5, Repete('X', 126)},
+        {4, 26, 5, Repete('X', 126)},
+        {4, 27, 76, "     15.477,000"},
+        {4, 27, 96, "   154,00"},
+    };
+    for (int folha = 1; folha <= 4; ++folha) {
+        std::vector<Esperado> bloco = {
+            {folha, 27, 18, "51001"},
+            {folha, 27, 58, "0"},
+            {folha, 27, 122, "0 GRAUS"},
+            {folha, 29, 28, "MINEIROS - GO"},
+            {folha, 29, 84, kRemetente},
+            {folha, 31, 28, "CARIMBO OFICIAL"},
+            {folha, 31, 84, kConsignatario},
+            {folha, 32, 35, "S.I.F 4271"},
+            {folha, 32, 86, kRemetente},
+            {folha, 34, 33, kMeioTransporte},
+            {folha, 34, 84, kDestino},
+            {folha, 35, 35, "00:00:00"},
+            {folha, 35, 84, "0099001 / S.I.F 4271"},
+            {folha, 37, 74, "03"},
+            {folha, 39, 72, "MINEIROS", comp17},
+            {folha, 39, 98, "05", normal},
+            {folha, 39, 110, QString::fromUtf8("Março"), normal},
+            {folha, 39, 128, "2027", normal},
+        };
+        if (folha < 4) {
+            bloco.push_back({folha, 24, 5, obs1});
+            bloco.push_back({folha, 25, 5, obs2});
+            bloco.push_back({folha, 26, 5, obs3});
+        }
+        esperados.insert(esperados.end(), bloco.begin(), bloco.end());
+    }
+    Confere(rd, esperados);
+}
+
+TEST(GuiaYarnholtnorte, EightObservationLinesOfFillerAndTheOriginMovesAtAnItemBreak)
+{
+    RelogioDeTeste relogio(Hoje5DeMarco());
+    Ambiente a;
+    a.sql("update karvo_fis.empresa set estabelecimento_origem = 'ORIGEM MINEIROS' where codigo_empresa = 1");
+    Impressao p({CriaRemessa(a, 13)}, QStringLiteral("ex_impressao_guia_transito_yarnholtnorte"));
+    p.f.Memo1.Text = QStringLiteral("ABC");
+    impressao_guia_transito_yarnholtnorte(p.ponteiro);
+    const TRDprint& rd = p.formulario.rd2;
+    ASSERT_EQ(rd.Paginas().size(), 2u);
+    // The memo wraps "ABC X X ..." at 66 columns; each line is widened to 74 a blank at a time.
+    const QString primeira
+        = QStringLiteral(" ABC") + QStringLiteral("  X").repeated(9) + QStringLiteral(" X").repeated(22);
+    const QString segunda
+        = QStringLiteral(" X") + QStringLiteral("  X").repeated(9) + QStringLiteral(" X").repeated(23);
+    std::vector<Esperado> esperados = {
+        {1, 11, 9, "PRODUTO 001"},
+        {1, 11, 76, "        100,500"},
+        {1, 11, 97, "     1,00"},
+        {1, 11, 110, "CAIXA"},
+        {1, 22, 9, "PRODUTO 012"},
+        {1, 24, 76, "      7.839,000"},
+        {1, 24, 96, "     78,00"},
+        {1, 28, 24, "ORIGEM MINEIROS"},
+        {2, 11, 9, "PRODUTO 013"},
+        {2, 12, 9, Repete('*', 74), normal},
+        {2, 13, 5, "OBS:", normal},
+        {2, 13, 9, primeira, normal},
+        {2, 14, 9, segunda, normal},
+        {2, 24, 76, "      1.306,500"},
+        {2, 24, 96, "     13,00"},
+        {2, 28, 30, "ORIGEM MINEIROS"},
+    };
+    for (int folha : {1, 2}) {
+        const std::vector<Esperado> bloco = {
+            {folha, 24, 22, "51001"},
+            {folha, 24, 52, "0"},
+            {folha, 24, 116, "0 GRAUS"},
+            {folha, 26, 86, kRemetente},
+            {folha, 27, 86, kConsignatario},
+            {folha, 28, 86, kRemetente},
+            {folha, 29, 28, kMeioTransporte},
+            {folha, 29, 86, kDestino},
+            {folha, 30, 30, "00:00:00"},
+            {folha, 30, 86, "0099001 / S.I.F 4271"},
+            {folha, 31, 61, "00"},
+            {folha, 34, 78, "05", normal},
+            {folha, 34, 88, QString::fromUtf8("Março"), normal},
+            {folha, 34, 128, "27", normal},
+        };
+        esperados.insert(esperados.end(), bloco.begin(), bloco.end());
+    }
+    Confere(rd, esperados);
+    EXPECT_TRUE(TextoEm(rd, 1, 28, 30).isEmpty());
+    EXPECT_TRUE(TextoEm(rd, 2, 28, 24).isEmpty());
+    EXPECT_FALSE(TextoEm(rd, 2, 20, 9).isEmpty()); // eight lines: 13 to 20
+    EXPECT_TRUE(TextoEm(rd, 2, 21, 9).isEmpty());
+    EXPECT_TRUE(TextoEm(rd, 1, 22, 124).isEmpty()); // no continuation mark
+    EXPECT_EQ(p.f.Memo1.Text, QStringLiteral("ABC"));
 }

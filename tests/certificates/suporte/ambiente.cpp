@@ -1,5 +1,7 @@
 #include "tests/certificates/suporte/ambiente.h"
 
+#include <gtest/gtest.h>
+
 namespace karvo::test {
 
 Ambiente::Ambiente()
@@ -100,6 +102,19 @@ QString TextoEm(const TRDprint& rd, int pagina, int linha, int coluna)
 {
     const TColocacao* c = Em(rd, pagina, linha, coluna);
     return c ? c->texto : QString();
+}
+
+void Confere(const TRDprint& rd, const std::vector<Esperado>& esperados)
+{
+    for (const Esperado& e : esperados) {
+        const TColocacao* c = Em(rd, e.pagina, e.linha, e.coluna);
+        EXPECT_EQ((c ? c->texto : QString()).toStdString(), e.texto.toStdString())
+            << "page " << e.pagina << " line " << e.linha << " column " << e.coluna;
+        if (c && e.fonte.bits() != 0) {
+            EXPECT_EQ(c->fonte.bits(), e.fonte.bits())
+                << "font at page " << e.pagina << " line " << e.linha << " column " << e.coluna;
+        }
+    }
 }
 
 std::vector<int> LinhasUsadas(const TRDprint& rd, int pagina)

@@ -50,6 +50,14 @@ struct Colocado {
 // The first placement at exactly (page, line, column); empty text and font 0 when there is none.
 const TColocacao* Em(const TRDprint& rd, int pagina, int linha, int coluna);
 QString TextoEm(const TRDprint& rd, int pagina, int linha, int coluna);
+// A placement a layout must make: its text at (page, line, column), in `fonte` when one is given.
+struct Esperado {
+    int pagina, linha, coluna;
+    QString texto;
+    TFonte fonte = {};
+};
+// Checks every expected placement, naming the place of each one that differs.
+void Confere(const TRDprint& rd, const std::vector<Esperado>& esperados);
 // Lines of a page that hold anything at all.
 std::vector<int> LinhasUsadas(const TRDprint& rd, int pagina);
 // The page as text, one character a column.

@@ -110,6 +110,34 @@ TEST_F(Conexao, PapelProtegidoPorSenha)
     EXPECT_EQ(q.value(0).toString(), login.usuario.toUpper());
 }
 
+TEST_F(Conexao, SenhaDoPapelEhLidaComoEscrita)
+{
+    // Whatever the password starts with or holds, it is read whole, and never reaches the trace.
+    const QString senha = QStringLiteral("9a1e5'x--y/*z");
+    banco_.executaAdmin(QStringLiteral("SELECT karvo_ora.define_senha_papel('karvo_user', '9a1e5''x--y/*z')"));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("rastro.jsonl"));
+    qputenv("KARVO_SQL_TRACE", arquivo.toLocal8Bit());
+    QSqlDatabase usuario = banco_.conecta(banco_.criaLogin());
+    qunsetenv("KARVO_SQL_TRACE");
+    QString erro;
+    EXPECT_FALSE(Executa(usuario, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY 9a1e5"), &erro));
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-01979"))) << erro.toStdString();
+    EXPECT_TRUE(Executa(usuario, QStringLiteral("set role karvo_user identified by ") + senha + u';', &erro))
+        << erro.toStdString();
+    EXPECT_EQ(Conta(usuario), 3);
+    EXPECT_TRUE(Executa(usuario, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"") + senha + u'"', &erro))
+        << erro.toStdString();
+    QSqlQuery preparado(usuario); // as the module's queries run it
+    ASSERT_TRUE(preparado.prepare(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + senha));
+    EXPECT_TRUE(preparado.exec()) << preparado.lastError().text().toStdString();
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray rastro = f.readAll();
+    EXPECT_FALSE(rastro.contains("9a1e5")) << rastro.toStdString();
+    EXPECT_EQ(rastro.count("IDENTIFIED BY ********"), 3) << rastro.toStdString();
+}
+
 TEST_F(Conexao, LoginsErradosEServidorAusente)
 {
     const Login login = banco_.criaLogin();

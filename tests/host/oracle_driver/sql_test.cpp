@@ -114,13 +114,15 @@ TEST_F(Sql, ExpressoesComoOracle)
 TEST_F(Sql, NomesVoltamEmMaiusculas)
 {
     QSqlQuery q(banco_->admin());
-    ASSERT_TRUE(q.exec(QStringLiteral("select codigo, descricao nome, sysdate \"Data\", user \"USER\" from "
-                                      "karvo_tst.produto where codigo = 10")));
+    ASSERT_TRUE(q.exec(QStringLiteral("select codigo, descricao nome, sysdate \"Data\", user \"USER\", "
+                                      "preco \"preço\", 1 \"total\" from karvo_tst.produto where codigo = 10")));
     const QSqlRecord r = q.record();
     EXPECT_EQ(r.fieldName(0), QStringLiteral("CODIGO"));
     EXPECT_EQ(r.fieldName(1), QStringLiteral("NOME"));
     EXPECT_EQ(r.fieldName(2), QStringLiteral("Data"));
     EXPECT_EQ(r.fieldName(3), QStringLiteral("USER"));
+    EXPECT_EQ(r.fieldName(4), QStringLiteral("preço"));
+    EXPECT_EQ(r.fieldName(5), QStringLiteral("total"));
 }
 
 TEST_F(Sql, SysdateEORelogioLocal)
@@ -163,6 +165,43 @@ TEST_F(Sql, TextoLigadoEncontraNumerosEDatas)
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Picanha"));
+
+    // A decimal comma, as the session's separators write it, meets a number column.
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE PRECO = :P")));
+    q.bindValue(QStringLiteral(":P"), QStringLiteral("0,25"));
+    ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+    EXPECT_EQ(q.value(0).toInt(), 30);
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT :P + 1, :P || 'x' FROM DUAL")));
+    q.bindValue(QStringLiteral(":P"), QStringLiteral("2,5"));
+    ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 3.5);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2,5x"));
+
+    // A placeholder alone before IS NULL, and one that an operator takes first, whatever was bound.
+    struct Opcional {
+        const char* sql;
+        QVariant valor;
+        int linhas;
+    } opcionais[] = {
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE (:V IS NULL OR CODIGO = :V)",
+            QVariant(QMetaType::fromType<QString>()), 3},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE (:V IS NULL OR CODIGO = :V)", QStringLiteral("20"), 1},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE (:V IS NULL OR CODIGO = :V)", 20, 1},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE :V IS NOT NULL AND CODIGO > :V", 15.5, 2},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO + :V IS NOT NULL", 1, 3},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE 1 + :V IS NULL", 1, 0},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE (:V IS NULL OR CADASTRO >= :V)", QStringLiteral("05/03/2024"), 1},
+    };
+    for (const Opcional& c : opcionais) {
+        ASSERT_TRUE(q.prepare(QString::fromUtf8(c.sql)));
+        q.bindValue(QStringLiteral(":V"), c.valor);
+        ASSERT_TRUE(q.exec()) << c.sql << " " << c.valor.toString().toStdString() << "\n"
+                              << q.lastError().text().toStdString();
+        int n = 0;
+        while (q.next())
+            ++n;
+        EXPECT_EQ(n, c.linhas) << c.sql << " " << c.valor.toString().toStdString();
+    }
 }
 
 TEST_F(Sql, SeparadoresDaSessao)
@@ -174,6 +213,11 @@ TEST_F(Sql, SeparadoresDaSessao)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT TO_CHAR(0.25), TO_CHAR(1234.5, 'FM9G990D00') FROM DUAL")) && q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral(".25"));
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("1,234.50"));
+    // With the point as the decimal separator a comma makes no number.
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE PRECO = :P")));
+    q.bindValue(QStringLiteral(":P"), QStringLiteral("0,25"));
+    EXPECT_FALSE(q.exec());
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-01722"))) << q.lastError().text().toStdString();
     EXPECT_FALSE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS")));
     EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00922")));
 }
@@ -217,6 +261,19 @@ TEST_F(Sql, ComandosDoDialeto)
     EXPECT_DOUBLE_EQ(q.value(0).toDouble(), 1.45);
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("12x"));
     EXPECT_EQ(q.value(2).toDateTime(), QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
+    // The decimal comma becomes a number in the number column and stays as written in the text one.
+    ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO KARVO_TST.TIPOS (A, B) VALUES (:A, :B)")));
+    q.bindValue(QStringLiteral(":A"), QStringLiteral("-1,5"));
+    q.bindValue(QStringLiteral(":B"), QStringLiteral("2,5"));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT A * 2, B FROM KARVO_TST.TIPOS WHERE C IS NULL")) && q.next());
+    EXPECT_DOUBLE_EQ(q.value(0).toDouble(), -3);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2,5"));
+    // What is no number stays an error of its own.
+    ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO KARVO_TST.TIPOS (A) VALUES (:A)")));
+    q.bindValue(QStringLiteral(":A"), QStringLiteral("1,5,0"));
+    EXPECT_FALSE(q.exec());
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-01722"))) << q.lastError().text().toStdString();
 }
 
 TEST_F(Sql, RecusaOQueSoOServidorAceita)

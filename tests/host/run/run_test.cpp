@@ -85,4 +85,49 @@ TEST(Run, BenchQueFalhaReprova)
     EXPECT_EQ(Roda({QStringLiteral("bench")}, Lista(pasta, {arquivo})).codigo, 1);
 }
 
+// What a scanner reads from every page of a PDF rendered at 300 dpi, one symbol a line.
+QStringList Simbolos(const QString& pdf)
+{
+    const QString base = pdf + QStringLiteral("-pagina");
+    QProcess::execute(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+            base});
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), base + QStringLiteral(".png")});
+    zbar.waitForFinished(60'000);
+    QStringList r = QString::fromUtf8(zbar.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    r.sort();
+    return r;
+}
+
+TEST(Run, BoletoComPixTrazOQrCodeDaCobranca)
+{
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("boleto.pdf"));
+    const Saida s = Roda({QStringLiteral("boleto"), QStringLiteral("341"), pdf, QStringLiteral("--pix")});
+    ASSERT_EQ(s.codigo, 0) << s.texto.toStdString();
+    const QStringList linhas = s.texto.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 2) << s.texto.toStdString();
+    const QString& codigo = linhas[0];
+    const QString& brCode = linhas[1];
+    // A dynamic BR Code: payload format 01, point of initiation 12 (one payment), the location under the
+    // PIX arrangement, and the CRC field closing it.
+    EXPECT_TRUE(brCode.startsWith(QStringLiteral("000201010212"))) << brCode.toStdString();
+    EXPECT_TRUE(brCode.contains(QStringLiteral("br.gov.bcb.pix2559pix.example.com/qr/v2/cobv/")))
+        << brCode.toStdString();
+    EXPECT_EQ(brCode.mid(brCode.size() - 8, 4), QStringLiteral("6304"));
+
+    // The payer's receipt and the compensation stub each carry the QR code; the barcode is on the stub.
+    QStringList esperado{
+        QStringLiteral("I2/5:") + codigo, QStringLiteral("QR-Code:") + brCode, QStringLiteral("QR-Code:") + brCode};
+    esperado.sort();
+    EXPECT_EQ(Simbolos(pdf).join(u'\n').toStdString(), esperado.join(u'\n').toStdString());
+
+    // Without the option the page has the barcode alone.
+    const Saida semPix = Roda({QStringLiteral("boleto"), QStringLiteral("341"), pdf});
+    ASSERT_EQ(semPix.codigo, 0);
+    EXPECT_EQ(Simbolos(pdf).join(u'\n').toStdString(),
+        QString(QStringLiteral("I2/5:") + semPix.texto.trimmed()).toStdString());
+}
+
 } // namespace

@@ -160,6 +160,9 @@ TEST(Bancos, VariantesDoCampoLivre)
         u"2");
     hsbc->DataJuliana = u"0751"_qs;
     EXPECT_EQ(CampoLivre(*hsbc).mid(20, 4), u"0751");
+    // A nosso número of three digits or fewer leaves nothing of itself for the free field.
+    hsbc->NossoNumero = u"12"_qs;
+    EXPECT_EQ(CampoLivre(*hsbc).mid(7, 13), u"0000000000000");
 
     // Correspondent 422 puts the current year into the check digit and the free field.
     auto brad = Titulo(u"237");

@@ -15,6 +15,7 @@
 
 using namespace karvo::cobranca;
 using karvo::Money;
+using karvo::TReport;
 
 namespace {
 
@@ -224,6 +225,73 @@ TEST(Impressao, BanestesImprimeAChaveDoProprioTitulo)
     const QString chave = t->CodigoBarra().Codigo.mid(19);
     for (const char16_t* n : {u"txtChaveASBACE1", u"txtChaveASBACE2", u"txtChaveASBACE3"})
         EXPECT_EQ(f[QString::fromUtf16(n)].text, u"CHAVE ASBACE: " + chave);
+}
+
+TEST(Impressao, PosicoesDosCanhotos)
+{
+    // The receipt sits a unit above the compensation stub's grid and the registration stub four.
+    const struct {
+        TipoFormulario tipo;
+        const char16_t* controle;
+        QRectF rect;
+    } casos[] = {
+        {TipoFormulario::Boleto, u"txtNossoNumero3", {516, 96, 196, 10}},
+        {TipoFormulario::Boleto, u"txtNossoNumero", {516, 95, 196, 10}},
+        {TipoFormulario::Boleto, u"txtNossoNumero2", {516, 92, 196, 10}},
+        {TipoFormulario::Boleto, u"txtInstrucoes", {7, 144, 502, 105}},
+        {TipoFormulario::Boleto, u"txtInstrucoes2", {8, 141, 502, 105}},
+        {TipoFormulario::Boleto, u"txtInstrucoes3", {8, 145, 502, 105}},
+        {TipoFormulario::Boleto, u"ImgQRCode3", {381, 140, 123, 97}},
+        {TipoFormulario::Boleto, u"imgCodigoBarras3", {0, 316, 415, 49}},
+        {TipoFormulario::Boleto021, u"txtChaveASBACE1", {5, 240, 504, 9}},
+        {TipoFormulario::Boleto021, u"txtChaveASBACE2", {5, 236, 504, 9}},
+        {TipoFormulario::Boleto021, u"txtChaveASBACE3", {5, 239, 504, 9}},
+        {TipoFormulario::Boleto021, u"txtInstrucoes3", {8, 145, 502, 95}},
+        // Only the 104 receipt has the narrow memo; its other stubs keep the common one.
+        {TipoFormulario::Boleto104, u"txtInstrucoes", {7, 144, 500, 105}},
+        {TipoFormulario::Boleto104, u"txtInstrucoes3", {8, 145, 502, 105}},
+    };
+    for (const auto& c : casos) {
+        FormularioBoleto f(c.tipo);
+        EXPECT_EQ(f[QString::fromUtf16(c.controle)].rect, c.rect) << QString::fromUtf16(c.controle).toStdString();
+    }
+    FormularioBoleto caixa(TipoFormulario::Boleto104);
+    EXPECT_FALSE(caixa[u"txtInstrucoes"_qs].justify);
+    EXPECT_EQ(caixa[u"txtInstrucoes"_qs].font.pointSizeF(), 6);
+    EXPECT_TRUE(caixa[u"txtInstrucoes3"_qs].justify);
+    EXPECT_EQ(caixa[u"txtInstrucoes3"_qs].font.pointSizeF(), 7);
+}
+
+TEST(Impressao, OCodigoDeBarrasSaiDaFiguraQueACompensacaoTemAoImprimir)
+{
+    // A picture put in place after the fill is what the compensation band draws, except on the
+    // unregistered layout, which has no band handler.
+    auto escuros = [](TipoFormulario tipo, TTitulo& t) {
+        FormularioBoleto f(tipo);
+        PreencheBoleto(f, t);
+        QImage preto(4, 2, QImage::Format_Mono);
+        preto.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        preto.fill(1);
+        f[u"imgCodigoBarras3"_qs].image = preto;
+        TReport& r = f.relatorio();
+        r.prepare();
+        qreal topo = -1;
+        for (const auto& b : r.pages().back().bands)
+            if (b.name == kBandaCompensacao)
+                topo = b.top;
+        const QImage pagina = r.pageImage(r.pageCount() - 1);
+        const QRect area(38 + 2, qRound(topo) + 316 + 2, 411, 45);
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(pagina.pixel(x, y)) < 128;
+        return double(n) / (area.width() * area.height());
+    };
+    auto t = Titulo(u"341"_qs);
+    EXPECT_GT(escuros(TipoFormulario::Boleto, *t), 0.99);
+    auto h = Titulo(u"399"_qs);
+    h->CobrancaRegistrada = 0;
+    EXPECT_LT(escuros(TipoFormulario::SemRegistro, *h), 0.8);
 }
 
 TEST(Impressao, Imagens)

@@ -1,5 +1,6 @@
 #include "payments/pix/chave.h"
 #include "payments/pix/componente.h"
+#include "payments/pix/configuracao.h"
 #include "payments/pix/excecoes.h"
 #include "payments/pix/itau.h"
 
@@ -192,4 +193,22 @@ TEST(QueryParams, AsUrlEncodesAndDecodes)
     EXPECT_EQ(q.value("revisao"), "3");
     q.setAsURL(" ?inicio=2024-01-01T00%3A00%3A00Z&fim=x ");
     EXPECT_EQ(q.linhas(), QStringList({"inicio=2024-01-01T00:00:00Z", "fim=x"}));
+}
+
+TEST(AjustesPix, AddressesComeFromTheEnvironmentOrTheSettingsFile)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("modulo.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Pix]\nItauApi=https://pix.planta.test\nItauToken=https://token.planta.test\n");
+    f.close();
+    qputenv("KARVO_CONFIG", ini.toUtf8());
+    qputenv("KARVO_PIX_ITAU_TOKEN", " https://token.ambiente.test ");
+    AjustesPix lidos = LerAjustesPix();
+    qunsetenv("KARVO_CONFIG");
+    qunsetenv("KARVO_PIX_ITAU_TOKEN");
+    EXPECT_EQ(lidos.itauApi, "https://pix.planta.test");
+    EXPECT_EQ(lidos.itauToken, "https://token.ambiente.test");
+    EXPECT_EQ(lidos.itauPortal, AjustesPix{}.itauPortal); // unset: the bank's own
 }

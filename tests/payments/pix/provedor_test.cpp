@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <thread>
 
 using namespace karvo::pix;
@@ -107,6 +109,29 @@ TEST(ProvedorPix, RefusalsBecomeProblemsAndNeverRaise)
     EXPECT_EQ(cob.Problema.status, 0);
     EXPECT_EQ(cob.CobCompleta.txid, "boa");
     EXPECT_EQ(banco.tokensEmitidos, 1);
+}
+
+TEST(ProvedorPix, AnswersReadTheirNumbersWhateverTheirForm)
+{
+    struct Caso {
+        const char* json;
+        qint64 id;
+    } casos[] = {
+        {R"({"id":123})", 123},
+        {R"({"id":"456"})", 456},
+        {R"({"id":12.0})", 12},
+        {R"({"id":1e300})", 0}, // beyond any id: none, never an overflowed number
+        {R"({"id":-1e300})", 0},
+        {R"({"id":null})", 0},
+    };
+    for (const auto& c : casos) {
+        TPixLocationCompleta loc;
+        loc.setAsJSON(c.json);
+        EXPECT_EQ(loc.id, c.id) << c.json;
+    }
+    TPixLocationCompleta loc;
+    for (const char* ruim : {"", "[1]", R"({"id":)", "nada"})
+        EXPECT_THROW(loc.setAsJSON(ruim), EPixException) << ruim;
 }
 
 TEST(ProvedorPix, UrlsParametersAndSandboxStatusCode)
@@ -235,6 +260,16 @@ TEST(ProvedorPix, TransportFailuresAreFailuresNeverCrashes)
     Ajustes().raizConfiavelAdicional.clear();
     EXPECT_TRUE(Mensagem([&] { desconfiado.psp.epCob().ConsultarCobrancaImediata("x"); }).startsWith("Erro HTTP: 0,"));
     EXPECT_EQ(banco.tokensEmitidos, 1);
+    // With a token at hand the charge call itself meets the untrusted bank: a failure, not an answer.
+    desconfiado.psp.OnAntesAutenticar = [](QString& t, QDateTime& v) {
+        t = "tok-manual";
+        v = QDateTime::currentDateTime().addSecs(60);
+    };
+    EXPECT_FALSE(desconfiado.psp.epCob().ConsultarCobrancaImediata("x"));
+    EXPECT_EQ(desconfiado.psp.epCob().Problema.status, 0);
+    EXPECT_TRUE(desconfiado.psp.epCob().Problema.title.contains(QStringLiteral("não confiável")))
+        << desconfiado.psp.epCob().Problema.title.toStdString();
+    EXPECT_EQ(desconfiado.psp.epCob().CobCompleta.txid, "");
 
     Ajustes().itauPortal = QStringLiteral("https://127.0.0.1:%1").arg(karvo::test::closedPort());
     Par recusado;
@@ -334,9 +369,14 @@ TEST(ProvedorPix, LogLevelsAndNoSecretAtAny)
     const auto& certs = karvo::test::Certificates::shared();
     const std::string senha = "senha-da-chave-77";
 
-    for (int nivel : {0, 1, 2, 3, 4}) {
+    struct Caso {
+        int nivel;
+        TPixAmbienteLoc ambiente;
+    } casos[] = {{0, ambTeste}, {1, ambTeste}, {2, ambTeste}, {3, ambTeste}, {4, ambTeste}, {4, ambProducao}};
+    for (auto [nivel, ambiente] : casos) {
         SCOPED_TRACE(nivel);
-        Par par(nivel, nivel == 4 ? ambProducao : ambTeste);
+        SCOPED_TRACE(ambiente);
+        Par par(nivel, ambiente);
         par.psp.setCertificado(QByteArray::fromStdString(certs.client.certificate));
         par.psp.setChavePrivada(QByteArray::fromStdString(karvo::test::encryptedKey(certs.client.key, senha)));
         par.psp.setSenhaPFX(QByteArray::fromStdString(senha));
@@ -348,9 +388,9 @@ TEST(ProvedorPix, LogLevelsAndNoSecretAtAny)
         EXPECT_EQ(log.contains("  ResultCode: 200 - OK"), nivel >= 2);
         EXPECT_EQ(log.contains("Req.Headers:"), nivel >= 3);
         EXPECT_EQ(log.contains("client_secret=****"), nivel >= 3);
-        EXPECT_EQ(log.contains("x-sandbox-token: ****"), nivel == 3);
+        EXPECT_EQ(log.contains("x-sandbox-token: ****"), nivel >= 3 && ambiente == ambTeste);
         EXPECT_EQ(log.contains("CalcularURLEndPoint( GET, /cob )"), nivel >= 4);
-        if (nivel == 4) {
+        if (ambiente == ambProducao) {
             EXPECT_TRUE(log.contains("Http.Sock.SSL.PrivateKey: ****"));
             EXPECT_EQ(banco.cobrancas().back().clientCommonName, "cliente-teste");
         }
@@ -358,4 +398,42 @@ TEST(ProvedorPix, LogLevelsAndNoSecretAtAny)
             EXPECT_EQ(par.log, QStringList({"Atribuindo PSP: TProvedorPixItau, Nome: "}));
         }
     }
+}
+
+TEST(ProvedorPix, APfxGoesInEveryEnvironment)
+{
+    BancoPix banco({.demandClientCertificate = false, .askClientCertificate = true});
+    banco.http.server().Get(kApi + R"(/cob/(\w+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(CobrancaGerada(req.matches[1], "ATIVA").dump(), "application/json");
+    });
+    const std::string senha = "senha-do-pfx-31";
+    const QByteArray pfx
+        = QByteArray::fromStdString(karvo::test::pfx(karvo::test::Certificates::shared().client, senha));
+
+    // In the sandbox, where a separate certificate and key would stay home.
+    Par conteudo(4);
+    conteudo.psp.setPFX(pfx);
+    conteudo.psp.setSenhaPFX(QByteArray::fromStdString(senha));
+    ASSERT_TRUE(conteudo.psp.epCob().ConsultarCobrancaImediata("t1"))
+        << conteudo.psp.epCob().Problema.title.toStdString();
+    ASSERT_EQ(banco.em("/api/jwt").size(), 1u);
+    EXPECT_EQ(banco.em("/api/jwt")[0].clientCommonName, "cliente-teste");
+    EXPECT_EQ(banco.cobrancas().back().clientCommonName, "cliente-teste");
+    EXPECT_TRUE(conteudo.Log().contains("Http.Sock.SSL.PFX: ****"));
+    EXPECT_FALSE(conteudo.Log().contains(QString::fromStdString(senha)));
+
+    // A file is named in the log, and a wrong password fails the call without an answer.
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("cliente.pfx");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pfx);
+    f.close();
+    Par errada(4);
+    errada.psp.setArquivoPFX(" " + arquivo + " ");
+    errada.psp.setSenhaPFX("outra");
+    EXPECT_TRUE(Mensagem([&] { errada.psp.epCob().ConsultarCobrancaImediata("t2"); }).startsWith("Erro HTTP: 0,"));
+    EXPECT_TRUE(errada.Log().contains("Http.Sock.SSL.PFX: " + arquivo));
+    EXPECT_FALSE(errada.Log().contains("outra"));
+    EXPECT_EQ(banco.em("/api/jwt").size(), 1u);
 }

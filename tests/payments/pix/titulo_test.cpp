@@ -83,6 +83,15 @@ TEST(TituloPix, SwitchedOffCallsNothing)
     auto consulta = t.ConsultarCobrancaImediataTXId();
     EXPECT_TRUE(consulta->QrCodePIX.IdTX.isEmpty());
     EXPECT_TRUE(consulta->RetornoJson.isEmpty());
+
+    // Switched on, but for a bank code that is not exactly 341.
+    t.EmissaoQrCode.Gerar = 1;
+    t.EmissaoQrCode.CodigoBanco = 341.5;
+    t.EmissaoQrCode.idLocation.clear();
+    t.EmissaoQrCode.TXID = "anterior";
+    EXPECT_TRUE(t.GerarCobrancaImediataPix().IdTX.isEmpty());
+    EXPECT_TRUE(t.GerarCobrancaPix().IdTX.isEmpty());
+    EXPECT_TRUE(t.GerarLocationPix().IdTX.isEmpty());
     EXPECT_TRUE(banco.http.received().empty());
 }
 

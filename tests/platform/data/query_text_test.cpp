@@ -12,15 +12,17 @@ TEST(QueryText, OwnPlaceholderScan)
         const char* limpo;
         std::vector<QString> ocorrencias;
     } casos[] = {
-        {"select * from t where a = :A and b = :a", "select * from t where a = ? and b = ?", {"A", "a"}},
-        {"select 1 from dual -- it's :x\nwhere a = :p", "select 1 from dual -- it s  x\nwhere a = ?", {"p"}},
+        {"select * from t where a = :A and b = :a", "select * from t where a = :A and b = :A", {"A", "a"}},
+        {"select 1 from dual -- it's :x\nwhere a = :p", "select 1 from dual -- it s  x\nwhere a = :p", {"p"}},
         {"/* :nao? */ select ':literal' from dual where x = :sim",
-            "/*  nao  */ select ':literal' from dual where x = ?", {"sim"}},
+            "/*  nao  */ select ':literal' from dual where x = :sim", {"sim"}},
         {"select 'it''s :x' from dual", "select 'it''s :x' from dual", {}},
         {"select a::b from dual", "select a:b from dual", {}},
-        {"where p = :\"preço unitário\" and q = :Preço", "where p = ? and q = ?", {"preço unitário", "Preço"}},
-        {"begin x := :v; end;", "begin x := ?; end;", {"v"}},
-        {"select \"col:x\" from t where k = :1", "select \"col:x\" from t where k = ?", {"1"}},
+        {"where p = :\"preço unitário\" and q = :Preço", "where p = :P_1 and q = :P_2", {"preço unitário", "Preço"}},
+        {"where a = :\"a b\" or b = :p_1 or c = :\"A B\"", "where a = :P_2 or b = :p_1 or c = :P_2",
+            {"a b", "p_1", "A B"}},
+        {"begin x := :v; end;", "begin x := :v; end;", {"v"}},
+        {"select \"col:x\" from t where k = :1", "select \"col:x\" from t where k = :1", {"1"}},
     };
     for (const auto& c : casos) {
         TQuery::Texto t = TQuery::Traduz(QString::fromUtf8(c.sql));

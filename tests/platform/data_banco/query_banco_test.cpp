@@ -176,3 +176,27 @@ TEST_F(QueryNoBanco, UpdateStatementsOfOnlyCommentsWriteNothing)
     EXPECT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName(QStringLiteral("campo")).AsString(), QStringLiteral("NOME"));
 }
+
+TEST_F(QueryNoBanco, OneNameIsOneParameterInsideABlock)
+{
+    // Assigned and read again under the same name, in whatever case and spelling it is written.
+    TQuery q;
+    q.SQL().Add(QStringLiteral("begin :X := 1; :y := :x + 1; :\"preço final\" := :Y * 10; end;"));
+    for (const char* nome : {"X", "Y", "preço final"}) {
+        q.ParamByName(QString::fromUtf8(nome)).ParamType = TParamType::ptOutput;
+        q.ParamByName(QString::fromUtf8(nome)).DataType = TFieldType::ftInteger;
+    }
+    q.ExecSQL();
+    EXPECT_EQ(q.ParamByName(QStringLiteral("x")).AsInteger(), 1);
+    EXPECT_EQ(q.ParamByName(QStringLiteral("y")).AsInteger(), 2);
+    EXPECT_EQ(q.ParamByName(QStringLiteral("PREÇO FINAL")).AsInteger(), 20);
+
+    // An input read twice, and one input-output that the block changes.
+    TQuery e;
+    e.SQL().Add(QStringLiteral("begin if :Limite > 5 then :Saldo := :saldo + :LIMITE; end if; end;"));
+    e.ParamByName(QStringLiteral("limite")).SetAsInteger(7);
+    e.ParamByName(QStringLiteral("saldo")).SetAsInteger(3);
+    e.ParamByName(QStringLiteral("saldo")).ParamType = TParamType::ptInputOutput;
+    e.ExecSQL();
+    EXPECT_EQ(e.ParamByName(QStringLiteral("SALDO")).AsInteger(), 10);
+}

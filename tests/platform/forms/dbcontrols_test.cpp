@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QPointer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCalendarWidget>
+
 using namespace karvo;
 
 namespace {
@@ -126,6 +131,17 @@ TEST(ControlesDeDados, ALookupComboMovesItsListAndADateEditWritesWholeDates)
     const TDateTime d = p.pedido.FieldByName("ENTREGA").AsDateTime();
     EXPECT_EQ(d.ToQDate(), QDate(2024, 3, 15));
     EXPECT_EQ(d, DateOf(d));
+
+    // Alt+Down drops the calendar on the shown date; Enter on another day writes that whole date.
+    clerk.press(*p.entrega, Qt::Key_Down, Qt::AltModifier);
+    QPointer<QCalendarWidget> calendario = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(calendario) << "no calendar dropped down";
+    EXPECT_EQ(calendario->selectedDate(), QDate(2024, 3, 15));
+    calendario->setSelectedDate(QDate(2024, 3, 20));
+    QTest::keyClick(calendario->focusWidget() ? calendario->focusWidget() : calendario, Qt::Key_Return);
+    EXPECT_TRUE(!calendario || !calendario->isVisible()) << "the calendar stayed open";
+    EXPECT_EQ(p.entrega->text(), "20/03/2024");
+    EXPECT_EQ(p.pedido.FieldByName("ENTREGA").AsDateTime().ToQDate(), QDate(2024, 3, 20));
 }
 
 TEST(ControlesDeDados, ACodeFieldSearchesOnF3AndChecksTheChosenCode)

@@ -4,6 +4,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
+#include "platform/grid/grid.h"
 #include "platform/values/errors.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,45 @@ TEST(Foco, AFormNeverShownStillWorks)
     f.codigo->SetText("12");
     EXPECT_TRUE(f.log.isEmpty());
     EXPECT_EQ(f.codigo->Text(), "12");
+}
+
+TEST(Foco, AGridIsAComponentWithItsOwnFlagsAndHandlers)
+{
+    struct ComGrade : TForm {
+        TEdit* codigo = new TEdit(this, "Codigo");
+        TPanel* painel = new TPanel(this, "Panel1");
+        TGrid* grade = new TGrid(painel, "cxGrid1");
+        QStringList log;
+        ComGrade()
+        {
+            painel->SetContent(Column{Grow{grade}});
+            SetContent(Column{codigo, Grow{painel}});
+            for (TControl* c : std::initializer_list<TControl*>{codigo, grade}) {
+                c->OnEnter = [this, c] { log << "enter " + c->Name(); };
+                c->OnExit = [this, c] { log << "exit " + c->Name(); };
+            }
+        }
+    };
+    test::Clerk clerk;
+    ComGrade f;
+    clerk.show(f);
+    EXPECT_EQ(f.Find<TGrid>("cxGrid1"), f.grade);
+
+    f.log.clear();
+    clerk.click(*f.grade);
+    EXPECT_EQ(f.log, QStringList({"exit Codigo", "enter cxGrid1"}));
+    EXPECT_EQ(f.ActiveControl(), f.grade);
+    f.log.clear();
+    clerk.click(*f.codigo);
+    EXPECT_EQ(f.log, QStringList({"exit cxGrid1", "enter Codigo"}));
+
+    // Its own flags, whatever its parent does.
+    f.painel->SetVisible(false);
+    EXPECT_TRUE(f.grade->Visible());
+    f.painel->SetVisible(true);
+    f.grade->SetEnabled(false);
+    EXPECT_FALSE(f.grade->Enabled());
+    f.log.clear();
+    f.grade->SetFocus();
+    EXPECT_TRUE(f.log.isEmpty()) << "a disabled grid took the focus";
 }

@@ -115,12 +115,18 @@ TEST_F(Banco, KeyListsByValueType)
     InsereClausulaIn(0, QDateTime(QDate(2024, 3, 5), QTime(8, 30)));
     InsereClausulaIn(0, QStringLiteral("Ótimo"));
     InsereClausulaIn(2, 5);
+    // Order numbers may be 64-bit integers; fractions travel with the module's decimal comma.
+    InsereClausulaIn(3, QVariant::fromValue<qlonglong>(9007199254740993LL));
+    InsereClausulaIn(3, 1.5);
+    InsereClausulaIn(3, QVariant::fromValue(Money::fromDouble(-2.75)));
+    EXPECT_EQ(chaves("chave = 3 and numero in (9007199254740993, 1.5, -2.75)"), 3);
+    EXPECT_EQ(BuscaCampo("KARVO.CLAUSULA_IN", "CHAVE", "NUMERO", "", 1.5).toInt(), 3);
     EXPECT_EQ(chaves("chave = 0 and numero in (100001, 15, 7)"), 3);
     EXPECT_EQ(chaves("chave = 0 and data is not null"), 2);
     EXPECT_EQ(chaves("chave = 0 and data = timestamp '2024-03-05 08:30:00'"), 1);
     EXPECT_EQ(chaves("chave = 0 and caracter = 'Ótimo'"), 1);
     for (const QVariant& invalido :
-        {QVariant(true), QVariant(), QVariant::fromValue<qlonglong>(1), QVariant(QMetaType::fromType<int>())})
+        {QVariant(true), QVariant(), QVariant::fromValue<qulonglong>(1), QVariant(QMetaType::fromType<int>())})
         EXPECT_THROW(InsereClausulaIn(0, invalido), Exception);
     try {
         InsereClausulaIn(0, false);

@@ -16,33 +16,27 @@ namespace {
 
 class Erro : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        sessao_ = new test::Sessao;
-        sessao_->banco.executaAdmin(QStringLiteral(R"(
-            CREATE TABLE karvo_fis.inconsistencia_contabilizacao (codigo_empresa numeric(4), data date,
-                chave numeric(12), especie varchar(10), documento varchar(20), descricao_erro varchar(4000));
-            CREATE TABLE karvo_fis.inconsistencia_pendente (descricao varchar(4000));
-            CREATE TABLE karvo_fis.inconsistencia_zerada (quando timestamp default now());
-            CREATE PROCEDURE karvo_fis.pkg_inconsistencia_contabil__grava_inconsistencia() LANGUAGE sql AS $$
-                INSERT INTO karvo_fis.inconsistencia_contabilizacao
-                SELECT 1, date '2024-03-01', 77, 'NF', '123', descricao FROM karvo_fis.inconsistencia_pendente $$;
-            CREATE PROCEDURE karvo_fis.pkg_inconsistencia_contabil__zera_inconsistencia() LANGUAGE sql AS $$
-                INSERT INTO karvo_fis.inconsistencia_zerada DEFAULT VALUES $$;
-            GRANT ALL ON karvo_fis.inconsistencia_contabilizacao, karvo_fis.inconsistencia_pendente,
-                karvo_fis.inconsistencia_zerada TO karvo_user;
-        )"));
-    }
+    static void SetUpTestSuite() { sessao_ = new test::Sessao; }
     static void TearDownTestSuite()
     {
         delete sessao_;
         sessao_ = nullptr;
     }
+    // Rows of this session, the one the window works on.
     static int conta(const QString& tabela)
     {
         QSqlQuery q(sessao_->conexao);
         q.exec(QStringLiteral("SELECT COUNT(*) N FROM ") + tabela);
         return q.next() ? q.value(0).toInt() : -1;
+    }
+    // What a failing posting leaves behind before it raises its CTB_ONLINE error.
+    static void registra(const QString& descricao)
+    {
+        TQuery q;
+        q.SQL().SetText("BEGIN KARVO_FIS.PKG_INCONSISTENCIA_CONTABIL.registra_inconsistencia(77, 'NF', '123', "
+                        ":DESCRICAO, 1); END;");
+        q.ParamByName("DESCRICAO").SetAsString(descricao);
+        q.ExecSQL();
     }
     static test::Sessao* sessao_;
     test::Clerk clerk;
@@ -76,19 +70,23 @@ TEST_F(Erro, ShowsTheDatabasesTextAndCopiesBothTexts)
 
 TEST_F(Erro, AnAccountingErrorListsTheInconsistenciesAndEmptiesThem)
 {
-    // Nothing to list: no window at all, and the list is emptied all the same.
+    // Nothing to list: no window at all.
     erro.Translate(Exception("ORA-20999: CTB_ONLINE lancamento recusado"));
-    EXPECT_EQ(conta("karvo_fis.inconsistencia_zerada"), 1);
+    EXPECT_EQ(conta("karvo_fis.inconsistencia_contabilizacao"), 0);
 
-    sessao_->banco.executaAdmin("INSERT INTO karvo_fis.inconsistencia_pendente VALUES ('Conta contábil inexistente')");
+    registra("Conta contábil inexistente");
     clerk.expectForm("TF_ProcessarContabilizacaoInconsistencia", [&](TForm& f) {
         auto& lista = static_cast<TF_ProcessarContabilizacaoInconsistencia&>(f);
         EXPECT_EQ(lista.Q_Inconsistencia.RecordCount(), 1);
         EXPECT_EQ(lista.Q_Inconsistencia.FieldByName("DESCRICAO").AsString(), "Conta contábil inexistente");
+        EXPECT_EQ(lista.Q_Inconsistencia.FieldByName("ESPECIE").AsString(), "NF");
         clerk.press(Qt::Key_Escape);
     });
     erro.Translate(Exception("ORA-20999: CTB_ONLINE lancamento recusado"));
     EXPECT_EQ(conta("karvo_fis.inconsistencia_contabilizacao"), 0);
-    EXPECT_EQ(conta("karvo_fis.inconsistencia_zerada"), 2);
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+
+    // The notes were emptied too: the next accounting error lists nothing.
+    erro.Translate(Exception("ORA-20999: CTB_ONLINE lancamento recusado"));
+    EXPECT_EQ(conta("karvo_fis.inconsistencia_contabilizacao"), 0);
 }

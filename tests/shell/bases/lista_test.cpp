@@ -160,6 +160,12 @@ TEST_F(Lista, TheFilterRewritesTheQueryAndKeepsItsCriteriaAndParameters)
     clerk.expectForm("TF_FiltroGlobal2", [&](TForm& f) {
         auto& filtro = static_cast<TF_FiltroGlobal2&>(f);
         EXPECT_EQ(filtro.Q_Criterio.RecordCount(), 2);
+        // Insert and Ctrl+Delete in a criteria field add and drop a row, as the navigator does.
+        clerk.press(*filtro.DBCtrlGrid1->DBEdit1, Qt::Key_Insert);
+        EXPECT_EQ(filtro.Q_Criterio.RecordCount(), 3);
+        EXPECT_EQ(filtro.Q_Criterio.FieldByName("OPERADOR").AsString().trimmed(), "IGUAL");
+        clerk.press(*filtro.DBCtrlGrid1->DBEdit1, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(filtro.Q_Criterio.RecordCount(), 2);
         clerk.press(*filtro.DBCtrlGrid1->DBEdit1, Qt::Key_Escape);
         clerk.click(*filtro.B_Cancela);
     });
@@ -190,4 +196,21 @@ TEST_F(Lista, TheFilterRewritesTheQueryAndKeepsItsCriteriaAndParameters)
     EXPECT_EQ(lista.MainTable.SQL().Lines().last(), "ORDER BY NUMERO");
     EXPECT_EQ(numeros(), QStringList({"20", "30", "40"}));
     EXPECT_EQ(lista.MainTable.ParamByName("MINIMO").AsInteger(), 15);
+}
+
+TEST_F(Lista, PrintListsTheScreensGridInAPreview)
+{
+    direitos(0, 0, 0);
+    mostra(0);
+    lista.SetCaption("Pedidos");
+    TDBGrid grade(&lista, "DBGrid1");
+    DataSetSource fonte(lista.MainTable);
+    grade.view()->addColumn("NUMERO", "NUMERO", "Número");
+    grade.view()->addColumn("CLIENTE", "CLIENTE", "Cliente");
+    grade.view()->setSource(&fonte);
+    lista.Grid = &grade;
+    clerk.expectForm("TF_Preview", [&](TForm& f) { clerk.click(clerk.find<TSpeedButton>(f, "B_Sair")); });
+    clerk.click(*lista.B_Print);
+    EXPECT_EQ(TF_EntryGrid5::IDS_0() + lista.Caption(), "Listagem Pedidos");
+    grade.view()->setSource(static_cast<GridSource*>(nullptr));
 }

@@ -34,8 +34,8 @@ protected:
 };
 test::Sessao* Pesquisa::sessao_ = nullptr;
 
-const QString kClientes = QStringLiteral(
-    "SELECT codigo \"Código\", nome \"Nome\", cidade \"Cidade\", ROWID FROM karvo.cliente_pesquisa");
+const QString kClientes
+    = QStringLiteral("SELECT codigo \"Código\", nome \"Nome\", cidade \"Cidade\", ROWID FROM karvo.cliente_pesquisa");
 
 } // namespace
 
@@ -51,6 +51,19 @@ TEST_F(Pesquisa, APlainPickListReturnsTheChosenRowsColumnOrNullOnCancel)
     clerk.expectForm("TF_PesquisaGlobal5", [&](TForm&) { clerk.press(Qt::Key_Escape); });
     EXPECT_TRUE(dialogo.Open(kClientes, 1, 1, 1, pgSingle).isNull());
     EXPECT_FALSE(dialogo.Query.Active());
+
+    // Another lookup with other columns: the same grid, with the new statement's columns only.
+    TDBGrid* grade = dialogo.DBGrid1;
+    clerk.expectForm("TF_PesquisaGlobal5", [&](TForm&) {
+        ASSERT_EQ(dialogo.DBGrid1->view()->columns().size(), 1u);
+        EXPECT_EQ(dialogo.DBGrid1->view()->columns()[0]->field.toUpper(), "CIDADE");
+        clerk.press(*dialogo.DBGrid1, Qt::Key_Return);
+    });
+    EXPECT_EQ(
+        dialogo.Open("SELECT DISTINCT cidade FROM karvo.cliente_pesquisa", 1, 1, 1, pgSingle, "CIDADE").toString(),
+        "Campo Grande");
+    EXPECT_EQ(dialogo.DBGrid1, grade);
+    EXPECT_EQ(dialogo.Find<TDBGrid>("DBGrid1"), grade);
 }
 
 TEST_F(Pesquisa, AWordThatFindsOneRowReturnsItAtOnceAndRowidIsNeverOffered)
@@ -107,4 +120,45 @@ TEST_F(Pesquisa, QuotesAndPercentSignsAreOnlyValuesAndCallersBindTheirOwn)
         clerk.press(Qt::Key_Escape);
     });
     dialogo.Open(kClientes + " WHERE cidade = :CIDADE", 1, 2, 3, pgSingle, {}, {{"CIDADE", "Cuiabá"}});
+}
+
+TEST_F(Pesquisa, TheOlderDialogsKeepTheirOwnRules)
+{
+    // The second generation: its search button is always on and one row found does not close it.
+    TF_PesquisaGlobal2 segundo;
+    clerk.expectForm("TF_PesquisaGlobal2", [&](TForm&) {
+        EXPECT_TRUE(segundo.B_Localiza->Enabled());
+        EXPECT_EQ(segundo.B_Localiza->Name(), "B_Pesquisa");
+        EXPECT_EQ(segundo.ComboBox2->Text(), "Contendo");
+        clerk.type(*segundo.Word_Search, "alfa");
+        clerk.press(Qt::Key_Return);
+        EXPECT_EQ(segundo.Query.RecordCount(), 1);
+        EXPECT_TRUE(segundo.isVisible());
+        clerk.click(*segundo.B_OK);
+    });
+    EXPECT_EQ(segundo.Open(kClientes, 2, 2, 1, pgWordSearch).toString(), "Frigorífico Alfa");
+
+    // The first generation: the caller's whole statement with :WordSearch; a title click toggles the sort.
+    TF_PesquisaGlobal primeiro;
+    primeiro.Query.SQL().SetText(
+        "SELECT codigo \"CODIGO\", nome \"NOME\" FROM karvo.cliente_pesquisa WHERE UPPER(nome) LIKE :WordSearch");
+    primeiro.ResultField = 1;
+    primeiro.WordSearch = true;
+    clerk.expectForm("TF_PesquisaGlobal", [&](TForm&) {
+        EXPECT_EQ(primeiro.Query.RecordCount(), 5);
+        clerk.type(*primeiro.Word_Search, "beta");
+        clerk.click(*primeiro.B_Localiza);
+        EXPECT_EQ(primeiro.Query.RecordCount(), 2);
+        TGridColumn* nome = primeiro.DBGrid1->view()->column("NOME");
+        primeiro.CliqueTitulo(nome);
+        EXPECT_TRUE(primeiro.Query.SQL().Text().contains("order by \"NOME\" ASC /* ORDER ASC */"));
+        EXPECT_EQ(primeiro.Query.FieldByName("NOME").AsString(), "Açougue Beta");
+        primeiro.CliqueTitulo(primeiro.DBGrid1->view()->column("NOME"));
+        EXPECT_TRUE(primeiro.Query.SQL().Text().contains("order by \"NOME\" DESC /* ORDER DESC */"));
+        EXPECT_EQ(primeiro.Query.FieldByName("NOME").AsString(), "Beta Alimentos");
+        EXPECT_EQ(primeiro.Query.RecordCount(), 2);
+        clerk.click(*primeiro.B_OK);
+    });
+    EXPECT_EQ(primeiro.Open().toInt(), 5);
+    EXPECT_EQ(primeiro.GetResults(2).toString(), "Beta Alimentos");
 }

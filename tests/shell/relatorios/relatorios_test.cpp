@@ -281,8 +281,11 @@ TEST(Listagem, ColumnsThatDoNotFitTurnThePageThenAreLeftOut)
     EXPECT_TRUE(texto.contains("Coluna C"));
     EXPECT_FALSE(texto.contains("Coluna D"));
     EXPECT_TRUE(texto.contains("KARVO - Sistemas Corporativos"));
-    if (const QByteArray shots = qgetenv("KARVO_SCREENSHOTS"); !shots.isEmpty())
+    if (const QByteArray shots = qgetenv("KARVO_SCREENSHOTS"); !shots.isEmpty()) {
         l.pageImage(0, 1.0).save(QString::fromLocal8Bit(shots) + "/TF_Listagem5.png");
+        QFile::remove(QString::fromLocal8Bit(shots) + "/TF_Listagem5.pdf");
+        QFile::copy(dir.filePath("l.pdf"), QString::fromLocal8Bit(shots) + "/TF_Listagem5.pdf");
+    }
 }
 
 TEST(Preview, PageNumberEnterJumpsAndPageDownStopsAtTheEnd)

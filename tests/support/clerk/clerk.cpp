@@ -4,6 +4,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -90,8 +91,17 @@ void Clerk::type(QWidget& widget, const QString& text)
     if (!(f && (f == &widget || widget.isAncestorOf(f))))
         click(widget);
     QWidget& alvo = focusTarget(widget);
-    for (QChar c : text)
-        QTest::keyClick(&alvo, c.toLatin1() ? c.toLatin1() : ' ');
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(&alvo, c.toLatin1());
+            continue;
+        }
+        // Accented letters come as text, the way a keyboard layout delivers them.
+        QKeyEvent aperta(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent solta(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&alvo, &aperta);
+        QCoreApplication::sendEvent(&alvo, &solta);
+    }
 }
 
 void Clerk::retype(QWidget& widget, const QString& text)

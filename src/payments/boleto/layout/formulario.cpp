@@ -1,5 +1,6 @@
 #include "payments/boleto/layout/formulario.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 
@@ -81,8 +82,10 @@ QStringList LogosDaParte(TipoFormulario tipo, const QString& parte)
 // Puts the controls of one band, in layout units relative to its top-left corner.
 class Construtor {
 public:
-    explicit Construtor(TReportBand* banda)
+    // `desvio` moves every control down (or up, when negative) by that many units.
+    explicit Construtor(TReportBand* banda, qreal desvio = 0)
         : b_(banda)
+        , dy_(desvio)
     {
     }
 
@@ -92,7 +95,7 @@ public:
         TReportItem it;
         it.name = nome;
         it.kind = ReportItemKind::Label;
-        it.rect = QRectF(esquerda, topo, largura, altura);
+        it.rect = QRectF(esquerda, topo + dy_, largura, altura);
         it.text = conteudo;
         it.font = QFont(QStringLiteral("Arial"));
         it.font.setPointSizeF(pontos);
@@ -104,11 +107,26 @@ public:
     {
         return texto(nome, topo, esquerda, kFimDireita - esquerda, 9, conteudo, 6);
     }
+    // A caption that must stay inside its box: a text too wide for it is set in a narrower face.
+    TReportItem* rotuloNaCaixa(qreal topo, qreal esquerda, qreal largura, const QString& conteudo)
+    {
+        TReportItem* it = texto({}, topo, esquerda, largura, 9, conteudo, 6);
+        static const QImage tela = [] {
+            QImage i(1, 1, QImage::Format_Mono);
+            i.setDotsPerMeterX(3780);
+            i.setDotsPerMeterY(3780);
+            return i;
+        }();
+        const qreal necessaria = QFontMetricsF(it->font, &tela).horizontalAdvance(conteudo) + 2;
+        if (necessaria > largura)
+            it->font.setStretch(static_cast<int>(100 * largura / necessaria));
+        return it;
+    }
     void linha(qreal x1, qreal y1, qreal x2, qreal y2, Qt::PenStyle estilo = Qt::SolidLine, qreal espessura = 0.75)
     {
         TReportItem it;
         it.kind = ReportItemKind::Line;
-        it.rect = x1 == x2 ? QRectF(x1 - 0.5, y1, 1, y2 - y1) : QRectF(x1, y1 - 0.5, x2 - x1, 1);
+        it.rect = x1 == x2 ? QRectF(x1 - 0.5, y1 + dy_, 1, y2 - y1) : QRectF(x1, y1 + dy_ - 0.5, x2 - x1, 1);
         it.penStyle = estilo;
         it.penWidth = espessura;
         b_->add(std::move(it));
@@ -119,7 +137,7 @@ public:
         TReportItem it;
         it.name = nome;
         it.kind = ReportItemKind::Memo;
-        it.rect = QRectF(esquerda, topo, largura, altura);
+        it.rect = QRectF(esquerda, topo + dy_, largura, altura);
         it.font = QFont(QStringLiteral("Arial"));
         it.font.setPointSizeF(pontos);
         it.wordWrap = true;
@@ -132,12 +150,13 @@ public:
         TReportItem it;
         it.name = nome;
         it.kind = ReportItemKind::Custom;
-        it.rect = QRectF(esquerda, topo, largura, altura);
+        it.rect = QRectF(esquerda, topo + dy_, largura, altura);
         return b_->add(std::move(it));
     }
 
 private:
     TReportBand* b_;
+    qreal dy_;
 };
 
 struct Canhoto {
@@ -146,12 +165,16 @@ struct Canhoto {
     bool linha;     // the digitable line in the header
     bool codigoBarras;
     qreal autenticacao;
+    // The three stubs share one grid; the payer's receipt sits a unit higher and the registration
+    // stub four, so that each fits its band above its cut line.
+    qreal desvio;
 };
 
 // One stub: header, the grid of boxes, captions and data controls. The three stubs share it.
 void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
 {
-    Construtor k(banda);
+    Construtor k(banda, c.desvio);
+    Construtor fixo(banda); // what sits at the same place on every stub
     const QString& s = c.sufixo;
     const TipoFormulario tipo = f.tipo();
     const bool antigo = tipo == TipoFormulario::SemRegistro;
@@ -169,7 +192,7 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
     k.linha(222, 6, 222, 35, Qt::SolidLine, 2);
     if (c.linha)
         k.texto(u"txtLinhaDigitavel"_qs + s, 16, 225, 481, 18,
-            u"00000.0000 00000.000000 00000.000000 0 00000000000000"_qs, 12, true, Qt::AlignHCenter);
+            u"00000.0000 00000.000000 00000.000000 0 00000000000000"_qs, 12, false, Qt::AlignHCenter);
 
     // The grid of boxes.
     k.linha(0, 35, kLargura - 2, 35, Qt::SolidLine, 1.5);
@@ -180,10 +203,12 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
     k.linha(kColunaDireita, 35, kColunaDireita, 252);
     for (qreal x : {130, 232, 312, 384})
         k.linha(x, 83, x, 107);
+    const bool temCip = tipo == TipoFormulario::Boleto || tipo == TipoFormulario::Boleto021;
     for (qreal x : {97, 130, 182, 232, 384})
-        k.linha(x, 107, x, 131);
-    k.linha(0, c.autenticacao - 2, kFimDireita, c.autenticacao - 2);
-    k.linha(kColunaDireita, 252, kColunaDireita, c.autenticacao - 2);
+        if (x != 97 || temCip)
+            k.linha(x, 107, x, 131);
+    fixo.linha(0, c.autenticacao - 2, kFimDireita, c.autenticacao - 2);
+    k.linha(kColunaDireita, 252, kColunaDireita, c.autenticacao - 2 - c.desvio);
 
     k.rotulo(37, 2,
         caixa ? u"Local de Pagamento"_qs
@@ -220,14 +245,14 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
         {132, 98, u"Número do Documento", u"txtNumeroDocumento"}, {234, 76, u"Espécie Doc.", u"txtEspecieDocumento"},
         {314, 68, u"Aceite", u"txtAceite"}, {386, 124, u"Data do Processamento", u"txtDataProcessamento"}};
     for (const auto& x : linha3) {
-        k.rotulo(85, x.esquerda, QString::fromUtf16(x.rotulo));
+        k.rotuloNaCaixa(85, x.esquerda, x.largura, QString::fromUtf16(x.rotulo));
         k.texto(QString::fromUtf16(x.controle) + s, 96, x.esquerda, x.largura, 10, u"0"_qs, 8, false, Qt::AlignHCenter);
     }
     k.rotulo(85, 516, u"Nosso Número"_qs);
     k.texto(u"txtNossoNumero"_qs + s, 96, 516, 196, 10, u"00000000000"_qs, 8, false, Qt::AlignRight);
 
-    const bool temCip = tipo == TipoFormulario::Boleto || tipo == TipoFormulario::Boleto021;
-    const Caixa linha4[] = {{2, 93, u"Uso do Banco", u"txtUsoBanco"},
+    // Without a CIP box the bank's use takes its place too.
+    const Caixa linha4[] = {{2, temCip ? 93. : 126., u"Uso do Banco", u"txtUsoBanco"},
         {99, 30, u"CIP", temCip ? (s == u"2" ? u"txtCip" : u"txtCIP") : nullptr},
         {132, 48, u"Carteira", u"txtCarteira"}, {184, 46, caixa ? u"Espécie Moeda" : u"Espécie", u"txtEspecieMoeda"},
         {234, 148, caixa ? u"Quantidade Moeda" : u"Quantidade", u"txtQuantidadeMoeda"},
@@ -235,7 +260,7 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
     for (const auto& x : linha4) {
         if (!x.controle)
             continue;
-        k.rotulo(109, x.esquerda, QString::fromUtf16(x.rotulo));
+        k.rotuloNaCaixa(109, x.esquerda, x.largura, QString::fromUtf16(x.rotulo));
         k.texto(
             QString::fromUtf16(x.controle) + s, 120, x.esquerda, x.largura, 10, u"0"_qs, 8, false, Qt::AlignHCenter);
     }
@@ -246,17 +271,23 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
         antigo ? u"Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do cedente.)"_qs
                : u"Instruções"_qs,
         u"lblInstrucoes"_qs + s);
-    const bool justificado = s != u"2" && !caixa;
+    // The receipt of the 104 layout has a smaller memo of its own; the registration stub's is ragged.
+    const bool memoCaixa = caixa && s.isEmpty();
+    const bool justificado = s != u"2" && !memoCaixa;
     const qreal alturaMemo = tipo == TipoFormulario::Boleto021 && s == u"3" ? 95 : 105;
-    k.memo(u"txtInstrucoes"_qs + s, s.isEmpty() ? 144 : 145, s.isEmpty() ? 7 : 8, caixa ? 500 : 502, alturaMemo,
-         caixa && s.isEmpty() ? 6 : 7, justificado)
+    k.memo(u"txtInstrucoes"_qs + s, 145, s.isEmpty() ? 7 : 8, memoCaixa ? 500 : 502, alturaMemo, memoCaixa ? 6 : 7,
+         justificado)
         ->text
         = u"Linha 1\nLinha 2\nLinha 3\nLinha 4\nLinha 5\nLinha 6\nLinha 7\nLinha 8\nLinha 9"_qs;
     if (tipo == TipoFormulario::Boleto)
         k.figura(u"ImgQRCode"_qs + s, 140, 381, 123, 97)->visible = false;
     if (tipo == TipoFormulario::Boleto021) {
         const QString n = s.isEmpty() ? u"1"_qs : s;
-        k.texto(u"txtChaveASBACE"_qs + n, 240, 5, 504, 9, u"CHAVE ASBACE:"_qs, 6, true);
+        fixo.texto(u"txtChaveASBACE"_qs + n,
+            s.isEmpty()     ? 240
+                : s == u"2" ? 236
+                            : 239,
+            5, 504, 9, u"CHAVE ASBACE:"_qs, 6, true);
     }
 
     const struct {
@@ -288,12 +319,12 @@ void MontaCanhoto(FormularioBoleto& f, TReportBand* banda, const Canhoto& c)
     k.texto(u"txtSacadoAvalistaNome"_qs + s, 298, 70, 309, 9, u"Nome do avalista"_qs, 6, true);
     k.texto(u"txtSacadoAvalistaCPFCGC"_qs + s, 298, 381, 128, 9, u"CNPJ do avalista"_qs, 6, true);
 
-    k.rotulo(c.autenticacao, 516,
+    fixo.rotulo(c.autenticacao, 516,
         c.codigoBarras ? u"Autenticação mecânica - Ficha de Compensação"_qs : u"Autenticação mecânica"_qs);
     if (c.codigoBarras)
         k.figura(u"imgCodigoBarras3"_qs, 316, 0, 415, 49);
     if (c.corte > 0)
-        k.linha(-38, c.corte, kLargura + 38, c.corte, Qt::DotLine);
+        fixo.linha(-38, c.corte, kLargura + 38, c.corte, Qt::DotLine);
 }
 
 void MontaEntrega(FormularioBoleto& f, TReportBand* banda)
@@ -339,12 +370,16 @@ void MontaEntrega(FormularioBoleto& f, TReportBand* banda)
     const char16_t* motivos[] = {u"(  ) Mudou-se", u"(  ) Recusado", u"(  ) Desconhecido", u"(  ) Ausente",
         u"(  ) Não Procurado", u"(  ) Endereço insuficiente", u"(  ) Não existe n. indicado", u"(  ) Falecido",
         u"(  ) Outros(anotar no verso)"};
+    // Three to a column, so the longest reasons get the widest column.
     for (int i = 0; i < 9; ++i)
-        k.texto({}, 63 + 15 * (i / 3),
-            (i % 3 == 0          ? 445
-                    : i % 3 == 1 ? 521
+        k.texto({}, 63 + 15 * (i % 3),
+            (i / 3 == 0          ? 445
+                    : i / 3 == 1 ? 521
                                  : 616),
-            i % 3 == 2 ? 100 : 94, 12, QString::fromUtf16(motivos[i]), 6);
+            i / 3 == 0       ? 74
+                : i / 3 == 1 ? 93
+                             : 97,
+            12, QString::fromUtf16(motivos[i]), 6);
     const struct {
         qreal esquerda;
         const char16_t* texto;
@@ -369,15 +404,16 @@ void MontaRecibo(FormularioBoleto& f, TReportBand* banda, qreal corte)
     const TipoFormulario tipo = f.tipo();
     if (tipo == TipoFormulario::Boleto104) {
         k.texto(u"txtLinhaDigitavel4"_qs, 16, 224, 482, 18, u"00000.0000 00000.000000 00000.000000 0 00000000000000"_qs,
-            12, true, Qt::AlignHCenter);
+            12, false, Qt::AlignHCenter);
         k.texto(u"lblReciboSacado"_qs, -6, 581, 135, 12, u"Recibo do Pagador"_qs, 9, false, Qt::AlignRight);
         k.memo(u"QRMemo1"_qs, 343, 43, 633, 30, 7, false)->alignment = Qt::AlignHCenter | Qt::AlignTop;
         f[u"QRMemo1"_qs].text = u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)\n"
                                 u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492\n"
                                 u"Ouvidoria: 0800 725 7474 - caixa.gov.br"_qs;
     } else if (tipo == TipoFormulario::SemRegistro) {
-        k.texto(u"lblReciboSacado"_qs, 12, 406, 310, 16, u"Recibo do Sacado"_qs, 12);
-        k.texto({}, 14, 225, 178, 14, u"CNR - COBRANÇA NÃO REGISTRADA"_qs, 8, true, Qt::AlignRight);
+        // Both right-aligned on one line: the title at the right edge, the kind of collection before it.
+        k.texto(u"lblReciboSacado"_qs, 12, 406, 310, 16, u"Recibo do Sacado"_qs, 12, false, Qt::AlignRight);
+        k.texto({}, 12, 225, 350, 16, u"CNR - COBRANÇA NÃO REGISTRADA"_qs, 12, false, Qt::AlignRight);
         k.rotulo(86, 640, u"Para Uso do Banco"_qs)->rect.setWidth(76);
     } else {
         k.texto(u"lblReciboSacado"_qs, 12, 225, 491, 16, u"Recibo do Pagador"_qs, 11, false, Qt::AlignRight);
@@ -389,10 +425,22 @@ void MontaRecibo(FormularioBoleto& f, TReportBand* banda, qreal corte)
     k.texto({}, 311, 8, 500, 9, u"Recebimento através do cheque núm." + QString(29, u' ') + u"do banco", 6);
     k.texto({}, 320, 8, 500, 9, u"Esta quitação só terá validade após o pagamento do cheque pelo"_qs, 6);
     k.texto({}, 329, 8, 500, 9, antigo ? u"banco sacado."_qs : u"banco pagador."_qs, 6);
-    MontaCanhoto(f, banda, {QString(), corte, false, false, 311});
+    MontaCanhoto(f, banda, {QString(), corte, false, false, 311, -1});
 }
 
 } // namespace
+
+void bandDetalheBeforePrint(TReportBand& banda, bool& /*PrintBand*/)
+{
+    TReportItem* codigo = banda.item(u"imgCodigoBarras3"_qs);
+    if (!codigo)
+        return;
+    if (codigo->image.isNull()) {
+        codigo->paint = nullptr;
+        return;
+    }
+    codigo->paint = [figura = codigo->image](QPainter& p, const QRectF& r) { DesenhaModulos(p, r, figura); };
+}
 
 FormularioBoleto::FormularioBoleto(TipoFormulario tipo)
     : tipo_(tipo)
@@ -413,9 +461,11 @@ FormularioBoleto::FormularioBoleto(TipoFormulario tipo)
     TReportBand* registro = relatorio_.addBand(ReportBandKind::Detail, kBandaRegistro, 339);
     Construtor(registro).texto(
         u"lblFichaCaixa"_qs, 14, 420, 296, 18, u"Ficha de Registro"_qs, 12, false, Qt::AlignRight);
-    MontaCanhoto(*this, registro, {u"2"_qs, 333, false, false, 307});
-    MontaCanhoto(*this, relatorio_.addBand(ReportBandKind::Summary, kBandaCompensacao, caixa ? 380 : 378),
-        {u"3"_qs, 0, true, true, 311});
+    MontaCanhoto(*this, registro, {u"2"_qs, 333, false, false, 307, -4});
+    TReportBand* compensacao = relatorio_.addBand(ReportBandKind::Summary, kBandaCompensacao, caixa ? 380 : 378);
+    MontaCanhoto(*this, compensacao, {u"3"_qs, 0, true, true, 311, 0});
+    if (!antigo)
+        compensacao->beforePrint = bandDetalheBeforePrint;
 }
 
 TReportItem& FormularioBoleto::operator[](const QString& nome)

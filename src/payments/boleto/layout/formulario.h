@@ -50,6 +50,10 @@ QString LogoDoBancoNaParte(const QString& codigoBanco, const QString& parte);
 void DefineLogoBanco(const QString& codigoBanco, const QImage& logo);
 QImage LogoBanco(const QString& codigoBanco);
 
+// Before the compensation stub prints: its barcode is drawn from the picture the control holds at
+// that moment, whatever was painted before. The unregistered layout has no such handler.
+void bandDetalheBeforePrint(TReportBand& banda, bool& PrintBand);
+
 // Draws a one-bit picture (barcode, QR code) as filled modules, without smoothing, stretched to `alvo`.
 void DesenhaModulos(QPainter& p, const QRectF& alvo, const QImage& imagem);
 

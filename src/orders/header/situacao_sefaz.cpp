@@ -1,0 +1,135 @@
+// The customer's registry situation, asked of the taxpayer registry while a header is saved, and the
+// order's reserved invoice number. Registry problems never stop a save: they give "N".
+#include "orders/header/situacao_sefaz.h"
+
+#include "orders/comum/consulta.h"
+#include "orders/list/dados_lista.h"
+#include "platform/forms/dialogs.h"
+#include "platform/values/clock.h"
+#include "platform/values/errors.h"
+#include "shell/banco.h"
+
+namespace karvo::pedidos {
+namespace {
+
+class ConsultaIndisponivel final : public ConsultaCadastroContribuinte {
+public:
+    int ConsultaCNPJ(double, const QString&, const QString&) override
+    {
+        throw Exception(QStringLiteral("A consulta ao cadastro de contribuintes não faz parte deste módulo."));
+    }
+    QString XMLCadastro() const override { return {}; }
+};
+
+constexpr char16_t kSqlCliente[]
+    = u"SELECT CGC, UF, TIPO_PESSOA FROM KARVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE";
+
+constexpr char16_t kSqlOcorrencia[] = uR"(INSERT INTO KARVO_FIN.OCORRENCIA_CLIENTE
+       (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO,
+        USUARIO, NOME_ARQUIVO, ARQUIVO)
+VALUES (KARVO_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'Z', 0, 'Consulta Automática Sefaz',
+        SYSDATE, USER, :NOME_ARQUIVO, :ARQUIVO))";
+
+constexpr char16_t kSqlBloqueio[] = uR"(INSERT INTO KARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE
+       (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)
+VALUES (KARVO_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B',
+        :CODIGO_CLIENTE, USER, 7))";
+
+constexpr char16_t kSqlExcluiReservas[] = u" delete from KARVO_MAT.inutilizacao_nfe \n"
+                                          u"       where sequencial_pedido = :sequencial_pedido ";
+
+constexpr char16_t kSqlReservaDeOutro[] = uR"(select t.motivo existe
+  from KARVO_MAT.inutilizacao_nfe t
+ where t.serie = :serie_reservada
+   and t.numero_inicial = :numero_reservado
+   and t.sequencial_pedido <> :sequencial_pedido)";
+
+constexpr char16_t kSqlReserva[] = uR"(insert into KARVO_MAT.inutilizacao_nfe
+       (id_inutilizacao_nfe, serie, numero_inicial, numero_final, motivo, usuario_criacao, data_criacao,
+        codigo_empresa, sequencial_pedido)
+values (:id_inutilizacao_nfe, :serie, :numero_inicial, :numero_final, :motivo, USER, SYSDATE, :codigo_empresa,
+        :sequencial_pedido))";
+
+} // namespace
+
+FabricaConsultaCadastro& CriaConsultaCadastro()
+{
+    static FabricaConsultaCadastro fabrica = [] { return std::make_unique<ConsultaIndisponivel>(); };
+    return fabrica;
+}
+
+QString DadosDaLista::SituacaoSefazCliente(double codigoCliente, double codigoEmpresa)
+{
+    Consulta cliente(QString::fromUtf16(kSqlCliente));
+    cliente.Com(QStringLiteral("CODIGO_CLIENTE"), codigoCliente).Abre();
+    if (cliente.FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() != QLatin1String("J"))
+        return QStringLiteral("H");
+    const QString cnpj = cliente.FieldByName(QStringLiteral("CGC")).AsString();
+    const QString uf = cliente.FieldByName(QStringLiteral("UF")).AsString();
+
+    auto registraOcorrencia = [&](const QString& resposta) {
+        Consulta(QString::fromUtf16(kSqlOcorrencia))
+            .Com(QStringLiteral("CODIGO_CLIENTE"), codigoCliente)
+            .Com(QStringLiteral("NOME_ARQUIVO"),
+                QString(cnpj + FormatDateTime(QStringLiteral("ddmmyyyy"), Date()) + QStringLiteral(".xml")))
+            .Com(QStringLiteral("ARQUIVO"), resposta)
+            .Executa();
+    };
+    try {
+        if (!F_SEFAZ)
+            F_SEFAZ = CriaConsultaCadastro()();
+        const int resultado = F_SEFAZ->ConsultaCNPJ(codigoEmpresa, cnpj, uf);
+        const QString resposta = F_SEFAZ->XMLCadastro();
+        switch (resultado) {
+        case 0:
+        case 2:
+        case -1:
+            registraOcorrencia(resposta);
+            return QStringLiteral("H");
+        case 1:
+            registraOcorrencia(resposta);
+            Consulta(QString::fromUtf16(kSqlBloqueio)).Com(QStringLiteral("CODIGO_CLIENTE"), codigoCliente).Executa();
+            return QStringLiteral("B");
+        default:
+            return QStringLiteral("N");
+        }
+    } catch (const std::exception&) {
+        return QStringLiteral("N");
+    }
+}
+
+void DadosDaLista::geraRegistroNumeroReservado()
+{
+    const double pedido = MainTable.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+    Consulta(QString::fromUtf16(kSqlExcluiReservas)).Com(QStringLiteral("sequencial_pedido"), pedido).Executa();
+
+    const TField& numero = MainTable.FieldByName(QStringLiteral("NUMERO_RESERVADO_NOTA"));
+    if (numero.IsNull() || numero.AsFloat() == 0)
+        return;
+    const QString serie = MainTable.FieldByName(QStringLiteral("SERIE_RESERVADO_NOTA")).AsString();
+    Consulta outro(QString::fromUtf16(kSqlReservaDeOutro));
+    outro.Com(QStringLiteral("serie_reservada"), serie)
+        .Com(QStringLiteral("numero_reservado"), numero.AsFloat())
+        .Com(QStringLiteral("sequencial_pedido"), pedido)
+        .Abre();
+    // Another order's reservation refuses the number even when it gives no reason.
+    if (!outro.IsEmpty()) {
+        MessageDlg(QStringLiteral("Numeração de Nota Fiscal Reservada não permitida! ")
+                + outro.FieldByName(QStringLiteral("EXISTE")).AsString() + QStringLiteral("! Verifique!"),
+            mtWarning, {mbOK});
+        Abort();
+    }
+    Consulta(QString::fromUtf16(kSqlReserva))
+        .Com(QStringLiteral("id_inutilizacao_nfe"), ProximoSequencial(QStringLiteral("KARVO_MAT.sq_inutilizacao_nfe")))
+        .Com(QStringLiteral("serie"), serie)
+        .Com(QStringLiteral("numero_inicial"), numero.AsFloat())
+        .Com(QStringLiteral("numero_final"), numero.AsFloat())
+        .Com(QStringLiteral("motivo"),
+            QString(QStringLiteral("Numeração Reservada para o Pedido ")
+                + MainTable.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString()))
+        .Com(QStringLiteral("codigo_empresa"), MainTable.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat())
+        .Com(QStringLiteral("sequencial_pedido"), pedido)
+        .Executa();
+}
+
+} // namespace karvo::pedidos

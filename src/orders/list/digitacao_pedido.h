@@ -1,0 +1,143 @@
+#pragma once
+// The order list "Digitação Pedido Venda": the filter panel, the banded grid of orders with their items,
+// the selection bar and the action bar around the list's data side (DadosDaLista), which holds every rule.
+// The form builds its widgets and forwards their events.
+
+#include "orders/list/dados_lista.h"
+#include "orders/list/pesquisa.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/grid/grid.h"
+#include "shell/entrygrid.h"
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace karvo {
+
+class TF_DigitacaoPedido;
+struct ConexoesDoModulo;
+
+// Makes the module's life cycle open this order list.
+void LigaDigitacaoPedido(ConexoesDoModulo& conexoes);
+
+namespace pedidos {
+// The screens the list opens that live in other areas or are not part of the module yet. Each is connected
+// by its area; until then it raises, and the list reports it in the error window.
+struct TelasDaLista {
+    // The order detail form on the list's header: a new order (novo) or a change of the current one.
+    std::function<void(TF_DigitacaoPedido& lista, bool novo)> DetalhePedido;
+    // The loading-list form (with load order or without), the orders handed over in CLAUSULA_IN key 2.
+    std::function<void(TF_DigitacaoPedido& lista, bool comOrdemCarregamento, bool pedidosEntregues)> Romaneio;
+    std::function<void(TF_DigitacaoPedido& lista)> ImpressaoPedidos;
+    std::function<void(TF_DigitacaoPedido& lista, double pedido)> CancelamentoPedido;
+    std::function<void(TF_DigitacaoPedido& lista)> SaldoEstoque;
+    std::function<void(TF_DigitacaoPedido& lista)> MoverPedido;
+};
+TelasDaLista& Telas();
+} // namespace pedidos
+
+class TF_DigitacaoPedido : public TF_EntryGrid5 {
+public:
+    explicit TF_DigitacaoPedido(QWidget* owner = nullptr);
+    ~TF_DigitacaoPedido() override;
+
+    pedidos::DadosDaLista Dados;
+
+    // Filter panel.
+    TPanel* pnTop;
+    TDBLookupComboBox* ComboEmpresa;
+    TComboBox* ComboTipoData;
+    TComboBox* ComboPeriodo;
+    TPanel* pnData;
+    TDateEdit* Data;
+    TDateEdit* DataFinal;
+    TComboBox* ComboCampo;
+    TComboBox* ComboOperador;
+    TEdit* Word_Search;
+    TPanel* pnPesqCliente;
+    TLabel* lbCliente;
+    TPanel* pnPesqEquipeVendas;
+    TLabel* lbEquipeVendas;
+    TPanel* pnPesqRegiaoVenda;
+    TLabel* lbRegiaoVenda;
+    TLabel* lblEqpVenda;
+    TPanel* pnl_aguardando_liberacao_preco;
+    TCheckBox* cb_somente_aguardando_liberacao;
+    TGroupBox* gbSituacoes;
+    TCheckBox* cbSituacoes;
+    TCheckBox* cbIncompletos;
+    TCheckBox* cbPendentes;
+    TCheckBox* cbAprovados;
+    TCheckBox* cbEmExpedicao;
+    TCheckBox* cbFaturados;
+    TCheckBox* cbCancelados;
+    TCheckBox* cbReprovados;
+    TCheckBox* cbExpedidos;
+    TPanel* pnlProducaoEncomenda;
+    TCheckBox* ckbProducaoSobEncomenda;
+    TCheckBox* ckbProducaoSobEncomendaPlanejamento;
+    TCheckBox* ckbProducaoSobEncomendaProduzindo;
+    TCheckBox* ckbProducaoSobEncomendaFinalizado;
+    TCheckBox* ckbProducaoSobEncomendaEstoque;
+
+    // The orders and their items.
+    TGrid* grd_Pedido;
+    TGridView* view_Pedido;
+    TGridView* view_ItemPedido;
+
+    // Selection and action bars.
+    TButton* b_SelecionarTodos;
+    TButton* b_DesmarcarTodos;
+    TButton* b_InverterSelecao;
+    TButton* b_Expandir;
+    TButton* b_Retrair;
+    TButton* btnExportaExcel;
+    TSpeedButton* B_Carregamento;
+    TSpeedButton* B_Cancela;
+    TSpeedButton* B_MoverPedido;
+
+    // Read by the loading-list forms and the stock dialog: the quick search's team and region.
+    QString EqpVenda() const;
+    QString RegVenda() const;
+    void visualizaPedido(bool ativa) { pedidos::PedidoSomenteVisualizacao = ativa; }
+
+    void FormCreate();
+    void FormShow();
+    void B_LocalizaClick();
+    void B_NovoClick();
+    void B_AlteraClick();
+    void B_CarregamentoClick();
+    void B_PrintClick();
+    void B_CancelaClick();
+    void Cancela_Pedido(double pedido);
+    void RecarregaPedidos();
+    void ComboCampoCloseUp();
+    void ComboEmpresaCloseUp();
+    void ComboPeriodoCloseUp();
+    void HabilitaFiltrosPeriodo(bool habilita);
+    void Word_SearchExit();
+    void Word_SearchKeyDown(int& key);
+    void cbSituacoesClick();
+    void SituacaoClick(TCheckBox* caixa);
+    void ProducaoEncomendaClick(TCheckBox* caixa);
+    void MarcaTodosPedidos(int valor);
+    void InverteSelecaoPedidos();
+    int QuantidadePedidosSelecionados() const;
+    void AbreItensPedido();
+    void view_PedidoFocusedRecordChanged();
+
+    // The marked orders' keys: a mark lives on the list only and never makes the header's row pending.
+    const std::set<double>& Marcados() const { return marcados_; }
+
+private:
+    void montaTela();
+    void montaGrade();
+    pedidos::CriteriosPesquisa criterios() const;
+    void atualiza(const std::function<void()>& acao, double pedido);
+    void habilitaCancela();
+    std::set<double> marcados_;
+};
+
+} // namespace karvo

@@ -1,0 +1,216 @@
+// The record editor base: saving in one transaction, the close question, deleting, the read-only lock.
+
+#include "clerk/clerk.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/layout.h"
+#include "platform/grid/grid.h"
+#include "platform/values/errors.h"
+#include "sessao.h"
+#include "shell/detailgrid.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+
+namespace {
+
+class Editor : public TF_DetailGrid5 {
+public:
+    explicit Editor(TDataSource* fonte)
+        : cliente(new TDBEdit(this, "DBEdit1", fonte, "CLIENTE"))
+        , busca(new TSpeedButton(this, "B_Cliente", "..."))
+        , grade(new TDBGrid(this, "DBGrid1"))
+    {
+        SetClient(Column{Row{cliente, busca}, Grow{grade}});
+        PopupMenu2->Add("Outro1", "Outro");
+        FirstTabField = cliente;
+    }
+    TDBEdit* cliente;
+    TSpeedButton* busca;
+    TDBGrid* grade;
+};
+
+class Detalhe : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sessao_ = new test::Sessao;
+        sessao_->banco.executaAdmin(QStringLiteral(R"(
+            CREATE TABLE karvo.pedido_editor (numero numeric(10) PRIMARY KEY, cliente varchar(40));
+            CREATE TABLE karvo.pedido_editor_log (numero numeric(10), acao numeric(1));
+            GRANT ALL ON karvo.pedido_editor, karvo.pedido_editor_log TO karvo_user;
+        )"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete sessao_;
+        sessao_ = nullptr;
+    }
+    void SetUp() override
+    {
+        sessao_->banco.executaAdmin(QStringLiteral(R"(
+            DELETE FROM karvo.pedido_editor; DELETE FROM karvo.pedido_editor_log; DELETE FROM karvo.permissao_usuario;
+            INSERT INTO karvo.pedido_editor VALUES (1, 'Frigorífico Alfa'), (2, 'Açougue Beta');
+        )"));
+        lista.SetCachedUpdates(true);
+        lista.UpdateObject = &escrita;
+        lista.SQL().SetText("SELECT NUMERO, CLIENTE FROM KARVO.PEDIDO_EDITOR ORDER BY NUMERO");
+        escrita.ModifySQL.SetText("UPDATE KARVO.PEDIDO_EDITOR SET CLIENTE = :CLIENTE WHERE NUMERO = :OLD_NUMERO");
+        escrita.InsertSQL.SetText("INSERT INTO KARVO.PEDIDO_EDITOR (NUMERO, CLIENTE) VALUES (:NUMERO, :CLIENTE)");
+        escrita.DeleteSQL.SetText("DELETE FROM KARVO.PEDIDO_EDITOR WHERE NUMERO = :OLD_NUMERO");
+        lista.AfterInsert = [](TDataSet& d) { d.FieldByName("NUMERO").SetAsInteger(3); };
+        lista.Open();
+        editor.OnCommit = [this](int acao) {
+            TQuery log;
+            log.SQL().SetText("INSERT INTO KARVO.PEDIDO_EDITOR_LOG VALUES (:N, :A)");
+            log.ParamByName("N").SetAsInteger(lista.FieldByName("NUMERO").AsInteger());
+            log.ParamByName("A").SetAsInteger(acao);
+            log.ExecSQL();
+            if (falhaNoCommit)
+                throw Exception("ORA-20001: recusado pelo gancho");
+        };
+    }
+    static QString valor(const QString& sql)
+    {
+        QSqlQuery q(sessao_->conexao);
+        q.exec(sql);
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    static test::Sessao* sessao_;
+    test::Clerk clerk;
+    TQuery lista{"MainTable"};
+    TUpdateSQL escrita;
+    TDataSource fonte{&lista};
+    Editor editor{&fonte};
+    bool falhaNoCommit = false;
+};
+test::Sessao* Detalhe::sessao_ = nullptr;
+
+} // namespace
+
+TEST_F(Detalhe, SavingRunsTheHookInOneTransactionAndAFailureLeavesNothing)
+{
+    clerk.expectForm("Editor", [&](TForm&) {
+        EXPECT_EQ(editor.ActiveControl(), editor.cliente);
+        clerk.retype(*editor.cliente, "Mercado Sul");
+        falhaNoCommit = true;
+        clerk.click(*editor.B_Grava);
+        EXPECT_EQ(lista.State(), TDataSetState::dsEdit);
+        EXPECT_EQ(editor.cliente->Text(), "Mercado Sul");
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor_log"), "0");
+        falhaNoCommit = false;
+        clerk.click(*editor.B_Grava);
+    });
+    QStringList erros;
+    auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    editor.AlteraRegistro(lista);
+    forms::SetErrorHandler(std::move(anterior));
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_EQ(valor("SELECT cliente FROM karvo.pedido_editor WHERE numero = 1"), "Mercado Sul");
+    EXPECT_EQ(valor("SELECT acao FROM karvo.pedido_editor_log"), "0");
+    EXPECT_FALSE(lista.UpdatesPending());
+}
+
+TEST_F(Detalhe, ClosingAsksOnlyAboutChangesAndNoKeepsTheRowAsItWas)
+{
+    clerk.expectForm("Editor", [&](TForm&) { clerk.click(*editor.B_Sair); });
+    editor.AlteraRegistro(lista);
+    EXPECT_TRUE(clerk.messages().isEmpty());
+
+    clerk.expectForm("Editor", [&](TForm&) {
+        clerk.retype(*editor.cliente, "Outro Nome");
+        clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrCancel);
+        clerk.press(Qt::Key_Escape);
+        EXPECT_TRUE(editor.isVisible());
+        clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+        clerk.press(Qt::Key_Escape);
+    });
+    editor.AlteraRegistro(lista);
+    EXPECT_EQ(lista.FieldByName("CLIENTE").AsString(), "Frigorífico Alfa");
+    EXPECT_EQ(valor("SELECT cliente FROM karvo.pedido_editor WHERE numero = 1"), "Frigorífico Alfa");
+}
+
+TEST_F(Detalhe, DeletingAsksUnlessTheAnswerIsGiven)
+{
+    int retorno = mrNo;
+    editor.ExcluiRegistro(lista, false, retorno);
+    EXPECT_EQ(lista.RecordCount(), 2);
+    clerk.expectMessage("Deseja excluir registro?", mrYes);
+    editor.ExcluiRegistro(lista, true, retorno);
+    EXPECT_EQ(retorno, mrYes);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor"), "1");
+    EXPECT_EQ(valor("SELECT acao FROM karvo.pedido_editor_log"), "1");
+    retorno = mrYes;
+    editor.ExcluiRegistro(lista, false, retorno);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor"), "0");
+}
+
+TEST_F(Detalhe, WithoutTheUpdateRightTheEditorIsLockedAndANewRecordUnlocksExactlyWhatWasEnabled)
+{
+    sessao_->banco.executaAdmin(QStringLiteral("INSERT INTO karvo.permissao_usuario VALUES (upper('%1'), 0, 1, 1)")
+                                    .arg(sessao_->login.usuario));
+    editor.busca->SetEnabled(false); // disabled before the lock: it must stay so afterwards
+    editor.grade->setReadOnly(false);
+    for (int vez = 0; vez < 2; ++vez) {
+        clerk.expectForm("Editor", [&](TForm&) {
+            EXPECT_FALSE(editor.B_Grava->Enabled());
+            EXPECT_FALSE(editor.B_Novo->Enabled());
+            EXPECT_FALSE(editor.Grava1->Enabled());
+            EXPECT_TRUE(editor.B_Sair->Enabled());
+            EXPECT_TRUE(editor.Sair1->Enabled());
+            EXPECT_TRUE(editor.Adiciona1->Enabled());
+            EXPECT_FALSE(editor.Modifica1->Enabled());
+            EXPECT_FALSE(editor.Exclui1->Enabled());
+            EXPECT_TRUE(editor.grade->readOnly());
+            clerk.retype(*editor.cliente, "Não grava");
+            clerk.press(Qt::Key_Escape); // no question without the update right
+        });
+        editor.AlteraRegistro(lista);
+    }
+    EXPECT_TRUE(clerk.messages().isEmpty());
+    EXPECT_EQ(valor("SELECT cliente FROM karvo.pedido_editor WHERE numero = 1"), "Frigorífico Alfa");
+
+    sessao_->banco.executaAdmin("DELETE FROM karvo.permissao_usuario");
+    clerk.expectForm("Editor", [&](TForm&) {
+        EXPECT_TRUE(editor.B_Grava->Enabled());
+        EXPECT_TRUE(editor.B_Novo->Enabled());
+        EXPECT_TRUE(editor.Grava1->Enabled());
+        EXPECT_FALSE(editor.busca->Enabled());
+        EXPECT_FALSE(editor.grade->readOnly());
+        EXPECT_EQ(lista.State(), TDataSetState::dsInsert);
+        clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+        clerk.press(Qt::Key_Escape);
+    });
+    editor.NovoRegistro(lista);
+    EXPECT_EQ(lista.State(), TDataSetState::dsBrowse);
+
+    // Without the insert right the editor offers no new record.
+    sessao_->banco.executaAdmin(QStringLiteral("INSERT INTO karvo.permissao_usuario VALUES (upper('%1'), 1, 0, 0)")
+                                    .arg(sessao_->login.usuario));
+    clerk.expectForm("Editor", [&](TForm&) {
+        EXPECT_FALSE(editor.B_Novo->Enabled());
+        EXPECT_FALSE(editor.Novo1->Enabled());
+        EXPECT_TRUE(editor.B_Grava->Enabled());
+        clerk.click(*editor.B_Sair);
+    });
+    editor.AlteraRegistro(lista);
+}
+
+TEST_F(Detalhe, ConsultingDisablesSavingAndNewAndGivesEachItsOwnStateBack)
+{
+    editor.Novo1->SetEnabled(false); // off before: it stays off, the others come back on
+    clerk.expectForm("Editor", [&](TForm&) {
+        for (TSpeedButton* b : {editor.B_Grava, editor.B_Novo})
+            EXPECT_FALSE(b->Enabled()) << b->objectName().toStdString();
+        EXPECT_FALSE(editor.Grava1->Enabled());
+        EXPECT_FALSE(editor.Novo1->Enabled());
+        EXPECT_EQ(lista.State(), TDataSetState::dsBrowse);
+        clerk.click(*editor.B_Sair);
+    });
+    editor.ConsultaRegistro(lista);
+    EXPECT_TRUE(editor.B_Grava->Enabled());
+    EXPECT_TRUE(editor.B_Novo->Enabled());
+    EXPECT_TRUE(editor.Grava1->Enabled());
+    EXPECT_FALSE(editor.Novo1->Enabled());
+}
