@@ -17,6 +17,12 @@ using namespace karvo::test;
 using romaneio::Dialogo;
 using romaneio::Instrucoes;
 
+// Readable QString values in failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace {
 
 QString txt(double chave)
@@ -388,7 +394,7 @@ TEST_F(Regras, CustomerEventsBlocksAndOrderSituations)
     EXPECT_EQ(SituacaoBloqueioCliente(kClienteA), "B");
     EXPECT_EQ(
         planta.valor("select motivo || '/' || tipo_motivo || '/' || usuario from karvo_fin.historico_bloqueio_cliente"
-                     " where id_historico_bloqueio not between 9000 and 9002"),
+                     " where codigo_cliente = 71301 and id_historico_bloqueio not between 9000 and 9002"),
         "NEGATIVADO - INATIVO NA SEFAZ/7/" + planta.usuario());
 
     GravaOcorrenciaCliente(kClienteA, QStringLiteral("Consulta Automática Sefaz"), QStringLiteral("11111111000111"),
