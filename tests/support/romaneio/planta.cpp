@@ -131,7 +131,7 @@ QString PlantaDeTeste::valor(const QString& consulta)
     QSqlQuery q(banco.admin());
     if (!q.exec(consulta))
         throw std::runtime_error(QString("query failed: " + q.lastError().text() + " in " + consulta).toStdString());
-    return q.next() ? q.value(0).toString() : QString();
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
 }
 
 double PlantaDeTeste::novoPedido(const Pedido& p)
