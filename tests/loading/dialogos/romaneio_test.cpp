@@ -23,7 +23,8 @@ TF_AdicionaPedidoRomaneio& dialogo(TForm& f)
 TEST_F(Romaneio, AListIsAssembledReorderedAndSentInTheReversedLoadOrder)
 {
     const double p1 = planta.novoPedido(Pedido{.numero = "101"});
-    const double p2 = planta.novoPedido(Pedido{.numero = "102", .itens = {{kProdutoPeso, 10, 10}, {kProdutoUnidade, 1, 5}}});
+    const double p2
+        = planta.novoPedido(Pedido{.numero = "102", .itens = {{kProdutoPeso, 10, 10}, {kProdutoUnidade, 1, 5}}});
     const double p3 = planta.novoPedido(Pedido{.numero = "103"});
     const double outraEmpresa = planta.novoPedido();
     planta.sql(QStringLiteral("update karvo_ven.pedido set codigo_empresa = 1 where sequencial_pedido = %1")
@@ -46,7 +47,7 @@ TEST_F(Romaneio, AListIsAssembledReorderedAndSentInTheReversedLoadOrder)
                            " sequencial_regiao_venda || '/' || usuario_visto || '/' || codigo_objeto_custo || '/' ||"
                            " codigo_modalidade_frete || '/' || expedido from karvo_ven.romaneio"
                            " where sequencial_romaneio = "
-                + romaneio),
+                      + romaneio),
             "71/28/12/2026/71/" + planta.usuario() + "/11/1/0");
         EXPECT_EQ(posicao(p1), "1");
         EXPECT_EQ(posicao(p2), "2");
@@ -82,13 +83,14 @@ TEST_F(Romaneio, AListIsAssembledReorderedAndSentInTheReversedLoadOrder)
         clerk.click(*d.b_Sobe);
         EXPECT_EQ(posicao(p3), "1");
         EXPECT_EQ(posicao(p1), "2");
-        EXPECT_EQ(d.Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsFloat(), p3) << "the moved order stays current";
+        EXPECT_EQ(d.Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO").AsFloat(), p3)
+            << "the moved order stays current";
         EXPECT_FALSE(d.b_Sobe->Enabled());
 
         clerk.type(*d.Edit1, "DOCA 3");
         clerk.click(*d.b_enviar);
-        EXPECT_EQ(consulta("select expedido || observacoes from karvo_ven.romaneio where sequencial_romaneio = "
-                      + romaneio),
+        EXPECT_EQ(
+            consulta("select expedido || observacoes from karvo_ven.romaneio where sequencial_romaneio = " + romaneio),
             "1DOCA 3");
         // Loaded 3 then 1: the order loaded last goes on the truck first.
         EXPECT_EQ(posicao(p1), "1");
@@ -117,7 +119,8 @@ TEST_F(Romaneio, ARefusalLeavesTheListAndItsOrdersAsTheyWere)
         EXPECT_EQ(romaneioDe(b), romaneio);
         EXPECT_EQ(romaneioDe(faturado), romaneio);
 
-        clerk.expectMessage("Não podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes");
+        clerk.expectMessage(
+            "Não podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes");
         clerk.click(*d.b_enviar);
         EXPECT_EQ(consulta("select expedido from karvo_ven.romaneio where sequencial_romaneio = " + romaneio), "0");
 
@@ -153,8 +156,9 @@ TEST_F(Romaneio, ARefusalLeavesTheListAndItsOrdersAsTheyWere)
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(romaneioDe(b), romaneio);
 
-        planta.sql("delete from karvo_ven.item_pedido_lote where sequencial_item_pedido in (select sequencial_item_pedido"
-                   " from karvo_ven.item_pedido where sequencial_pedido = "
+        planta.sql(
+            "delete from karvo_ven.item_pedido_lote where sequencial_item_pedido in (select sequencial_item_pedido"
+            " from karvo_ven.item_pedido where sequencial_pedido = "
             + QString::number(static_cast<qint64>(a)) + ")");
         planta.sql("update karvo_ven.pedido set situacao = 'A' where sequencial_pedido = "
             + QString::number(static_cast<qint64>(faturado)));
@@ -239,9 +243,8 @@ TEST_F(Romaneio, AChosenListTakesTheNewOrdersAfterItsHighestPosition)
         clica(*d.DBGrid1, b, Qt::ControlModifier);
         // Cancelling the chooser adds nothing.
         clerk.expectMessage("Deseja gerar um novo romaneio? ", mrNo);
-        clerk.expectForm("TF_DigitacaoPedidoSelecionaRomaneio", [&](TForm& f) {
-            clerk.click(*dynamic_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(f).SpeedButton3);
-        });
+        clerk.expectForm("TF_DigitacaoPedidoSelecionaRomaneio",
+            [&](TForm& f) { clerk.click(*dynamic_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(f).SpeedButton3); });
         clerk.click(*d.b_Adiciona);
         EXPECT_EQ(romaneioDe(a), "");
         EXPECT_FALSE(d.b_enviar->Enabled());
