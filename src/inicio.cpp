@@ -23,6 +23,11 @@ struct Inicio {
     }
     ~Inicio()
     {
+        // The payments library outlives this module in the host's process: it must not keep functions
+        // whose code goes away with the module.
+        auto& checkout = karvo::cartao::Ajustes();
+        checkout.Driver = nullptr;
+        checkout.SenhaPapel = nullptr;
         // Unloaded without LibExit: the host may already have torn its windows down, so the module's
         // objects are left alone rather than freed under it.
         if (karvo::ModuloAtivo())

@@ -49,18 +49,23 @@ create or replace function karvo_fin.cidade_nomes() returns trigger
 as $$
 begin
     if tg_op = 'UPDATE' then
-        if new.descricao is distinct from old.descricao and new.nome is not distinct from old.nome then
+        -- The column the statement changed wins, also when it clears it.
+        if new.nome is distinct from old.nome then
+            new.descricao := new.nome;
+        elsif new.descricao is distinct from old.descricao then
             new.nome := new.descricao;
         end if;
-        if new.codigo_municipio_ibge is distinct from old.codigo_municipio_ibge
-           and new.codigo_ibge is not distinct from old.codigo_ibge then
+        if new.codigo_ibge is distinct from old.codigo_ibge then
+            new.codigo_municipio_ibge := new.codigo_ibge;
+        elsif new.codigo_municipio_ibge is distinct from old.codigo_municipio_ibge then
             new.codigo_ibge := new.codigo_municipio_ibge;
         end if;
+    else
+        new.nome := coalesce(new.nome, new.descricao);
+        new.descricao := coalesce(new.nome, new.descricao);
+        new.codigo_ibge := coalesce(new.codigo_ibge, new.codigo_municipio_ibge);
+        new.codigo_municipio_ibge := new.codigo_ibge;
     end if;
-    new.nome := coalesce(new.nome, new.descricao);
-    new.descricao := coalesce(new.nome, new.descricao);
-    new.codigo_ibge := coalesce(new.codigo_ibge, new.codigo_municipio_ibge);
-    new.codigo_municipio_ibge := new.codigo_ibge;
     new.codigo := coalesce(new.codigo, new.id_cidade);
     return new;
 end
