@@ -279,3 +279,63 @@ TEST_F(Romaneio, AChosenListTakesTheNewOrdersAfterItsHighestPosition)
                   + QString::number(static_cast<qint64>(existente))),
         "0");
 }
+
+TEST_F(Romaneio, OrdersInProductionAndOverdueCustomersWaitForTheirRelease)
+{
+    const QString supervisor = "KARVO_SUPERVISOR_" + planta.banco.nome().right(6).toUpper();
+    planta.sql(QStringLiteral(R"(
+        CREATE ROLE "%1" LOGIN PASSWORD 'libera';
+        GRANT karvo_user TO "%1";
+        insert into karvo_rh.funcionario (codigo_funcionario, nome, username, permite_cliente_dev_romaneio)
+        values (71604, 'SUPERVISOR', '%1', 1);
+        insert into karvo_fin.titulo_receber (id_titulo_receber, codigo_empresa_local, codigo_cliente, numero_titulo,
+                                              id_especie_cobranca, data_vencimento, valor)
+        values (1, 71, 71301, 'DUP-1', 72, timestamp '2026-01-10', 500),
+               (2, 71, 71302, 'BOL-1', 71, timestamp '2026-01-10', 500);
+    )")
+                   .arg(supervisor));
+    parametros("valida_cliente_dev_romaneio = 1");
+    contexto.utilizaProducaoEncomenda = 1;
+    const double emProducao = planta.novoPedido(Pedido{.cliente = kClienteB, .situacaoProducao = "PR"});
+    const double pronto = planta.novoPedido(Pedido{.cliente = kClienteB, .situacaoProducao = "FI"});
+    const double devedor = planta.novoPedido();
+    const double devedor2 = planta.novoPedido();
+
+    TF_AdicionaPedidoRomaneio d(contexto);
+    clerk.expectForm("TF_AdicionaPedidoRomaneio", [&](TForm&) {
+        clica(*d.DBGrid1, pronto);
+        clica(*d.DBGrid1, emProducao, Qt::ControlModifier);
+        clica(*d.DBGrid1, devedor, Qt::ControlModifier);
+        clica(*d.DBGrid1, pronto, Qt::ControlModifier);
+        clica(*d.DBGrid1, pronto, Qt::ControlModifier);
+        clerk.expectMessage(
+            "Atenção! Pedido " + QString::number(static_cast<qint64>(emProducao)) + " está em produção!");
+        // Only the customer with a title of a kind that counts is asked about.
+        clerk.expectMessage(
+            "O cliente \"71301 - AÇOUGUE MODELO LTDA\" possui título vencido desde 10/01/2026. Confirma a "
+            "inclusão deste pedido no Romaneio?",
+            mrNo);
+        clerk.click(*d.b_Adiciona);
+        EXPECT_FALSE(romaneioDe(pronto).isEmpty());
+        EXPECT_EQ(romaneioDe(emProducao), "");
+        EXPECT_EQ(romaneioDe(devedor), "");
+
+        // A supervisor's login lets the order in, under the supervisor's name.
+        clica(*d.DBGrid1, devedor2);
+        clerk.expectMessage("possui título vencido desde", mrYes);
+        clerk.expectForm("TF_Login_Confirmacao", [&](TForm& f) {
+            clerk.retype(*f.Find<QWidget>("Usuario"), supervisor.toLower());
+            clerk.type(*f.Find<QWidget>("Senha"), "libera");
+            clerk.press(Qt::Key_Return);
+        });
+        clerk.click(*d.b_Adiciona);
+        EXPECT_EQ(romaneioDe(devedor2), romaneioDe(pronto));
+        EXPECT_EQ(consulta("select usuario_inclusao_romaneio from karvo_ven.pedido where sequencial_pedido = "
+                      + QString::number(static_cast<qint64>(devedor2))),
+            supervisor);
+        clerk.expectMessage("Deseja enviar o romaneio gerado para expedição ?", mrNo);
+        clerk.press(Qt::Key_Escape);
+    });
+    d.ShowModal();
+    planta.sql(QStringLiteral(R"(DROP ROLE "%1")").arg(supervisor));
+}
