@@ -5,6 +5,7 @@
 #include "loading/lists/adiciona_pedido_romaneio.h"
 #include "loading/lists/regras_lista.h"
 #include "loading/lists/seleciona_romaneio.h"
+#include "shell/pesquisa.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -338,4 +339,42 @@ TEST_F(Romaneio, OrdersInProductionAndOverdueCustomersWaitForTheirRelease)
     });
     d.ShowModal();
     planta.sql(QStringLiteral(R"(DROP ROLE "%1")").arg(supervisor));
+}
+
+TEST_F(Romaneio, AnOwnedOpenListIsReopenedUnlessARoutePlannerHasIt)
+{
+    const double aberto = planta.novoRomaneio();
+    const double pedido = planta.novoPedido();
+    planta.poeNoRomaneio(pedido, aberto, 1);
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+
+    TF_AdicionaPedidoRomaneio d(contexto);
+    clerk.expectForm("TF_AdicionaPedidoRomaneio", [&](TForm&) {
+        ASSERT_TRUE(d.b_Romaneio->Visible());
+        clerk.expectForm("TF_PesquisaGlobal5", [&](TForm&) { clerk.press(*pesquisa.DBGrid1, Qt::Key_Return); });
+        clerk.click(*d.b_Romaneio);
+        EXPECT_EQ(d.sequencial_romaneio, QString::number(static_cast<qint64>(aberto)));
+        EXPECT_EQ(d.GroupBox2->Caption(), " Romaneio Número - " + d.sequencial_romaneio);
+        EXPECT_EQ(linhas(*d.DBGrid2), 1);
+        EXPECT_FALSE(d.B_Sair->Enabled());
+        EXPECT_TRUE(d.b_enviar->Enabled());
+        EXPECT_FALSE(d.existe_romaneio);
+
+        // Passed to the route planner: a user without the permission may not take it.
+        planta.sql(
+            QStringLiteral("insert into karvo_ven.pedido_integracao (sequencial_pedido, codigo_empresa, situacao)"
+                           " values (%1, 71, 'R')")
+                .arg(static_cast<qint64>(pedido)));
+        d.Q_Pedido_Romaneio.Close();
+        clerk.expectForm("TF_PesquisaGlobal5", [&](TForm&) { clerk.press(*pesquisa.DBGrid1, Qt::Key_Return); });
+        clerk.expectMessage(
+            "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no "
+            "Roteirizador! Verifique!");
+        clerk.click(*d.b_Romaneio);
+        EXPECT_FALSE(d.Q_Pedido_Romaneio.Active());
+        clerk.press(Qt::Key_Escape);
+    });
+    d.ShowModal();
+    F_PesquisaGlobal5 = nullptr;
 }
