@@ -5,6 +5,7 @@
 #include "loading/lists/adiciona_pedido_romaneio.h"
 #include "loading/lists/regras_lista.h"
 #include "loading/lists/seleciona_romaneio.h"
+#include "shell/pesquisa.h"
 
 using namespace karvo;
 using namespace karvo::test;
@@ -278,4 +279,102 @@ TEST_F(Romaneio, AChosenListTakesTheNewOrdersAfterItsHighestPosition)
     EXPECT_EQ(consulta("select count(*) from karvo_ven.romaneio where sequencial_romaneio = "
                   + QString::number(static_cast<qint64>(existente))),
         "0");
+}
+
+TEST_F(Romaneio, OrdersInProductionAndOverdueCustomersWaitForTheirRelease)
+{
+    const QString supervisor = "KARVO_SUPERVISOR_" + planta.banco.nome().right(6).toUpper();
+    planta.sql(QStringLiteral(R"(
+        CREATE ROLE "%1" LOGIN PASSWORD 'libera';
+        GRANT karvo_user TO "%1";
+        insert into karvo_rh.funcionario (codigo_funcionario, nome, username, permite_cliente_dev_romaneio)
+        values (71604, 'SUPERVISOR', '%1', 1);
+        insert into karvo_fin.titulo_receber (id_titulo_receber, codigo_empresa_local, codigo_cliente, numero_titulo,
+                                              id_especie_cobranca, data_vencimento, valor)
+        values (1, 71, 71301, 'DUP-1', 72, timestamp '2026-01-10', 500),
+               (2, 71, 71302, 'BOL-1', 71, timestamp '2026-01-10', 500);
+    )")
+                   .arg(supervisor));
+    parametros("valida_cliente_dev_romaneio = 1");
+    contexto.utilizaProducaoEncomenda = 1;
+    const double emProducao = planta.novoPedido(Pedido{.cliente = kClienteB, .situacaoProducao = "PR"});
+    const double pronto = planta.novoPedido(Pedido{.cliente = kClienteB, .situacaoProducao = "FI"});
+    const double devedor = planta.novoPedido();
+    const double devedor2 = planta.novoPedido();
+
+    TF_AdicionaPedidoRomaneio d(contexto);
+    clerk.expectForm("TF_AdicionaPedidoRomaneio", [&](TForm&) {
+        clica(*d.DBGrid1, pronto);
+        clica(*d.DBGrid1, emProducao, Qt::ControlModifier);
+        clica(*d.DBGrid1, devedor, Qt::ControlModifier);
+        clica(*d.DBGrid1, pronto, Qt::ControlModifier);
+        clica(*d.DBGrid1, pronto, Qt::ControlModifier);
+        clerk.expectMessage(
+            "Atenção! Pedido " + QString::number(static_cast<qint64>(emProducao)) + " está em produção!");
+        // Only the customer with a title of a kind that counts is asked about.
+        clerk.expectMessage(
+            "O cliente \"71301 - AÇOUGUE MODELO LTDA\" possui título vencido desde 10/01/2026. Confirma a "
+            "inclusão deste pedido no Romaneio?",
+            mrNo);
+        clerk.click(*d.b_Adiciona);
+        EXPECT_FALSE(romaneioDe(pronto).isEmpty());
+        EXPECT_EQ(romaneioDe(emProducao), "");
+        EXPECT_EQ(romaneioDe(devedor), "");
+
+        // A supervisor's login lets the order in, under the supervisor's name.
+        clica(*d.DBGrid1, devedor2);
+        clerk.expectMessage("possui título vencido desde", mrYes);
+        clerk.expectForm("TF_Login_Confirmacao", [&](TForm& f) {
+            clerk.retype(*f.Find<QWidget>("Usuario"), supervisor.toLower());
+            clerk.type(*f.Find<QWidget>("Senha"), "libera");
+            clerk.press(Qt::Key_Return);
+        });
+        clerk.click(*d.b_Adiciona);
+        EXPECT_EQ(romaneioDe(devedor2), romaneioDe(pronto));
+        EXPECT_EQ(consulta("select usuario_inclusao_romaneio from karvo_ven.pedido where sequencial_pedido = "
+                      + QString::number(static_cast<qint64>(devedor2))),
+            supervisor);
+        clerk.expectMessage("Deseja enviar o romaneio gerado para expedição ?", mrNo);
+        clerk.press(Qt::Key_Escape);
+    });
+    d.ShowModal();
+    planta.sql(QStringLiteral(R"(DROP ROLE "%1")").arg(supervisor));
+}
+
+TEST_F(Romaneio, AnOwnedOpenListIsReopenedUnlessARoutePlannerHasIt)
+{
+    const double aberto = planta.novoRomaneio();
+    const double pedido = planta.novoPedido();
+    planta.poeNoRomaneio(pedido, aberto, 1);
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+
+    TF_AdicionaPedidoRomaneio d(contexto);
+    clerk.expectForm("TF_AdicionaPedidoRomaneio", [&](TForm&) {
+        ASSERT_TRUE(d.b_Romaneio->Visible());
+        clerk.expectForm("TF_PesquisaGlobal5", [&](TForm&) { clerk.press(*pesquisa.DBGrid1, Qt::Key_Return); });
+        clerk.click(*d.b_Romaneio);
+        EXPECT_EQ(d.sequencial_romaneio, QString::number(static_cast<qint64>(aberto)));
+        EXPECT_EQ(d.GroupBox2->Caption(), " Romaneio Número - " + d.sequencial_romaneio);
+        EXPECT_EQ(linhas(*d.DBGrid2), 1);
+        EXPECT_FALSE(d.B_Sair->Enabled());
+        EXPECT_TRUE(d.b_enviar->Enabled());
+        EXPECT_FALSE(d.existe_romaneio);
+
+        // Passed to the route planner: a user without the permission may not take it.
+        planta.sql(
+            QStringLiteral("insert into karvo_ven.pedido_integracao (sequencial_pedido, codigo_empresa, situacao)"
+                           " values (%1, 71, 'R')")
+                .arg(static_cast<qint64>(pedido)));
+        d.Q_Pedido_Romaneio.Close();
+        clerk.expectForm("TF_PesquisaGlobal5", [&](TForm&) { clerk.press(*pesquisa.DBGrid1, Qt::Key_Return); });
+        clerk.expectMessage(
+            "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no "
+            "Roteirizador! Verifique!");
+        clerk.click(*d.b_Romaneio);
+        EXPECT_FALSE(d.Q_Pedido_Romaneio.Active());
+        clerk.press(Qt::Key_Escape);
+    });
+    d.ShowModal();
+    F_PesquisaGlobal5 = nullptr;
 }
