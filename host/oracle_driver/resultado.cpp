@@ -95,6 +95,7 @@ bool ResultadoOracle::executa(const QString& oracle)
     resultado_.r.reset();
     registro_.clear();
     tipos_.clear();
+    oids_.clear();
     linhas_ = 0;
     afetadas_ = -1;
     setSelect(false);
@@ -260,9 +261,11 @@ void ResultadoOracle::preparaRegistro(const QStringList& citados)
     PGresult* r = resultado_.r.get();
     const int n = PQnfields(r);
     tipos_.reserve(n);
+    oids_.reserve(n);
     for (int i = 0; i < n; ++i) {
         const QMetaType tipo = TipoQt(PQftype(r, i));
         tipos_.push_back(tipo);
+        oids_.push_back(PQftype(r, i));
         QSqlField campo(NomeDaColuna(PQfname(r, i), citados), tipo);
         const int mod = PQfmod(r, i);
         if (PQftype(r, i) == 1700 && mod >= 4) {
@@ -284,7 +287,8 @@ QVariant ResultadoOracle::data(int i)
         return QVariant();
     if (PQgetisnull(r, linha, i))
         return QVariant(tipos_[i]);
-    return DoServidor(PQgetvalue(r, linha, i), PQgetlength(r, linha, i), PQftype(r, i), numericalPrecisionPolicy());
+    return DoServidor(
+        PQgetvalue(r, linha, i), PQgetlength(r, linha, i), oids_[std::size_t(i)], numericalPrecisionPolicy());
 }
 
 bool ResultadoOracle::isNull(int i)

@@ -43,6 +43,7 @@ private:
     int afetadas_ = -1;
     QSqlRecord registro_;
     std::vector<QMetaType> tipos_;
+    std::vector<Oid> oids_; // the server's type of each column, read once per result
 };
 
 } // namespace karvo::host::ora

@@ -116,9 +116,11 @@ void TDataModule_Library::Database1AfterConnect(TDatabase& Sender)
     TQuery q(QStringLiteral("Q_AfterConnect"), Sender.DatabaseName());
     const QString senhaPapel = ConfiguracaoConexao::Le().senhaPapel;
     try {
-        // A colon would read as a parameter; doubled it is one character of the password.
-        q.SQL().SetText(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ")
-            + QString(senhaPapel).replace(u':', QStringLiteral("::")));
+        // Quoted, the password is one token whatever it holds: no colon reads as a parameter and no
+        // dash or slash as a comment. A double quote cannot be written inside it.
+        if (senhaPapel.contains(u'"'))
+            throw EDatabaseError(QStringLiteral("A senha do papel da aplicação não pode conter aspas duplas."));
+        q.SQL().SetText(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"") + senhaPapel + u'"');
         q.ExecSQL();
     } catch (const std::exception& e) {
         FalhaSemSegredo(e, senhaPapel);

@@ -193,9 +193,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     total.column = v->column(QStringLiteral("CODIGO_EMPRESA"));
     total.field = QStringLiteral("CODIGO_EMPRESA");
     total.kind = GridSummary::Count;
-    total.format = [](const QVariant& n) {
-        return QStringLiteral("Total:%1").arg(FormatFloat(QStringLiteral(",0"), n.toDouble()));
-    };
+    total.format = [](const QVariant& n) { return FormatFloat(QStringLiteral("Total:,0"), n.toDouble()); };
     v->addFooter(total);
     fonte_ = std::make_unique<DataSetSource>(Q_Inconsistencia);
     v->setSource(fonte_.get());

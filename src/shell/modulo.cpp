@@ -105,6 +105,7 @@ void DBSync(QSqlDatabase* conexaoDoHost)
     }
 
     TDatabase& banco = DataModule_Library->Database1;
+    banco.CloseDataSets();
     banco.Close();
     banco.SetHandle(conexaoDoHost);
     QString parametros;

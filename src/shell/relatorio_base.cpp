@@ -78,8 +78,8 @@ void TF_Print_Form5::FormCreate()
     forms::ProcessMessages();
     EventoVisualizaFilho = B_Visualiza->OnClick;
     EventoImprimeFilho = B_Imprime->OnClick;
-    B_Visualiza->OnClick = [this] { executa(EventoVisualizaFilho); };
-    B_Imprime->OnClick = [this] { executa(EventoImprimeFilho); };
+    B_Visualiza->OnClick = [this] { ExecutaVisualizaFilho(); };
+    B_Imprime->OnClick = [this] { ExecutaImprimeFilho(); };
     botaoClicado_ = false;
     ligado_ = true;
 }

@@ -37,6 +37,9 @@ public:
     // The tool bar on top, the descendant's parameters below it.
     void SetClient(const layout::Item& content);
     void FormKeyPress(QChar& key);
+    // Empty: a descendant binds its own handlers to the two buttons.
+    void B_VisualizaClick() { }
+    void B_ImprimeClick() { }
     void B_SairClick();
     void ToolButton6Click() { Close(); }
     void B_ConfiguraClick();
@@ -57,6 +60,8 @@ public:
 
 private:
     void executa(const TNotifyEvent& filho);
+    void ExecutaVisualizaFilho() { executa(EventoVisualizaFilho); }
+    void ExecutaImprimeFilho() { executa(EventoImprimeFilho); }
     void planilha(TDataSet& ds, const QString& arquivo, const std::function<bool(const TField&)>& incluir);
     bool podeSobrescrever(const QString& arquivo);
 

@@ -49,23 +49,22 @@ create or replace function karvo_fin.cidade_nomes() returns trigger
 as $$
 begin
     if tg_op = 'UPDATE' then
-        if new.descricao is distinct from old.descricao and new.nome is not distinct from old.nome then
-            new.nome := new.descricao;
-        elsif new.nome is distinct from old.nome and new.descricao is not distinct from old.descricao then
+        -- The column the statement changed wins, also when it clears it.
+        if new.nome is distinct from old.nome then
             new.descricao := new.nome;
+        elsif new.descricao is distinct from old.descricao then
+            new.nome := new.descricao;
         end if;
-        if new.codigo_municipio_ibge is distinct from old.codigo_municipio_ibge
-           and new.codigo_ibge is not distinct from old.codigo_ibge then
-            new.codigo_ibge := new.codigo_municipio_ibge;
-        elsif new.codigo_ibge is distinct from old.codigo_ibge
-              and new.codigo_municipio_ibge is not distinct from old.codigo_municipio_ibge then
+        if new.codigo_ibge is distinct from old.codigo_ibge then
             new.codigo_municipio_ibge := new.codigo_ibge;
+        elsif new.codigo_municipio_ibge is distinct from old.codigo_municipio_ibge then
+            new.codigo_ibge := new.codigo_municipio_ibge;
         end if;
     else
         new.nome := coalesce(new.nome, new.descricao);
-        new.descricao := coalesce(new.descricao, new.nome);
+        new.descricao := coalesce(new.nome, new.descricao);
         new.codigo_ibge := coalesce(new.codigo_ibge, new.codigo_municipio_ibge);
-        new.codigo_municipio_ibge := coalesce(new.codigo_municipio_ibge, new.codigo_ibge);
+        new.codigo_municipio_ibge := new.codigo_ibge;
     end if;
     new.codigo := coalesce(new.codigo, new.id_cidade);
     return new;
@@ -74,7 +73,7 @@ $$;
 drop trigger if exists tg_cidade_nomes on karvo_fin.cidade;
 create trigger tg_cidade_nomes before insert or update on karvo_fin.cidade
     for each row execute function karvo_fin.cidade_nomes();
-update karvo_fin.cidade set descricao = nome, codigo_municipio_ibge = codigo_ibge where descricao is null;
+update karvo_fin.cidade set descricao = nome where descricao is null;
 create index if not exists ix_cidade_uf_descricao on karvo_fin.cidade (uf, descricao);
 create index if not exists ix_cidade_ibge on karvo_fin.cidade (codigo_municipio_ibge, uf);
 create sequence if not exists karvo_fin.sq_cidade start with 5001;
@@ -94,17 +93,12 @@ create or replace function karvo_fin.cep_cidade() returns trigger
     language plpgsql
 as $$
 begin
-    if tg_op = 'UPDATE' then
-        if new.codigo_cidade is distinct from old.codigo_cidade and new.id_cidade is not distinct from old.id_cidade then
-            new.id_cidade := new.codigo_cidade;
-        elsif new.id_cidade is distinct from old.id_cidade
-              and new.codigo_cidade is not distinct from old.codigo_cidade then
-            new.codigo_cidade := new.id_cidade;
-        end if;
-    else
-        new.id_cidade := coalesce(new.id_cidade, new.codigo_cidade);
-        new.codigo_cidade := coalesce(new.codigo_cidade, new.id_cidade);
+    if tg_op = 'UPDATE' and new.codigo_cidade is distinct from old.codigo_cidade
+       and new.id_cidade is not distinct from old.id_cidade then
+        new.id_cidade := new.codigo_cidade;
     end if;
+    new.id_cidade := coalesce(new.id_cidade, new.codigo_cidade);
+    new.codigo_cidade := new.id_cidade;
     return new;
 end
 $$;

@@ -176,8 +176,9 @@ TDialogoRomaneio::~TDialogoRomaneio()
 void TDialogoRomaneio::montaTela()
 {
     const bool romaneio = sql_.dialogo() == Dialogo::Romaneio;
-    ToolBar1->Add(b_enviar);
-    ToolBar1->Add(b_Romaneio);
+    const int depoisDoSair = ToolBar1->IndexOf(B_Sair) + 1;
+    ToolBar1->Insert(depoisDoSair, b_enviar);
+    ToolBar1->Insert(depoisDoSair + 1, b_Romaneio);
     b_enviar->SetBold(true);
     b_enviar->SetFontColor(QColor(0, 0, 128));
     b_enviar->SetIcon(QStyle::SP_DialogApplyButton);

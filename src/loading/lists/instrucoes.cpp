@@ -165,10 +165,11 @@ QString SqlPedidosDisponiveis(VariantePedidos v)
 QString SqlPedidoRomaneio(Dialogo d)
 {
     const bool romaneio = d == Dialogo::Romaneio;
+    // The sums over the list are taken where the rows are sorted, so that POSICAO follows the sort.
     return QStringLiteral(R"(SELECT %1 ROWNUM POSICAO, X.*,
-       KARVO_VEN.CALCULA_PESO_ITENS_PEDIDO(X.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
-       SUM(X.ITEM_EXPEDIDO) OVER (%2) QDTE_EXPEDIDO
-  FROM (SELECT PD.*,
+       KARVO_VEN.CALCULA_PESO_ITENS_PEDIDO(X.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO
+  FROM (SELECT Y.*, SUM(Y.ITEM_EXPEDIDO) OVER (%2) QDTE_EXPEDIDO
+          FROM (SELECT PD.*,
                %3,
                NVL((SELECT SUM(%4)
                       FROM KARVO_VEN.ITEM_PEDIDO I
@@ -187,18 +188,17 @@ QString SqlPedidoRomaneio(Dialogo d)
           LEFT JOIN KARVO_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PD.ID_ESPECIE_COBRANCA
           LEFT JOIN KARVO_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PD.SEQUENCIAL_CATEGORIA_PEDIDO
          WHERE PD.CODIGO_EMPRESA = :CODIGO_EMPRESA
-           AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO
+           AND PD.SEQUENCIAL_ROMANEIO = :ROMANEIO) Y
          ORDER BY %7) X)")
-        .arg(tagDe(d), romaneio ? QString() : QStringLiteral("PARTITION BY X.SEQUENCIAL_PEDIDO"),
+        .arg(tagDe(d), romaneio ? QString() : QStringLiteral("PARTITION BY Y.SEQUENCIAL_PEDIDO"),
             QString::fromUtf8(kColunasCliente), valorItem(romaneio, false),
             romaneio ? QStringLiteral(",\n               CL.ID_ENTIDADE ID_ENTIDADE_CLIENTE") : QString(),
             QString::fromUtf8(kJuncoesCliente),
-            romaneio
-                ? QStringLiteral("CASE WHEN NVL(PD.ORDEM_CARREGAMENTO, 0) = 0 THEN 9999 ELSE PD.ORDEM_CARREGAMENTO "
-                                 "END, PD.NUMERO_PEDIDO, PD.DATA_EMISSAO, VALOR_TOTAL, PD.CODIGO_CLIENTE, "
-                                 "LOCAL_ENTREGA")
-                : QStringLiteral("PD.ORDEM_CARREGAMENTO, PD.NUMERO_PEDIDO, PD.DATA_EMISSAO, VALOR_TOTAL, "
-                                 "PD.CODIGO_CLIENTE, FANTASIA, LOCAL_ENTREGA"));
+            romaneio ? QStringLiteral("CASE WHEN NVL(Y.ORDEM_CARREGAMENTO, 0) = 0 THEN 9999 ELSE Y.ORDEM_CARREGAMENTO "
+                                      "END, Y.NUMERO_PEDIDO, Y.DATA_EMISSAO, Y.VALOR_TOTAL, Y.CODIGO_CLIENTE, "
+                                      "Y.LOCAL_ENTREGA")
+                     : QStringLiteral("Y.ORDEM_CARREGAMENTO, Y.NUMERO_PEDIDO, Y.DATA_EMISSAO, Y.VALOR_TOTAL, "
+                                      "Y.CODIGO_CLIENTE, Y.FANTASIA, Y.LOCAL_ENTREGA"));
 }
 
 QString SqlRomaneiosDoUsuario(Dialogo d)

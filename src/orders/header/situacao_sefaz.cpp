@@ -2,6 +2,7 @@
 // order's reserved invoice number. Registry problems never stop a save: they give "N".
 #include "orders/header/situacao_sefaz.h"
 
+#include "loading/dispatch/consulta_cadastro.h"
 #include "orders/comum/consulta.h"
 #include "orders/list/dados_lista.h"
 #include "platform/forms/dialogs.h"
@@ -12,13 +13,23 @@
 namespace karvo::pedidos {
 namespace {
 
-class ConsultaIndisponivel final : public ConsultaCadastroContribuinte {
+// The dispatch check's registry query serves the list too: one form per list, made by the same factory.
+class ConsultaDoCadastro final : public ConsultaCadastroContribuinte {
 public:
-    int ConsultaCNPJ(double, const QString&, const QString&) override
+    ConsultaDoCadastro()
+        : consulta_(expedicao::FabricaDeConsultaCadastro()(nullptr))
     {
-        throw Exception(QStringLiteral("A consulta ao cadastro de contribuintes não faz parte deste módulo."));
     }
-    QString XMLCadastro() const override { return {}; }
+    int ConsultaCNPJ(double codigoEmpresa, const QString& cnpj, const QString& uf) override
+    {
+        if (!consulta_)
+            throw Exception(QStringLiteral("A consulta ao cadastro de contribuintes não faz parte deste módulo."));
+        return consulta_->ConsultaCNPJ(codigoEmpresa, cnpj, uf);
+    }
+    QString XMLCadastro() const override { return consulta_ ? consulta_->XMLCadastro() : QString(); }
+
+private:
+    std::unique_ptr<expedicao::ConsultaCadastro> consulta_;
 };
 
 constexpr char16_t kSqlCliente[]
@@ -54,7 +65,7 @@ values (:id_inutilizacao_nfe, :serie, :numero_inicial, :numero_final, :motivo, U
 
 FabricaConsultaCadastro& CriaConsultaCadastro()
 {
-    static FabricaConsultaCadastro fabrica = [] { return std::make_unique<ConsultaIndisponivel>(); };
+    static FabricaConsultaCadastro fabrica = [] { return std::make_unique<ConsultaDoCadastro>(); };
     return fabrica;
 }
 

@@ -17,8 +17,8 @@ public:
     virtual QString XMLCadastro() const = 0;
 };
 
-// Makes the registry query form of one list. Until the registry query is part of the module it makes one
-// that raises, which the list takes as a query that could not be made.
+// Makes the registry query form of one list, through the dispatch check's factory of registry queries: until
+// the registry query is part of the module its queries raise, which the list takes as a query not made.
 using FabricaConsultaCadastro = std::function<std::unique_ptr<ConsultaCadastroContribuinte>()>;
 FabricaConsultaCadastro& CriaConsultaCadastro();
 

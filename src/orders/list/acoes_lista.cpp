@@ -1,7 +1,9 @@
 // The order list's handlers: its life cycle, the search and the controls that prepare it, new and change,
 // and the actions on orders (loading list, print, cancel).
+#include "loading/lists/regras_lista.h"
 #include "orders/comum/consulta.h"
 #include "orders/list/digitacao_pedido.h"
+#include "platform/data/database.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "shell/banco.h"
@@ -25,6 +27,15 @@ constexpr char16_t kSqlPermiteRomaneio[] = u"SELECT PERMITE_GERAR_ROM_TELA_PEDID
 void TF_DigitacaoPedido::FormCreate()
 {
     Dados.Cria(EmpresaAtual());
+    Dados.ValidaTipoFretePedidoRomaneio
+        = [this](double romaneio) { return romaneio::ValidaTipoFretePedidoRomaneio(ContextoDoRomaneio(), romaneio); };
+    Dados.validaClienteInadimplenteRomaneio = [this](double empresa, double cliente) {
+        ContextoRomaneio contexto = ContextoDoRomaneio();
+        const bool inclui = romaneio::ValidaClienteInadimplenteRomaneio(contexto, cliente, empresa);
+        Dados.usuarioInclusaoRomaneio = contexto.usuarioInclusaoRomaneio;
+        Dados.dataInclusaoRomaneio = contexto.dataInclusaoRomaneio;
+        return inclui;
+    };
     btnExportaExcel->OnClick = [this] {
         if (!Dados.MainTableOriginal.isEmpty())
             ExportaGridExcel(*grd_Pedido);
@@ -337,8 +348,38 @@ void TF_DigitacaoPedido::B_CarregamentoClick()
             }
         });
     }
-    const bool comOrdem = Dados.Parametro(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).toInt() != 0;
-    atualiza([&] { pedidos::Telas().Romaneio(*this, comOrdem, entregues); }, 0);
+    atualiza(
+        [&] {
+            ContextoRomaneio contexto = ContextoDoRomaneio();
+            romaneio::AbreDialogoRomaneio(contexto, entregues);
+            Dados.usuarioInclusaoRomaneio = contexto.usuarioInclusaoRomaneio;
+            Dados.dataInclusaoRomaneio = contexto.dataInclusaoRomaneio;
+        },
+        0);
+}
+
+ContextoRomaneio TF_DigitacaoPedido::ContextoDoRomaneio()
+{
+    ContextoRomaneio c;
+    c.dono = this;
+    c.codigoEmpresa = ComboEmpresa->KeyValue().toDouble();
+    // The period of the last search, also when it found nothing.
+    c.data = MainTable.ParamByName(QStringLiteral("DATA")).AsDateTime();
+    c.dataFinal = MainTable.ParamByName(QStringLiteral("DATA_FINAL")).AsDateTime();
+    c.dataEdit = TDateTime::From(Data->Date());
+    c.dataFinalEdit = TDateTime::From(DataFinal->Date());
+    c.eqpVenda = EqpVenda();
+    c.regVenda = RegVenda();
+    c.filtroDigitacaoPedido = Dados.vFiltro_digitacao_pedido;
+    c.alterarPedidos = Dados.Permissao(QStringLiteral("ALTERAR_PEDIDOS"));
+    c.visualizaPedidosUsuario = Dados.Permissao(QStringLiteral("VISUALIZA_PEDIDOS_USUARIO"));
+    c.utilizaOrdemCarregamento = Dados.Parametro(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).toInt();
+    c.validarTipoFreteRomaneio = Dados.Parametro(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")).toInt();
+    c.utilizaProducaoEncomenda = Dados.Q_Empresa.FieldByName(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).AsInteger();
+    c.banco = &MainTable.Database();
+    c.usuarioInclusaoRomaneio = Dados.usuarioInclusaoRomaneio;
+    c.dataInclusaoRomaneio = Dados.dataInclusaoRomaneio;
+    return c;
 }
 
 void TF_DigitacaoPedido::B_PrintClick()

@@ -6,6 +6,7 @@
 #include "platform/values/errors.h"
 #include "shell/banco.h"
 #include "shell/conexoes.h"
+#include "shell/pesquisa.h"
 
 namespace karvo {
 
@@ -18,9 +19,6 @@ TelasDaLista& Telas()
         .DetalhePedido
         = [](TF_DigitacaoPedido&,
               bool) { throw Exception(QStringLiteral("O detalhe do pedido não faz parte deste módulo.")); },
-        .Romaneio
-        = [](TF_DigitacaoPedido&, bool,
-              bool) { throw Exception(QStringLiteral("A montagem de romaneios não faz parte deste módulo.")); },
         .ImpressaoPedidos =
             [](TF_DigitacaoPedido&) {
                 throw Exception(QStringLiteral("A impressão de pedidos não faz parte deste módulo."));
@@ -179,15 +177,41 @@ void TF_DigitacaoPedido::montaTela()
             Dados.BuscaPermissaoUsuario();
     };
     Word_Search->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) { Word_SearchKeyDown(key); };
-    auto painelDeNome = [this](TPanel*& painel, TLabel*& rotulo, const char* nome, const char* nomeRotulo) {
+    auto painelDeNome = [this](TPanel*& painel, TLabel*& rotulo, const char* nome, const char* nomeRotulo,
+                            const char* nomeBotao, std::function<QString()> sql) {
         painel = new TPanel(pnTop, QString::fromLatin1(nome));
         rotulo = new TLabel(painel, QString::fromLatin1(nomeRotulo));
-        painel->SetContent(Row{rotulo});
+        auto* botao = new TSpeedButton(painel, QString::fromLatin1(nomeBotao));
+        botao->SetIcon(QStyle::SP_FileDialogContentsView);
+        botao->OnClick = [this, sql] { PesquisaDoCampo(sql()); };
+        painel->SetContent(Row{botao, rotulo});
         painel->SetVisible(false);
     };
-    painelDeNome(pnPesqCliente, lbCliente, "pnPesqCliente", "lbCliente");
-    painelDeNome(pnPesqEquipeVendas, lbEquipeVendas, "pnPesqEquipeVendas", "lbEquipeVendas");
-    painelDeNome(pnPesqRegiaoVenda, lbRegiaoVenda, "pnPesqRegiaoVenda", "lbRegiaoVenda");
+    painelDeNome(pnPesqCliente, lbCliente, "pnPesqCliente", "lbCliente", "btnPesquisaCliente", [this] {
+        QString sql = QStringLiteral("SELECT DISTINCT C.CODIGO_CLIENTE \"Código\", ");
+        if (Dados.Q_Empresa.FieldByName(QStringLiteral("TIPO_NOME_CLIENTE")).AsString() == QLatin1String("R"))
+            sql += QStringLiteral(" C.RAZAO_SOCIAL \"Razão Social\" ");
+        else
+            sql += QStringLiteral(" C.NOME_FANTAZIA \"Nome Fantasia\" ");
+        sql += QStringLiteral("  FROM  KARVO_FIN.CLIENTE C ");
+        return sql;
+    });
+    painelDeNome(pnPesqEquipeVendas, lbEquipeVendas, "pnPesqEquipeVendas", "lbEquipeVendas", "btnPesqEquipeVendas", [] {
+        return QStringLiteral(
+            " SELECT /*PRG #0263*/ DISTINCT         EQP.CODIGO_EQUIPE_VENDA \"Código\",         "
+            "EQP.DESCRICAO \"Descrição\"    FROM KARVO_VEN.EQUIPE_VENDA EQP,         "
+            "KARVO_VEN.EQUIPE_VENDA_USUARIO EQP_U   WHERE EQP.ID_EQUIPE_VENDA = EQP_U.ID_EQUIPE_VENDA     "
+            "AND EQP_U.USERNAME = USER   ORDER BY EQP.DESCRICAO ");
+    });
+    painelDeNome(pnPesqRegiaoVenda, lbRegiaoVenda, "pnPesqRegiaoVenda", "lbRegiaoVenda", "btnPesqRegiaoVenda", [this] {
+        QString sql = QStringLiteral("SELECT 0 \"Código\", '< Todas >' \"Nome\" FROM DUAL UNION ALL "
+                                     "SELECT DISTINCT R.SEQUENCIAL_REGIAO_VENDA \"Código\", R.NOME \"Nome\" "
+                                     "FROM KARVO_FIN.REGIAO_VENDA R ");
+        if (Dados.Permissao(QStringLiteral("VISUALIZAR_PEDIDOS")) == 0)
+            sql += QStringLiteral("JOIN KARVO_FIN.REGIAO_USUARIO RU ON RU.SEQUENCIAL_REGIAO_VENDA = "
+                                  "R.SEQUENCIAL_REGIAO_VENDA WHERE RU.USUARIO = USER ");
+        return sql;
+    });
     lblEqpVenda = new TLabel(pnTop, QStringLiteral("lblEqpVenda"), QStringLiteral("-"));
     lblEqpVenda->SetVisible(false);
 
@@ -282,6 +306,17 @@ void TF_DigitacaoPedido::montaTela()
         Row{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, b_Expandir, b_Retrair, Stretch{}, btnExportaExcel},
         Row{B_Carregamento, B_Cancela, B_MoverPedido, Stretch{}}});
     resize(1249, 661);
+}
+
+void TF_DigitacaoPedido::PesquisaDoCampo(const QString& sql)
+{
+    if (!F_PesquisaGlobal5)
+        throw Exception(QStringLiteral("A pesquisa global não está disponível."));
+    const QVariant valor = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch);
+    if (!valor.isValid() || valor.isNull())
+        return;
+    Word_Search->SetText(valor.toString());
+    Word_SearchExit();
 }
 
 QString TF_DigitacaoPedido::EqpVenda() const

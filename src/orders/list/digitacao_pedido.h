@@ -3,6 +3,7 @@
 // the selection bar and the action bar around the list's data side (DadosDaLista), which holds every rule.
 // The form builds its widgets and forwards their events.
 
+#include "loading/lists/contexto.h"
 #include "orders/list/dados_lista.h"
 #include "orders/list/pesquisa.h"
 #include "platform/forms/controls.h"
@@ -28,8 +29,6 @@ namespace pedidos {
 struct TelasDaLista {
     // The order detail form on the list's header: a new order (novo) or a change of the current one.
     std::function<void(TF_DigitacaoPedido& lista, bool novo)> DetalhePedido;
-    // The loading-list form (with load order or without), the orders handed over in CLAUSULA_IN key 2.
-    std::function<void(TF_DigitacaoPedido& lista, bool comOrdemCarregamento, bool pedidosEntregues)> Romaneio;
     std::function<void(TF_DigitacaoPedido& lista)> ImpressaoPedidos;
     std::function<void(TF_DigitacaoPedido& lista, double pedido)> CancelamentoPedido;
     std::function<void(TF_DigitacaoPedido& lista)> SaldoEstoque;
@@ -113,11 +112,15 @@ public:
     void B_CancelaClick();
     void Cancela_Pedido(double pedido);
     void RecarregaPedidos();
+    // What the loading-list screens read of the list.
+    ContextoRomaneio ContextoDoRomaneio();
     void ComboCampoCloseUp();
     void ComboEmpresaCloseUp();
     void ComboPeriodoCloseUp();
     void HabilitaFiltrosPeriodo(bool habilita);
     void Word_SearchExit();
+    // The lookup buttons of the quick search: the chosen code becomes the search text.
+    void PesquisaDoCampo(const QString& sql);
     void Word_SearchKeyDown(int& key);
     void cbSituacoesClick();
     void SituacaoClick(TCheckBox* caixa);

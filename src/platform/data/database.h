@@ -36,6 +36,8 @@ public:
     // connected or attached. A failing AfterConnect closes the connection again and raises.
     void Open();
     void Close();
+    // Closes every open query that names this database, before its connection changes.
+    void CloseDataSets();
     bool Connected() const;
     // The connection every query runs on: opens it first when needed; raises when there is none.
     QSqlDatabase& Connection();

@@ -431,16 +431,41 @@ TQuery::Texto TQuery::Traduz(const QString& sql)
     return t;
 }
 
+namespace {
+
+// Every live query, so that a database about to change its connection can close the ones on it.
+std::vector<TQuery*>& ConsultasVivas()
+{
+    static std::vector<TQuery*> lista;
+    return lista;
+}
+
+} // namespace
+
 TQuery::TQuery(QString name, QString databaseName)
     : TDataSet(std::move(name))
     , banco_(std::move(databaseName))
 {
     sql_.OnChange = [this] { sqlMudou(); };
+    ConsultasVivas().push_back(this);
 }
 
 TQuery::~TQuery()
 {
     sql_.OnChange = nullptr;
+    std::erase(ConsultasVivas(), this);
+}
+
+void TDatabase::CloseDataSets()
+{
+    // A close handler may create or free queries, so walk a copy and skip the ones already gone.
+    const std::vector<TQuery*> copia = ConsultasVivas();
+    for (TQuery* q : copia) {
+        if (std::find(ConsultasVivas().begin(), ConsultasVivas().end(), q) == ConsultasVivas().end())
+            continue;
+        if (q->Active() && TDatabase::Find(q->DatabaseName()) == this)
+            q->Close();
+    }
 }
 
 void TQuery::SetDatabaseName(const QString& nome)

@@ -132,7 +132,10 @@ TEST(ControlesDeDados, ALookupComboMovesItsListAndADateEditWritesWholeDates)
     EXPECT_EQ(d.ToQDate(), QDate(2024, 3, 15));
     EXPECT_EQ(d, DateOf(d));
 
-    // Alt+Down drops the calendar on the shown date; Enter on another day writes that whole date.
+    // Alt+Down drops the calendar on the shown date; Enter on another day writes that whole date. The
+    // calendar's own window taking the focus is no exit from the field.
+    int saidas = 0;
+    p.entrega->OnExit = [&] { ++saidas; };
     clerk.press(*p.entrega, Qt::Key_Down, Qt::AltModifier);
     QPointer<QCalendarWidget> calendario = qobject_cast<QCalendarWidget*>(QApplication::activePopupWidget());
     ASSERT_TRUE(calendario) << "no calendar dropped down";
@@ -142,6 +145,7 @@ TEST(ControlesDeDados, ALookupComboMovesItsListAndADateEditWritesWholeDates)
     EXPECT_TRUE(!calendario || !calendario->isVisible()) << "the calendar stayed open";
     EXPECT_EQ(p.entrega->text(), "20/03/2024");
     EXPECT_EQ(p.pedido.FieldByName("ENTREGA").AsDateTime().ToQDate(), QDate(2024, 3, 20));
+    EXPECT_EQ(saidas, 0);
 }
 
 TEST(ControlesDeDados, ACodeFieldSearchesOnF3AndChecksTheChosenCode)

@@ -10,6 +10,9 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <chrono>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <stdexcept>
 
@@ -228,6 +231,11 @@ HttpsStandIn::HttpsStandIn(Options options)
     if (port_ <= 0)
         throw std::runtime_error("porta de teste indisponível");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop that comes before the server runs is lost, and its thread would never end: a test that
+    // sends nothing must not hang in the destructor.
+    for (auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !server_->is_running() && std::chrono::steady_clock::now() < limite;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 HttpsStandIn::~HttpsStandIn()

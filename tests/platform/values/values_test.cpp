@@ -25,6 +25,7 @@ TEST(FormatFloat, BrazilianMasksAsTheScreensUseThem)
         {"###,###0.000", 1234.5, "1.234,500"},
         {",0.000000", 0.5, "0,500000"},
         {",0.00", 1000, "1.000,00"},
+        {"Total:,0", 12345, "Total:12.345"}, // a footer count: literal text before the number
         {"0.##", 2.5, "2,5"},
         {"0.##", 2, "2"},
         {"0.0", 0.25, "0,3"},

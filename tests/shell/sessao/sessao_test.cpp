@@ -1,6 +1,7 @@
 // Binding the module to the host's session on a real server: the session rows, the language, and the
 // module's own connection with its role, settings and company.
 #include "host/oracle_driver/oracle_driver.h"
+#include "platform/data/query.h"
 #include "platform/forms/guard.h"
 #include "shell/conexoes.h"
 #include "shell/datamodule.h"
@@ -95,6 +96,25 @@ TEST_F(SessaoDoHost, LeEApagaAsLinhasNaOrdemDeN_VALUE)
     DBSync(&host);
     EXPECT_TRUE(Database1().Params.isEmpty());
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.ActiveLanguage(), Portugues);
+}
+
+TEST_F(SessaoDoHost, UmNovoVinculoFechaAsConsultasAbertasDoBanco)
+{
+    DBSync(&host);
+    TQuery aberta(QStringLiteral("Q_Aberta"), QStringLiteral("data_base"));
+    aberta.SQL().SetText(QStringLiteral("SELECT 1 UM FROM DUAL"));
+    aberta.Open();
+    TDatabase outro(QStringLiteral("Outro_Banco"));
+    outro.SetHandle(&host);
+    TQuery deOutro(QStringLiteral("Q_Outro"), QStringLiteral("Outro_Banco"));
+    deOutro.SQL().SetText(QStringLiteral("SELECT 2 DOIS FROM DUAL"));
+    deOutro.Open();
+
+    DBSync(&host);
+
+    // Rows read on the old binding are not kept; queries of other databases are left alone.
+    EXPECT_FALSE(aberta.Active());
+    EXPECT_TRUE(deOutro.Active());
 }
 
 TEST_F(SessaoDoHost, IdiomaDaLinhaLANGUAGE)
