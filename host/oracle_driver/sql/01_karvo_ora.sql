@@ -260,3 +260,13 @@ REVOKE EXECUTE ON FUNCTION karvo_ora.define_senha_papel(text, text) FROM PUBLIC;
 CREATE FUNCTION karvo_ora.to_number(t text) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT karvo_ora.texto_numero(trim(t)) $$;
 GRANT EXECUTE ON FUNCTION karvo_ora.to_number(text) TO PUBLIC;
+
+-- REPLACE as Oracle has it: a missing or null replacement removes what was searched for, and a null search
+-- leaves the text as it is (an empty text is null here, so REPLACE(x, ',', '') drops the commas).
+CREATE FUNCTION karvo_ora.replace(t text, procurado text, novo text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN procurado IS NULL THEN t ELSE pg_catalog.replace(t, procurado, coalesce(novo, '')) END
+$$;
+CREATE FUNCTION karvo_ora.replace(t text, procurado text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT karvo_ora.replace(t, procurado, NULL) $$;
+GRANT EXECUTE ON FUNCTION karvo_ora.replace(text, text, text), karvo_ora.replace(text, text) TO PUBLIC;
