@@ -18,15 +18,6 @@ QString Asteriscos(int n)
     return QString(n, QLatin1Char('*'));
 }
 
-TDateTime Hoje5DeMarco()
-{
-    return TDateTime::From(QDateTime(QDate(2027, 3, 5), QTime(9, 0)));
-}
-
-const QString kRemetente = QString::fromUtf8("FRIGORÍFICO SERRA DO CAIAPÓ LTDA");
-const QString kConsignatario = QStringLiteral("DISTRIBUIDORA DE ALIMENTOS PLANALTO LTDA");
-const QString kDestino = QString::fromUtf8("BRASÍLIA - DF");
-
 } // namespace
 
 TEST(CertificadoWexholm, EdibleShipmentPrintsTenItemsAPageAndFillsTheLastWithAsterisks)

@@ -15,19 +15,6 @@ using namespace karvo::certificados;
 
 namespace {
 
-QString Repete(char c, int n)
-{
-    return QString(n, QLatin1Char(c));
-}
-
-TDateTime Hoje5DeMarco()
-{
-    return TDateTime::From(QDateTime(QDate(2027, 3, 5), QTime(9, 0)));
-}
-
-const QString kRemetente = QString::fromUtf8("FRIGORÍFICO SERRA DO CAIAPÓ LTDA");
-const QString kConsignatario = QStringLiteral("DISTRIBUIDORA DE ALIMENTOS PLANALTO LTDA");
-const QString kDestino = QString::fromUtf8("BRASÍLIA - DF");
 const QString kLocal = QStringLiteral("                 MINEIROS - GO"); // right-aligned to 30
 
 // The edits the page blocks print, filled in.

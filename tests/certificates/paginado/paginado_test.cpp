@@ -213,15 +213,6 @@ TEST(GuiaValtresa, NeverBreaksThePageAndRestoresTheMemoAfterAFailure)
 namespace {
 
 // Today, for the blocks that print the current date.
-TDateTime Hoje5DeMarco()
-{
-    return TDateTime::From(QDateTime(QDate(2027, 3, 5), QTime(9, 0)));
-}
-
-const QString kRemetente = QString::fromUtf8("FRIGORÍFICO SERRA DO CAIAPÓ LTDA");
-const QString kConsignatario = QStringLiteral("DISTRIBUIDORA DE ALIMENTOS PLANALTO LTDA");
-const QString kDestino = QString::fromUtf8("BRASÍLIA - DF");
-const QString kMeioTransporte = QStringLiteral("CAMINHAO BAU FRIGORIFICO 14 PALLETS PLACA: ABC1D23");
 
 } // namespace
 

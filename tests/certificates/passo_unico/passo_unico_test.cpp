@@ -12,21 +12,6 @@ using namespace karvo::certificados;
 
 namespace {
 
-QString Repete(char c, int n)
-{
-    return QString(n, QLatin1Char(c));
-}
-
-TDateTime Hoje5DeMarco()
-{
-    return TDateTime::From(QDateTime(QDate(2027, 3, 5), QTime(9, 0)));
-}
-
-const QString kRemetente = QString::fromUtf8("FRIGORÍFICO SERRA DO CAIAPÓ LTDA");
-const QString kConsignatario = QStringLiteral("DISTRIBUIDORA DE ALIMENTOS PLANALTO LTDA");
-const QString kDestino = QString::fromUtf8("BRASÍLIA - DF");
-const QString kMeioTransporte = QStringLiteral("CAMINHAO BAU FRIGORIFICO 14 PALLETS PLACA: ABC1D23");
-
 void Observacao(Ambiente& a, qint64 pedido, const QString& texto)
 {
     a.sql(QStringLiteral("update karvo_ven.pedido set observacao_certificado = '%1' where sequencial_pedido = %2")

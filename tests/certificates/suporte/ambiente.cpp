@@ -132,4 +132,14 @@ QString Pagina(const TRDprint& rd, int pagina)
     return rd.LinhasTexto(pagina).join(QLatin1Char('\n'));
 }
 
+TDateTime Hoje5DeMarco()
+{
+    return TDateTime::From(QDateTime(QDate(2027, 3, 5), QTime(9, 0)));
+}
+
+QString Repete(char c, int n)
+{
+    return QString(n, QLatin1Char(c));
+}
+
 } // namespace karvo::test

@@ -4,6 +4,7 @@
 
 #include "host/certificados/preparo.h"
 #include "platform/data/database.h"
+#include "platform/values/datetime.h"
 #include "tests/support/banco_de_teste.h"
 
 #include <memory>
@@ -25,6 +26,16 @@ public:
     // A second connection of its own, attached as another named database.
     QSqlDatabase outraConexao();
 };
+
+// The day every test print is made on (the clock is fixed to it), and a run of one character.
+TDateTime Hoje5DeMarco();
+QString Repete(char c, int n);
+
+// What the form carries for the shipments below: the plant as sender, the customer, and the truck.
+inline const QString kRemetente = QString::fromUtf8("FRIGORÍFICO SERRA DO CAIAPÓ LTDA");
+inline const QString kConsignatario = QStringLiteral("DISTRIBUIDORA DE ALIMENTOS PLANALTO LTDA");
+inline const QString kDestino = QString::fromUtf8("BRASÍLIA - DF");
+inline const QString kMeioTransporte = QStringLiteral("CAMINHAO BAU FRIGORIFICO 14 PALLETS PLACA: ABC1D23");
 
 // A loading list `romaneio` with one order of `linhas` product lines on one invoice (products numbered
 // from 71001, weights 100,5 kg times the line number, quantities the line number), and lots of the
