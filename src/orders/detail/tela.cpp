@@ -22,7 +22,7 @@ QString T(const char* texto)
     return QString::fromUtf8(texto);
 }
 
-TSpeedButton* Pesquisa(QWidget* pai, const char* nome)
+TSpeedButton* BotaoPesquisa(QWidget* pai, const char* nome)
 {
     auto* b = new TSpeedButton(pai, N(nome));
     b->SetIcon(QStyle::SP_FileDialogContentsView);
@@ -106,14 +106,14 @@ void TF_DigitacaoPedidoDetalhe::montaCabecalho()
 
     Panel_Secao = new TPanel(Panel_Abaixo_DbEdits, N("Panel_Secao"));
     DBEdit9 = Edit(Panel_Secao, "DBEdit9", ds, "ID_SECAO_COMERCIAL", 8);
-    b_secao = Pesquisa(Panel_Secao, "b_secao");
+    b_secao = BotaoPesquisa(Panel_Secao, "b_secao");
     DBText30 = Texto(Panel_Secao, "DBText30", ds, "DESCRICAO_SECAO_COMERCIAL");
 
     Panel_Categoria_Tabela_Condi_Esp = new TPanel(Panel_Abaixo_DbEdits, N("Panel_Categoria_Tabela_Condi_Esp"));
     QWidget* pc = Panel_Categoria_Tabela_Condi_Esp;
     pnlNotaDevolucao = new TPanel(pc, N("pnlNotaDevolucao"));
     DBNotaDevolucao = Edit(pnlNotaDevolucao, "DBNotaDevolucao", ds, "NOTA_DEVOLUCAO", 12);
-    b_nota_dev = Pesquisa(pnlNotaDevolucao, "b_nota_dev");
+    b_nota_dev = BotaoPesquisa(pnlNotaDevolucao, "b_nota_dev");
     DBtDev = Texto(pnlNotaDevolucao, "DBtDev", ds, "DESC_ENTRADA_DEV");
     pnlNotaDevolucao->SetVisible(false);
 
@@ -125,29 +125,29 @@ void TF_DigitacaoPedidoDetalhe::montaCabecalho()
 
     Panel4 = new TPanel(pc, N("Panel4"));
     DBEdit3 = Edit(Panel4, "DBEdit3", ds, "SEQUENCIAL_CATEGORIA_PEDIDO", 8);
-    B_Categoria = Pesquisa(Panel4, "B_Categoria");
+    B_Categoria = BotaoPesquisa(Panel4, "B_Categoria");
     DBText1 = Texto(Panel4, "DBText1", ds, "DESCRICAO_CATEGORIA");
     DBEdit5 = Edit(Panel4, "DBEdit5", ds, "NUMERO_TABELA", 8);
-    B_TabelaPreco = Pesquisa(Panel4, "B_TabelaPreco");
+    B_TabelaPreco = BotaoPesquisa(Panel4, "B_TabelaPreco");
     DBText3 = Texto(Panel4, "DBText3", ds, "DESCRICAO_TABELA_PRECO");
     DBEdit6 = Edit(Panel4, "DBEdit6", ds, "CODIGO_CONDICAO_PAGAMENTO", 8);
-    B_CondicaoPagamento = Pesquisa(Panel4, "B_CondicaoPagamento");
+    B_CondicaoPagamento = BotaoPesquisa(Panel4, "B_CondicaoPagamento");
     DBText4 = Texto(Panel4, "DBText4", ds, "DESCRICAO_CONDICAO_PAGAMENTO");
     DBEdit11 = Edit(Panel4, "DBEdit11", ds, "ID_ESPECIE_COBRANCA", 8);
-    B_EspeciePagamento = Pesquisa(Panel4, "B_EspeciePagamento");
+    B_EspeciePagamento = BotaoPesquisa(Panel4, "B_EspeciePagamento");
     DBText5 = Texto(Panel4, "DBText5", ds, "DESCRICAO_ESPECIE_COBRANCA");
 
     Panel_AgenteCliente = new TPanel(Panel_Abaixo_DbEdits, N("Panel_AgenteCliente"));
     DBEdit4 = Edit(Panel_AgenteCliente, "DBEdit4", ds, "CODIGO_ENTIDADE_CLIENTE", 8);
-    B_Cliente = Pesquisa(Panel_AgenteCliente, "B_Cliente");
+    B_Cliente = BotaoPesquisa(Panel_AgenteCliente, "B_Cliente");
     DBText2 = Texto(Panel_AgenteCliente, "DBText2", ds, "NOME_CLIENTE");
     DBEdit1 = Edit(Panel_AgenteCliente, "DBEdit1", ds, "CODIGO_ENTIDADE_REPRESENTANTE", 8);
-    b_representante = Pesquisa(Panel_AgenteCliente, "b_representante");
+    b_representante = BotaoPesquisa(Panel_AgenteCliente, "b_representante");
     DBText16 = Texto(Panel_AgenteCliente, "DBText16", ds, "NOME_FANTASIA_REPRESENTANTE");
 
     Panel_EquipeVenda = new TPanel(Panel_Abaixo_DbEdits, N("Panel_EquipeVenda"));
     dbEquipeVenda = Edit(Panel_EquipeVenda, "dbEquipeVenda", ds, "CODIGO_EQUIPE_VENDA", 8);
-    b_EquipeVenda = Pesquisa(Panel_EquipeVenda, "b_EquipeVenda");
+    b_EquipeVenda = BotaoPesquisa(Panel_EquipeVenda, "b_EquipeVenda");
     DBText31 = Texto(Panel_EquipeVenda, "DBText31", ds, "DESCRICAO_EQUIPE_VENDA");
 
     // One column of captions for every code row of the header, so the edits line up.
@@ -237,7 +237,7 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     GroupBox1 = new TGroupBox(TbS_Local, N("GroupBox1"), T("Local de Entrega"));
     check_enderecoprincipal = new TCheckBox(GroupBox1, N("check_enderecoprincipal"), T("Endereço Principal"));
     check_outro = new TCheckBox(GroupBox1, N("check_outro"), T("Outro"));
-    B_Local_Entrega = Pesquisa(GroupBox1, "B_Local_Entrega");
+    B_Local_Entrega = BotaoPesquisa(GroupBox1, "B_Local_Entrega");
     DBLookupComboBox2 = new TDBLookupComboBox(GroupBox1, N("DBLookupComboBox2"));
     DBLookupComboBox2->SetDataSource(ds);
     DBLookupComboBox2->SetDataField(N("SEQUENCIAL_LOCAL_ENTREGA"));
@@ -283,14 +283,14 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
 
     // "E&xportação".
     DBEdit14 = Edit(Tab_Exp, "DBEdit14", ds, "SEQUENCIAL_PORTO", 8);
-    b_porto = Pesquisa(Tab_Exp, "b_porto");
+    b_porto = BotaoPesquisa(Tab_Exp, "b_porto");
     DBText7 = Texto(Tab_Exp, "DBText7", ds, "DESCRICAO_PORTO");
     Tab_Exp->SetContent(Column{Fields{{"Porto Origem", Row{DBEdit14, b_porto, Grow{DBText7}}}}, Stretch{}});
 
     // "Remessa por Conta e Ordem".
     QWidget* r = tabRemessaContaOrdem;
     DBEdit15 = Edit(r, "DBEdit15", ds, "CODIGO_CLIENTE_REMESSA", 8);
-    SpeedButton4 = Pesquisa(r, "SpeedButton4");
+    SpeedButton4 = BotaoPesquisa(r, "SpeedButton4");
     DBText8 = Texto(r, "DBText8", ds, "RAZAO_CLIENTE_REMESSA");
     tabRemessaContaOrdemPanelSituacaoSEFAZ = new TPanel(r, N("tabRemessaContaOrdemPanelSituacaoSEFAZ"));
     DBMemo6 = Memo(r, "DBMemo6", obs, "OBSERVACAO_NOTA_REMESSA");
