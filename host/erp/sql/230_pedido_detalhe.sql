@@ -32,6 +32,18 @@ alter table karvo_fin.cliente
     add column if not exists codigo_modalidade_frete numeric(1),
     add column if not exists cobrar_frete_venda      numeric(1) default 0;
 
+create table if not exists karvo_fin.local_entrega (
+    sequencial_local_entrega numeric(12)  not null,
+    codigo_cliente           numeric(10)  not null,
+    endereco                 varchar(100),
+    numero                   varchar(10),
+    bairro                   varchar(60),
+    cidade                   varchar(60),
+    uf                       varchar(2),
+    cep                      varchar(9),
+    constraint pk_local_entrega primary key (sequencial_local_entrega)
+);
+create index if not exists ix_local_entrega_cliente on karvo_fin.local_entrega (codigo_cliente);
 alter table karvo_fin.local_entrega
     add column if not exists endereco varchar(100),
     add column if not exists numero   varchar(10),
