@@ -5,13 +5,15 @@
 
 namespace karvo::pedidos {
 
-void LigaDetalhePedido()
+void LigaDetalhePedido(std::function<void(TF_DigitacaoPedidoDetalhe&)> prepara)
 {
-    Telas().DetalhePedido = [](TF_DigitacaoPedido& lista, bool novo) {
+    Telas().DetalhePedido = [prepara](TF_DigitacaoPedido& lista, bool novo) {
         // One form per use; the list's header events see it only while it lives.
         TF_DigitacaoPedidoDetalhe detalhe(lista, &lista);
         detalhe.realiza_consulta = 1;
         detalhe.btnHabilitaPedido->SetEnabled(false);
+        if (prepara)
+            prepara(detalhe);
         if (novo)
             detalhe.NovoRegistro(lista.MainTable);
         else

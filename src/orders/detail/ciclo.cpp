@@ -250,8 +250,8 @@ void TF_DigitacaoPedidoDetalhe::carregaPedido()
     AbreLocalEntrega(principal ? 0 : 1, 0);
     check_enderecoprincipal->SetCheckedSilent(principal);
     check_outro->SetCheckedSilent(!principal);
-    DBLookupComboBox2->SetEnabled(!principal);
-    B_Local_Entrega->SetEnabled(!principal);
+    Trava(DBLookupComboBox2, !principal);
+    Trava(B_Local_Entrega, !principal);
     DBLookupComboBox2Exit();
 
     vExecutouAtualizacaoLimiteCredCliente = false;

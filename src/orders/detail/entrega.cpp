@@ -113,9 +113,9 @@ void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick()
 {
     const bool principal = check_enderecoprincipal->Checked();
     check_outro->SetCheckedSilent(!principal);
-    check_outro->SetEnabled(!principal);
-    B_Local_Entrega->SetEnabled(!principal);
-    DBLookupComboBox2->SetEnabled(!principal);
+    Trava(check_outro, !principal);
+    Trava(B_Local_Entrega, !principal);
+    Trava(DBLookupComboBox2, !principal);
     if (principal) {
         // The main address is the order's delivery place: no other place stays stored on it.
         if (!Campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull()) {
@@ -133,10 +133,10 @@ void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick()
 void TF_DigitacaoPedidoDetalhe::check_outroClick()
 {
     const bool outro = check_outro->Checked();
-    DBLookupComboBox2->SetEnabled(outro);
-    B_Local_Entrega->SetEnabled(outro);
+    Trava(DBLookupComboBox2, outro);
+    Trava(B_Local_Entrega, outro);
     check_enderecoprincipal->SetCheckedSilent(!outro);
-    check_enderecoprincipal->SetEnabled(!outro);
+    Trava(check_enderecoprincipal, !outro);
     if (!outro) {
         if (!Campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull()) {
             if (!Editando() && !Inserindo())
