@@ -29,9 +29,6 @@ update karvo_ven.tabela_preco set cancelado = 1 where sequencial_tabela_preco = 
 update karvo_fin.condicao_situacao set principal = 1
  where sequencial_situacao_cliente = 1701 and sequencial_condicao_pagamento = 1102;
 
--- Pampa pays by boleto only.
-insert into karvo_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) values (30002, 901, 0);
-
 insert into karvo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, solicitar_boletim_ocorrencia)
 values (1981, 'DEVOLUÇÃO DE VENDA', 1), (1982, 'COMPRA DE MATERIAL', 0);
 
