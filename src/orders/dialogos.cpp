@@ -3,6 +3,7 @@
 #include "orders/cancelling/cancelamento.h"
 #include "orders/list/digitacao_pedido.h"
 #include "orders/moving/mover_pedido.h"
+#include "orders/printing/parametro_relatorio.h"
 
 namespace karvo::pedidos {
 
@@ -12,6 +13,10 @@ void LigaDialogosDaLista()
     telas.CancelamentoPedido = [](TF_DigitacaoPedido& lista, double pedido) {
         TF_DigitacaoPedidoCancelamento dialogo(&lista);
         dialogo.pedido = pedido;
+        dialogo.ShowModal();
+    };
+    telas.ImpressaoPedidos = [](TF_DigitacaoPedido& lista) {
+        TF_DigitacaoPedidoParametroRelatorio dialogo(&lista, OrigemImpressao::Da(lista));
         dialogo.ShowModal();
     };
     telas.MoverPedido = [](TF_DigitacaoPedido& lista) { MoverPedidoDaLista(lista); };
