@@ -2,6 +2,7 @@
 // them, so its start-up runs once theirs have run.
 #include "loading/registry/cadastro.h"
 #include "orders/detail/abertura.h"
+#include "orders/dialogos.h"
 #include "orders/header/situacao_sefaz.h"
 #include "orders/list/digitacao_pedido.h"
 #include "payments/card/ajustes.h"
@@ -32,6 +33,7 @@ struct Inicio {
     {
         karvo::LigaDigitacaoPedido(karvo::Conexoes());
         karvo::pedidos::LigaDetalhePedido();
+        karvo::pedidos::LigaDialogosDaLista();
         karvo::pedidos::CriaConsultaCadastro() = [] { return std::make_unique<ConsultaSefaz>(); };
         // The card checkout's own connection logs in with the same settings as the data module's.
         auto& checkout = karvo::cartao::Ajustes();
