@@ -343,7 +343,7 @@ void TF_DigitacaoPedidoDetalhe::bloqueiosDoAgente()
         Trava(B_Cliente, false);
         return;
     }
-    Trava(DBEdit1, true, true);
+    Trava(DBEdit1, true, !DBEdit1->ReadOnly());
     Trava(DBEdit4, true, true);
     Trava(B_Cliente, true);
     bool agente = true;
