@@ -83,7 +83,8 @@ void CompletaLados(TF_DigitacaoPedidoDetalhe& f, QStringList& ausentes)
     }
     if (!f.Credito) {
         ausentes << QStringLiteral("credit");
-        vazio({&c.UsaCreditoAoVivo, &c.AtualizaCreditoCliente, &c.ExibeCreditoRede, &c.AjustaPainelSituacaoCliente});
+        vazio({&c.UsaCreditoAoVivo, &c.AtualizaCreditoCliente, &c.ExibeCreditoRede, &c.AjustaPainelSituacaoCliente,
+            &c.HabilitaSolicitaCredito});
         c.UltrapassouLimiteCredito = [](double, bool) { return false; };
         c.UltrapassouLimitePedido = [](double) { return false; };
     }

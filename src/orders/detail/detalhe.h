@@ -398,7 +398,6 @@ private:
     void aplicaEstado();
     void agenteDoUsuario();
     void bloqueiosDoAgente();
-    void botaoSolicitaCredito();
     // Whether leaving the form may write to this order (delete its items, close it).
     bool podeEscreverAoSair(double pedidoAoAbrir) const;
     void saidaRecusada();

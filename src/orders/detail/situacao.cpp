@@ -229,8 +229,10 @@ void TF_DigitacaoPedidoDetalhe::aplica(const pedidos::Habilitacao& h, const pedi
 {
     if (h.todos) {
         HabilitaControles(this, *h.todos);
-        if (*h.todos)
+        if (*h.todos) {
             reaplicaTravas();
+            Chamadas.ReaplicaTravasCredito();
+        }
     }
     if (h.sair)
         B_Sair->SetEnabled(*h.sair);

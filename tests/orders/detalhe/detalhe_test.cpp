@@ -56,11 +56,11 @@ protected:
         };
         for (auto* fn : {&c.AtualizaAbasCategoria, &c.AtualizaNumeracaoReservada, &c.dbEquipeVendaExit,
                  &c.HabilitaCondicaoPagamento, &c.DBEdit1Exit, &c.DBEdit4Exit, &c.UsaCreditoAoVivo, &c.ExibeCreditoRede,
-                 &c.AjustaPainelSituacaoCliente, &c.B_GravaClick, &c.B_NovoClick, &c.B_FecharPedidoClick,
-                 &c.AtualizaBotaoFechar, &c.ValidaIndiceDolar, &c.PreparaItens, &c.Visualiza_Descontos, &c.AbreItens,
-                 &c.HabilitaBotoesItens, &c.MostraItens, &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll,
-                 &c.SomenteVisualizacaoItens, &c.B_AdicionaClick, &c.AbreDistribuicao,
-                 &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change})
+                 &c.HabilitaSolicitaCredito, &c.AjustaPainelSituacaoCliente, &c.B_GravaClick, &c.B_NovoClick,
+                 &c.B_FecharPedidoClick, &c.AtualizaBotaoFechar, &c.ValidaIndiceDolar, &c.PreparaItens,
+                 &c.Visualiza_Descontos, &c.AbreItens, &c.HabilitaBotoesItens, &c.MostraItens,
+                 &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll, &c.SomenteVisualizacaoItens,
+                 &c.B_AdicionaClick, &c.AbreDistribuicao, &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change})
             *fn = [this, fn, &c] { donos.chamadas << nomeDe(c, fn); };
         c.AtualizaCreditoCliente = [this] { donos.chamadas << QStringLiteral("AtualizaCreditoCliente"); };
         c.ValidaFecharAutomatico = [this] { donos.chamadas << QStringLiteral("ValidaFecharAutomatico"); };

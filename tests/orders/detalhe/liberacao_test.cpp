@@ -56,11 +56,11 @@ protected:
     {
         auto& c = f.Chamadas;
         for (auto* fn : {&c.AtualizaAbasCategoria, &c.AtualizaNumeracaoReservada, &c.HabilitaCondicaoPagamento,
-                 &c.UsaCreditoAoVivo, &c.ExibeCreditoRede, &c.AjustaPainelSituacaoCliente, &c.AtualizaBotaoFechar,
-                 &c.ValidaIndiceDolar, &c.PreparaItens, &c.Visualiza_Descontos, &c.AbreItens, &c.HabilitaBotoesItens,
-                 &c.MostraItens, &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll, &c.AbreDistribuicao,
-                 &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change, &c.AtualizaCreditoCliente,
-                 &c.ValidaFecharAutomatico})
+                 &c.UsaCreditoAoVivo, &c.ExibeCreditoRede, &c.AjustaPainelSituacaoCliente, &c.HabilitaSolicitaCredito,
+                 &c.AtualizaBotaoFechar, &c.ValidaIndiceDolar, &c.PreparaItens, &c.Visualiza_Descontos, &c.AbreItens,
+                 &c.HabilitaBotoesItens, &c.MostraItens, &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll,
+                 &c.AbreDistribuicao, &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change,
+                 &c.AtualizaCreditoCliente, &c.ValidaFecharAutomatico})
             *fn = [] {};
         c.TemItens = [] { return true; };
         c.ValorTotalGeralPedido = [] { return 0.0; };
