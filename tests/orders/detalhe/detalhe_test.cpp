@@ -414,3 +414,23 @@ TEST_F(DetalheEquipe, TheDeliveryDateTypedLastOpensTheFirstItemOfACompleteHeader
         });
     }
 }
+
+TEST_F(Detalhe, ObservationsTypedInTheStripAreSavedWithTheHeader)
+{
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        clerk.type(*f.DBMemo5, QStringLiteral("Entregar pela manhã"));
+        clerk.press(Qt::Key_Tab);
+        f.Grava();
+        EXPECT_EQ(sessao.valor(QStringLiteral("select observacao_pedido from karvo_ven.pedido where sequencial_pedido "
+                                              "= 100101"))
+                      .toString(),
+            QStringLiteral("Entregar pela manhã"));
+        // The tab shows the same observation, and its sheet opens from the strip's button.
+        clerk.click(*f.btnObsPedido);
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.tbObservacoesPrincipal);
+        EXPECT_EQ(f.pgObservacoesPedido->ActivePage(), f.tbObsPedido);
+        EXPECT_EQ(f.mmObsPedido->Text(), QStringLiteral("Entregar pela manhã"));
+        EXPECT_FALSE(f.tbObsFaturamento->Visible()); // the company shows no billing observation
+        f.B_Sair->Click();
+    });
+}
