@@ -164,8 +164,9 @@ void ClienteDoPedido::exigeClienteDoAgente()
 
 void ClienteDoPedido::carregaCliente()
 {
-    // A new customer's species is proposed again below.
+    // A new customer's species is proposed again below; none of the old one's data stays behind.
     campo("ID_ESPECIE_COBRANCA").Clear();
+    regras::LimpaDadosEspecie(f_.Cabecalho());
     const double entidade = campo("CODIGO_ENTIDADE_CLIENTE").AsFloat();
     f_.Q_Entidade.Close();
     f_.Q_Entidade.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsFloat(entidade);
