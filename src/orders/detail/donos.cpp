@@ -2,6 +2,8 @@
 // below: include the owner's header, construct it with CriaDono and connect its entries of Chamadas.
 #include "orders/detail/detalhe.h"
 
+#include "orders/detail/cliente/cliente_pedido.h"
+
 namespace karvo {
 
 void TF_DigitacaoPedidoDetalhe::ligaDonos()
@@ -16,6 +18,8 @@ void TF_DigitacaoPedidoDetalhe::ligaDonos()
 // Customer, category, price table, condition, species, agent and team, export and remittance.
 void TF_DigitacaoPedidoDetalhe::ligaCliente()
 {
+    // The owner wires its own handlers and answers its calls of Chamadas.
+    Cliente = CriaDono<pedidos::ClienteDoPedido>(*this);
 }
 
 // The credit panel and the three limits.
