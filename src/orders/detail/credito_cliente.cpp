@@ -183,8 +183,7 @@ void CreditoDoCliente::UsaCreditoAoVivo()
 
 bool CreditoDoCliente::UsaHistoricoReplicado() const
 {
-    bool ok = false;
-    return l_.vUtilizaLimiteCreditoRpl.toDouble(&ok) == 1 && ok;
+    return l_.vUtilizaLimiteCreditoRpl == 1;
 }
 
 double CreditoDoCliente::LimiteAplicavel(double limiteCliente, double limiteRede)

@@ -18,7 +18,7 @@ public:
         TQuery& MainTable;   // the list's header dataset
         TQuery& Q_Cliente;   // the order's customer, by entity code and company
         TQuery& Q_Categoria; // the order's category
-        const QVariant& vUtilizaLimiteCreditoRpl;
+        const double& vUtilizaLimiteCreditoRpl;
         bool& vExecutouAtualizacaoLimiteCredCliente;
         // The item dataset whose current row receives the available credit; null without items.
         std::function<TDataSet*()> ItemAtual;

@@ -72,7 +72,7 @@ protected:
     TQuery Q_Categoria{QStringLiteral("Q_Categoria")};
     TQuery Q_Item_Pedido{QStringLiteral("Q_Item_Pedido")};
     TUpdateSQL updItem{QStringLiteral("UpdQ_Item_Pedido")};
-    QVariant rpl{0};
+    double rpl = 0;
     bool executou = false;
     int ajustes = 0;
     std::unique_ptr<pedidos::CreditoDoCliente> credito;
