@@ -66,14 +66,14 @@ TLabel* Rotulo(QWidget* pai, const char* nome, const char* texto, bool negrito =
 
 CreditoDoPedido::CreditoDoPedido(TF_DigitacaoPedidoDetalhe& form)
     : Dados(CreditoDoCliente::Ligacoes{
-          .MainTable = form.Cabecalho(),
-          .Q_Cliente = form.Q_Cliente,
-          .Q_Categoria = form.Q_Categoria,
-          .vUtilizaLimiteCreditoRpl = form.vUtilizaLimiteCreditoRpl,
-          .vExecutouAtualizacaoLimiteCredCliente = form.vExecutouAtualizacaoLimiteCredCliente,
-          .ItemAtual = [&form]() -> TDataSet* { return form.Itens ? &form.Itens->Q_Item_Pedido : nullptr; },
-          .AjustaPainel = [this] { AjustaPainelSituacaoCliente(); },
-      })
+        .MainTable = form.Cabecalho(),
+        .Q_Cliente = form.Q_Cliente,
+        .Q_Categoria = form.Q_Categoria,
+        .vUtilizaLimiteCreditoRpl = form.vUtilizaLimiteCreditoRpl,
+        .vExecutouAtualizacaoLimiteCredCliente = form.vExecutouAtualizacaoLimiteCredCliente,
+        .ItemAtual = [&form]() -> TDataSet* { return form.Itens ? &form.Itens->Q_Item_Pedido : nullptr; },
+        .AjustaPainel = [this] { AjustaPainelSituacaoCliente(); },
+    })
     , SolicitaCredito(NaoLigado<void(double, const QString&)>("TF_Solicita_Alteracao_Limite_Credito"))
     , form_(form)
 {
@@ -135,8 +135,8 @@ void CreditoDoPedido::montaPainel()
     imgFoto = new TImage(pnlLogoAnaliseCredito, QStringLiteral("imgFoto"));
     pnlLogoAnaliseCredito->SetContent(Row{imgFoto});
     pnlLogoAnaliseCredito->SetVisible(false);
-    dbObsAtualizacaoLimiteCredito
-        = new TDBMemo(Panel5, QStringLiteral("dbObsAtualizacaoLimiteCredito"), ds, QStringLiteral("OBSERVACAO_ATUALIZACAO"));
+    dbObsAtualizacaoLimiteCredito = new TDBMemo(
+        Panel5, QStringLiteral("dbObsAtualizacaoLimiteCredito"), ds, QStringLiteral("OBSERVACAO_ATUALIZACAO"));
     dbObsAtualizacaoLimiteCredito->SetReadOnly(true);
     dbObsAtualizacaoLimiteCredito->setMaximumHeight(40);
     dbObsAtualizacaoLimiteCredito->SetVisible(false);
@@ -144,7 +144,8 @@ void CreditoDoPedido::montaPainel()
 
     pnlVencimentos = new TPanel(g, QStringLiteral("pnlVencimentos"));
     dbVencimentos = new TDBText(pnlVencimentos, QStringLiteral("dbVencimentos"), ds, QStringLiteral("VENCIMENTOS"));
-    B_SolicitaCredito = new TSpeedButton(pnlVencimentos, QStringLiteral("B_SolicitaCredito"), QStringLiteral("Solicitar &Crédito"));
+    B_SolicitaCredito
+        = new TSpeedButton(pnlVencimentos, QStringLiteral("B_SolicitaCredito"), QStringLiteral("Solicitar &Crédito"));
     B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
     dbMinimoParcela = new TDBText(pnlVencimentos, QStringLiteral("dbMinimoParcela"), &form_.DS_MainTable,
         QStringLiteral("DESCR_VALOR_MIN_PARCELA"));

@@ -28,9 +28,8 @@ void TF_DigitacaoPedidoDetalhe::ligaCredito()
     pedidos::CreditoDoPedido& c = *Credito;
     Chamadas.UsaCreditoAoVivo = [&c] { c.UsaCreditoAoVivo(); };
     Chamadas.AtualizaCreditoCliente = [&c] { c.AtualizaCreditoCliente(); };
-    Chamadas.UltrapassouLimiteCredito = [&c](double valor, bool atualizaItem) {
-        return c.UltrapassouLimiteCredito(valor, atualizaItem);
-    };
+    Chamadas.UltrapassouLimiteCredito
+        = [&c](double valor, bool atualizaItem) { return c.UltrapassouLimiteCredito(valor, atualizaItem); };
     Chamadas.UltrapassouLimitePedido = [&c](double valor) { return c.UltrapassouLimitePedido(valor); };
     Chamadas.ExibeCreditoRede = [&c] { c.ExibeCreditoRede(); };
     Chamadas.AjustaPainelSituacaoCliente = [&c] { c.AjustaPainelSituacaoCliente(); };

@@ -208,7 +208,8 @@ void FechamentoDoPedido::B_NovoClick()
 {
     PermaneceNoFormulario permanece(form_);
     RestauraHabilitados travas{form_.DBEdit1, form_.b_representante, form_.DBEdit4, form_.B_Cliente};
-    for (TControl* c : std::initializer_list<TControl*>{form_.DBEdit1, form_.b_representante, form_.DBEdit4, form_.B_Cliente})
+    for (TControl* c :
+        std::initializer_list<TControl*>{form_.DBEdit1, form_.b_representante, form_.DBEdit4, form_.B_Cliente})
         c->SetEnabled(true);
     form_.GravandoPedido = true;
     form_.ValidaPreFechamento();
@@ -436,7 +437,8 @@ void FechamentoDoPedido::habilitaTudo()
     }
     // Enabling everything keeps the narrower locks: an existing order's customer and agent stay as they are,
     // and the credit side's buttons follow its own rules.
-    for (TControl* c : std::initializer_list<TControl*>{form_.DBEdit1, form_.b_representante, form_.DBEdit4, form_.B_Cliente})
+    for (TControl* c :
+        std::initializer_list<TControl*>{form_.DBEdit1, form_.b_representante, form_.DBEdit4, form_.B_Cliente})
         c->SetEnabled(false);
     Vizinhos.ReaplicaTravasCredito();
 }
@@ -458,9 +460,11 @@ void FechamentoDoPedido::ReabrePedido()
             Aviso(QStringLiteral("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"));
             Abort();
         }
+        // The card situation as stored: the checkout writes it on the row, not in the cached header.
         abreEspecie();
         if (Q_EspecieCobranca.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("CT")
-            && !campo("CARTAO_SITUACAO").AsString().isEmpty()) {
+            && (!campo("CARTAO_SITUACAO").AsString().isEmpty()
+                || !fechamento::LeSituacao(s).cartaoSituacao.isEmpty())) {
             Aviso(kCartaoEnviado, mtError);
             Abort();
         }
@@ -506,7 +510,8 @@ void FechamentoDoPedido::AtualizaBotaoFechar()
     const bool fechado = campo("FECHADO").AsInteger() == 1;
     ItensDoPedido* it = form_.Itens.get();
     if (it && it->gbQtdeNegociadaMixProduto) {
-        const bool visivel = campo("SEQUENCIAL_PEDIDO_ORIGEM").IsNull() && form_.Lista.Dados.vExibirQtdeNegociadaMixProduto;
+        const bool visivel
+            = campo("SEQUENCIAL_PEDIDO_ORIGEM").IsNull() && form_.Lista.Dados.vExibirQtdeNegociadaMixProduto;
         it->gbQtdeNegociadaMixProduto->SetVisible(visivel);
         if (visivel) {
             form_.QuantidadePrevista_OK = campo("QUANTIDADE_PREVISTA").AsFloat() > 0;

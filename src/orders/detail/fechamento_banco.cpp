@@ -136,7 +136,7 @@ BEGIN
 END;)";
 
 constexpr char16_t kSituacao[] = uR"(/*PRG#270*/
-SELECT SITUACAO, DATA_CANCELAMENTO, SEQUENCIAL_MOTIVO_CANCELAMENTO
+SELECT SITUACAO, DATA_CANCELAMENTO, SEQUENCIAL_MOTIVO_CANCELAMENTO, CARTAO_SITUACAO
   FROM KARVO_VEN.PEDIDO
  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
 
@@ -258,7 +258,8 @@ SituacaoGravada LeSituacao(double sequencialPedido)
         return {};
     return {.situacao = r.FieldByName(QStringLiteral("SITUACAO")).AsString(),
         .dataCancelamento = r.FieldByName(QStringLiteral("DATA_CANCELAMENTO")).Value(),
-        .sequencialMotivoCancelamento = r.FieldByName(QStringLiteral("SEQUENCIAL_MOTIVO_CANCELAMENTO")).Value()};
+        .sequencialMotivoCancelamento = r.FieldByName(QStringLiteral("SEQUENCIAL_MOTIVO_CANCELAMENTO")).Value(),
+        .cartaoSituacao = r.FieldByName(QStringLiteral("CARTAO_SITUACAO")).AsString()};
 }
 
 } // namespace fechamento

@@ -64,6 +64,7 @@ struct SituacaoGravada {
     QString situacao;
     QVariant dataCancelamento;
     QVariant sequencialMotivoCancelamento;
+    QString cartaoSituacao; // written by the card checkout
 };
 SituacaoGravada LeSituacao(double sequencialPedido);
 
