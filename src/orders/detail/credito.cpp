@@ -221,6 +221,8 @@ void CreditoDoPedido::HabilitaSolicitaCredito()
     B_SolicitaCredito->SetVisible(q.FieldByName(QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")).AsInteger() == 1);
     podeSolicitar_ = q.FieldByName(QStringLiteral("SOLICITAR_CREDITO")).AsInteger() == 1;
     B_SolicitaCredito->SetEnabled(podeSolicitar_);
+    B_SolicitaCredito->SetHint(podeSolicitar_ ? QStringLiteral("Criar Solicitação de Crédito")
+                                              : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
 }
 
 void CreditoDoPedido::ReaplicaTravas()
@@ -237,6 +239,11 @@ void CreditoDoPedido::Q_Credito_ClienteAfterOpen()
              "valor_credito_total", "valor_disponivel", "valor_disponivel_exibicao", "valor_debito_financeiro",
              "valor_tolerancia_ctg", "valor_debito_pedidos_pendentes", "VALOR_DEBITO_PED_EXIBICAO"})
         q.FieldByName(QString::fromLatin1(campo)).DisplayFormat = kFormatoValor;
+    // The values were shown as the row opened, before their format: show them again.
+    for (TDBText* t : {dbLimitePedidoC, dbLimitePedidoR, dbLimiteCreditoC, dbLimiteCreditoR, dbTolLimiteCreditoC,
+             dbTolLimiteCreditoR, dbDebitoC, dbDebitoR, dbPedPendenteC, dbPedPendenteR, dbSaldoC, dbSaldoR})
+        if (const TField* f = t->Field())
+            t->SetDataField(f->FieldName());
     dbObsAtualizacaoLimiteCredito->SetFontColor(
         q.FieldByName(QStringLiteral("situacao_atualizacao")).AsInteger() != 0 ? kPreto : kVermelho);
     const bool semSaldo = q.FieldByName(QStringLiteral("valor_disponivel")).AsFloat() <= 0;
@@ -264,6 +271,13 @@ void CreditoDoPedido::Q_Credito_ClienteAfterOpen()
         }
         HabilitaSolicitaCredito();
     }
+}
+
+void CreditoDoPedido::Q_Credito_RedeAfterOpen(TDataSet& rede)
+{
+    for (const char* campo : {"LIMITE_PEDIDO", "LIMITE_CREDITO", "LIMITE_DEBITO", "SALDO", "PEDIDOS_PENDENTES"})
+        if (TField* f = rede.FindField(QString::fromLatin1(campo)))
+            f->DisplayFormat = kFormatoValor;
 }
 
 void CreditoDoPedido::btnAtualizaLimiteCreditoClick()

@@ -12,6 +12,7 @@
 
 namespace karvo {
 
+class TDataSet;
 class TF_DigitacaoPedidoDetalhe;
 class TDBMemo;
 class TDBText;
@@ -86,10 +87,13 @@ public:
 
     // After the credit row opens: number formats, colours, the bureau logo, the refresh and request buttons.
     void Q_Credito_ClienteAfterOpen();
+    // The number format of a network credit dataset.
+    static void Q_Credito_RedeAfterOpen(TDataSet& rede);
     void btnAtualizaLimiteCreditoClick();
     void B_SolicitaCreditoClick();
 
-    // The store-chain distribution box, which the distribution side builds: enabled, and ticked.
+    // The store-chain distribution box, which the distribution side builds: enabled, or unticked and disabled.
+    // Unset while no such box exists.
     std::function<void(bool habilitado)> HabilitaDistribuicaoRede;
 
 private:
