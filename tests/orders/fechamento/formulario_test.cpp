@@ -339,6 +339,49 @@ TEST_F(FechamentoNoFormulario, LeavingTheFormClosesAnOrderOnALoadingListOnlyWhen
     }
 }
 
+TEST_F(FechamentoNoFormulario, SaveOffersTheCloseOnlyOffALoadingList)
+{
+    // Off a loading list: the question, answered No, saves without closing.
+    Abre(920001);
+    Campo("PEDIDO_CLIENTE").SetAsString(QStringLiteral("OC-9"));
+    sessao.responde({mrNo});
+    EXPECT_EQ(Executa([&] { detalhe->B_Grava->Click(); }), QString());
+    EXPECT_EQ(sessao.mensagens, QStringList{QStringLiteral("Fechar o pedido?")});
+    EXPECT_EQ(Coluna(920001, "PEDIDO_CLIENTE"), QStringLiteral("OC-9"));
+    EXPECT_EQ(Coluna(920001, "FECHADO"), QStringLiteral("0"));
+    EXPECT_FALSE(detalhe->GravandoPedido);
+
+    // On a loading list and still open: no question, the order is closed on the way.
+    sessao.mensagens.clear();
+    Abre(920002);
+    EXPECT_EQ(Executa([&] { detalhe->B_Grava->Click(); }), QString());
+    EXPECT_TRUE(sessao.mensagens.isEmpty()) << sessao.mensagens.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Coluna(920002, "FECHADO"), QStringLiteral("1"));
+}
+
+TEST_F(FechamentoNoFormulario, ARefusedNewOrderGivesBackTheLocksItLifted)
+{
+    // "&Novo" lifts the customer and agent locks for the next order; the close it offers is refused here.
+    sessao.sql(QStringLiteral("update karvo_fin.cliente set limite_pedido = 100, tipo_limite_pedido = 'D' "
+                              "where codigo_cliente = 30921"));
+    Abre(920001);
+    for (TControl* c : std::initializer_list<TControl*>{
+             detalhe->DBEdit1, detalhe->b_representante, detalhe->DBEdit4, detalhe->B_Cliente})
+        c->SetEnabled(false);
+    detalhe->sair = true;
+    sessao.responde({mrYes});
+    EXPECT_EQ(Executa([&] { detalhe->B_Novo->Click(); }),
+        QStringLiteral("ORA-20001: Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
+    EXPECT_FALSE(detalhe->DBEdit1->Enabled());
+    EXPECT_FALSE(detalhe->b_representante->Enabled());
+    EXPECT_FALSE(detalhe->DBEdit4->Enabled());
+    EXPECT_FALSE(detalhe->B_Cliente->Enabled());
+    EXPECT_FALSE(detalhe->sair);
+    EXPECT_FALSE(detalhe->GravandoPedido);
+    EXPECT_EQ(Coluna(920001, "FECHADO"), QStringLiteral("0"));
+    EXPECT_EQ(lista->MainTable.State(), TDataSetState::dsEdit); // what was typed stays
+}
+
 TEST_F(FechamentoNoFormulario, AlterarPedidoFollowsTheHeader)
 {
     Abre(920001);
