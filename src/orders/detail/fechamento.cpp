@@ -351,7 +351,8 @@ void FechamentoDoPedido::FechaPedido()
                 Abort();
             }
         }
-        const bool mix = form_.Lista.Dados.vExibirQtdeNegociadaMixProduto;
+        // The negotiated mix is the item side's: without it there is no planned quantity to reach.
+        const bool mix = form_.Lista.Dados.vExibirQtdeNegociadaMixProduto && form_.Itens;
         if (mix) {
             form_.Itens->edtQuantidadePrevistaExit();
             if (campo("QUANTIDADE_PREVISTA").AsFloat()
