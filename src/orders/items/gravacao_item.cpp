@@ -427,7 +427,7 @@ void ProdutoDeFaturamento(GravacaoDoItem& g)
     else
         g.F("SEQUENCIAL_PRODUTO_FATURAMENTO")
             .SetValue(BuscaCampo(QStringLiteral("KARVO_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
-                QStringLiteral("CODIGO_PRODUTO"), codigo.AsString()));
+                QStringLiteral("CODIGO_PRODUTO"), QString(), codigo.AsString()));
 }
 
 // 26. A billing unit must be one of the product's unit conversions.

@@ -17,6 +17,7 @@
 #include "platform/grid/grid.h"
 #include "platform/values/errors.h"
 #include "platform/values/format.h"
+#include "platform/values/rounding.h"
 #include "shell/banco.h"
 #include "shell/controles.h"
 
@@ -230,20 +231,20 @@ void ItensDoPedido::montaProdutos()
 
     PopupMenu5 = new TPopupMenu(cxGridItens, QStringLiteral("PopupMenu5"));
     PopupMenu5->Add(QStringLiteral("Adiciona2"), QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert),
-        [this](QObject*) { B_AdicionaClick(); });
+        [this] { B_AdicionaClick(); });
     PopupMenu5->Add(QStringLiteral("Modifica2"), QStringLiteral("&Modifica"), QKeySequence(Qt::CTRL | Qt::Key_Return));
     PopupMenu5->Add(QStringLiteral("Exclui2"), QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
-        [this](QObject*) { B_ExcluiClick(); });
+        [this] { B_ExcluiClick(); });
     PopupMenu5->AddSeparator();
     PopupMenu5->Add(QStringLiteral("ListadeCortesdeProdutos1"), QStringLiteral("Lista de Cortes de Produtos"), {},
-        [this](QObject*) { AbreListaCortes(); });
+        [this] { AbreListaCortes(); });
     PopupMenu5->Add(QStringLiteral("CortarProduto1"), QStringLiteral("Cortar Produto"), {},
-        [this](QObject*) { btnCortarProdutoPedidoClick(); });
+        [this] { btnCortarProdutoPedidoClick(); });
     PopupMenu5->AddSeparator();
     PopupMenu5->Add(QStringLiteral("IncluirProdutoBoletim1"), QStringLiteral("Incluir Produto do Boletim Ocorrência"),
-        {}, [this](QObject*) { AdicionaItensBoletim(); });
+        {}, [this] { AdicionaItensBoletim(); });
     PopupMenu5->Add(QStringLiteral("IncluirProdutoComposicao1"), QStringLiteral("Incluir Produto Composição"), {},
-        [this](QObject*) { AdicionaItensComposicao(); });
+        [this] { AdicionaItensComposicao(); });
     cxGridItens->PopupMenu = PopupMenu5;
 
     form_.Tab_Produto->SetContent(Column{
@@ -299,16 +300,16 @@ void ItensDoPedido::ligaEventos()
         Q_CategoriaAfterOpen();
     };
 
-    B_Adiciona->OnClick = [this](QObject*) { B_AdicionaClick(); };
-    B_Altera->OnClick = [this](QObject*) { B_AlteraClick(); };
-    B_Exclui->OnClick = [this](QObject*) { B_ExcluiClick(); };
-    btnCortarProdutoPedido->OnClick = [this](QObject*) { btnCortarProdutoPedidoClick(); };
-    btnListaCortesProdutos->OnClick = [this](QObject*) { AbreListaCortes(); };
-    btnLiberarPrecoVenda->OnClick = [this](QObject*) { LiberaPrecoVenda(); };
-    B_AdicionaItens->OnClick = [this](QObject*) { AdicionaItensBoletim(); };
-    b_Composicao->OnClick = [this](QObject*) { AdicionaItensComposicao(); };
-    btnCalcular->OnClick = [this](QObject*) { btnCalcularClick(); };
-    edtQuantidadePrevista->OnExit = [this](QObject*) { edtQuantidadePrevistaExit(); };
+    B_Adiciona->OnClick = [this] { B_AdicionaClick(); };
+    B_Altera->OnClick = [this] { B_AlteraClick(); };
+    B_Exclui->OnClick = [this] { B_ExcluiClick(); };
+    btnCortarProdutoPedido->OnClick = [this] { btnCortarProdutoPedidoClick(); };
+    btnListaCortesProdutos->OnClick = [this] { AbreListaCortes(); };
+    btnLiberarPrecoVenda->OnClick = [this] { LiberaPrecoVenda(); };
+    B_AdicionaItens->OnClick = [this] { AdicionaItensBoletim(); };
+    b_Composicao->OnClick = [this] { AdicionaItensComposicao(); };
+    btnCalcular->OnClick = [this] { btnCalcularClick(); };
+    edtQuantidadePrevista->OnExit = [this] { edtQuantidadePrevistaExit(); };
 
     TGridView* v = cxGridItens->view();
     v->onDblClick = [this](int) { cxGridItensDBTVDblClick(); };
