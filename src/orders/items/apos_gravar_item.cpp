@@ -39,9 +39,10 @@ QString SqlLinhaDaDistribuicao()
             SELECT %5 FROM DUAL) LOJAS;
   END IF;
 END;)")
-        .arg(colunas.join(QStringLiteral(", ")), somas.join(QStringLiteral(", ")),
-            colunas.join(QStringLiteral(", ")),
-            QStringList(colunas).replaceInStrings(QStringLiteral("CODIGO_"), QStringLiteral("D.CODIGO_")).join(QStringLiteral(", ")),
+        .arg(colunas.join(QStringLiteral(", ")), somas.join(QStringLiteral(", ")), colunas.join(QStringLiteral(", ")),
+            QStringList(colunas)
+                .replaceInStrings(QStringLiteral("CODIGO_"), QStringLiteral("D.CODIGO_"))
+                .join(QStringLiteral(", ")),
             [&] {
                 QStringList l;
                 for (int n = 1; n <= 50; ++n)
@@ -90,7 +91,8 @@ void ItensDoPedido::Q_Item_PedidoAfterPost()
         || cab.FieldByName(QStringLiteral("DISTRIBUIR_PEDIDO_FILHO")).AsFloat() == 1) {
         static const QString kSql = SqlLinhaDaDistribuicao();
         Consulta q(kSql);
-        q.Com(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Q_Item_Pedido.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value())
+        q.Com(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"),
+             Q_Item_Pedido.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).Value())
             .Com(QStringLiteral("SEQUENCIAL_PEDIDO"), cab.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value())
             .Executa();
     }

@@ -125,7 +125,7 @@ void ItensDoPedido::Q_Item_PedidoAfterScroll()
             cortes(true);
         }
     } else if (cab.FieldByName(QStringLiteral("CONDICAO_PEDIDO")).AsString() == QLatin1String("FATURADO")
-               || (cab.FieldByName(QStringLiteral("PEDIDO_REFATURADO")).AsFloat() == 1 && origem != QLatin1String("BO"))) {
+        || (cab.FieldByName(QStringLiteral("PEDIDO_REFATURADO")).AsFloat() == 1 && origem != QLatin1String("BO"))) {
         B_Adiciona->SetEnabled(false);
         B_Exclui->SetEnabled(false);
         cortes(false);
@@ -153,7 +153,8 @@ void ItensDoPedido::B_AdicionaClick()
     if (Lista().vExibirQtdeNegociadaMixProduto) {
         const QString prevista = edtQuantidadePrevista->Text().trimmed();
         if (prevista.isEmpty() || prevista == QLatin1String("0")) {
-            MessageDlg(QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"), mtInformation, {mbOK});
+            MessageDlg(
+                QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"), mtInformation, {mbOK});
             Abort();
         }
     }

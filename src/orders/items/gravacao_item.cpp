@@ -18,14 +18,29 @@ namespace {
 
 const QString kQuebra = QStringLiteral("\r\n");
 
-double R4(double v) { return ArredondaValor(4, v); }
-double R2(double v) { return ArredondaValor(2, v); }
-double T4(double v) { return TruncaValor(4, v); }
+double R4(double v)
+{
+    return ArredondaValor(4, v);
+}
+double R2(double v)
+{
+    return ArredondaValor(2, v);
+}
+double T4(double v)
+{
+    return TruncaValor(4, v);
+}
 
 // A price as the messages write it: fixed, four decimals, the decimal comma.
-QString Quatro(double v) { return QString::number(v, 'f', 4).replace(u'.', u','); }
+QString Quatro(double v)
+{
+    return QString::number(v, 'f', 4).replace(u'.', u',');
+}
 
-bool Mudou(const TField& f) { return f.Value() != f.OldValue(); }
+bool Mudou(const TField& f)
+{
+    return f.Value() != f.OldValue();
+}
 
 // 1. The item follows the order's table unless it has one of its own.
 void TabelaDoItem(GravacaoDoItem& g)
@@ -194,8 +209,9 @@ void PrecoDaCampanha(GravacaoDoItem& g)
     if (g.F("CODIGO_PRODUTO").AsFloat() > 0 && g.F("ID_CAMPANHA_FIFO").AsFloat() > 0)
         g.precoCampanha = g.preco.PRECO_FIFO;
     if (g.precoCampanha > 0 && R4(g.precoCampanha) > R4(g.F("VALOR_UNITARIO").AsFloat())) {
-        MessageDlg(QStringLiteral("Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ %1 ) !")
-                       .arg(Quatro(g.precoCampanha)),
+        MessageDlg(
+            QStringLiteral("Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ %1 ) !")
+                .arg(Quatro(g.precoCampanha)),
             mtWarning, {mbOK});
         g.F("QUANTIDADE").Clear();
         g.F("VALOR_UNITARIO").Clear();
@@ -291,7 +307,8 @@ void ValorUnitarioTabelaDaComissao(GravacaoDoItem& g)
     if (!tipo.TemLinhas() || tipo.Valor(QStringLiteral("COMPOSICAO")).toString() != QLatin1String("O"))
         return;
     if (LeConfiguracao(QStringLiteral("valor_unitario_tabela_preco")).toString() == QLatin1String("T")) {
-        Consulta q(QStringLiteral(R"(SELECT /*PRG#270*/ KARVO_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(:TABELA, :PRODUTO,
+        Consulta q(
+            QStringLiteral(R"(SELECT /*PRG#270*/ KARVO_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(:TABELA, :PRODUTO,
        :LINHA, :CONDICAO, :CLIENTE, :REGIAO) VALOR_TABELA FROM DUAL)"));
         q.Com(QStringLiteral("TABELA"), g.tabelaItem)
             .Com(QStringLiteral("PRODUTO"), g.F("SEQUENCIAL_PRODUTO").AsFloat())
@@ -390,7 +407,7 @@ void MarcaExpedido(GravacaoDoItem& g)
     if (modo == QLatin1String("B"))
         g.F("EXPEDIDO_ITEM").SetAsFloat(1);
     else if (modo == QLatin1String("L") && g.F("QUANTIDADE_EXPEDIDO").AsFloat() == 0
-             && g.F("QUANTIDADE_PESO").AsFloat() == 0)
+        && g.F("QUANTIDADE_PESO").AsFloat() == 0)
         g.F("EXPEDIDO_ITEM").SetAsFloat(0);
 }
 
@@ -526,7 +543,8 @@ void PedidosAgrupados(GravacaoDoItem& g)
 // 31.
 void PedidoFaturado(GravacaoDoItem& g)
 {
-    Consulta q(QStringLiteral("SELECT P.SITUACAO FROM KARVO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+    Consulta q(
+        QStringLiteral("SELECT P.SITUACAO FROM KARVO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
     q.Com(QStringLiteral("SEQUENCIAL_PEDIDO"), g.C("SEQUENCIAL_PEDIDO").Value());
     if (q.Valor(QStringLiteral("SITUACAO")).toString() == QLatin1String("F")) {
         MessageDlg(QStringLiteral("Alteração não permitida! O Pedido já foi faturado!"), mtError, {mbOK});
@@ -553,7 +571,8 @@ void QuantidadesRefaturadas(GravacaoDoItem& g)
     } else {
         g.F("QUANTIDADE_PESO").SetAsFloat(quantidade);
         g.F("QUANTIDADE_EXPEDIDO")
-            .SetAsFloat(pesoBruto != 0 ? ArredondaDecimal(quantidade / pesoBruto, 0, Arredondamento::MetadeParaPar) : 0);
+            .SetAsFloat(
+                pesoBruto != 0 ? ArredondaDecimal(quantidade / pesoBruto, 0, Arredondamento::MetadeParaPar) : 0);
     }
     Consulta q(QStringLiteral("SELECT KARVO_VEN.peso_bruto_produto(:p_sequencial_produto,:p_peso_refaturar,0,"
                               ":p_quantidade_refaturar) qtde_peso_bruto FROM DUAL"));

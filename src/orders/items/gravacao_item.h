@@ -30,19 +30,19 @@ struct GravacaoDoItem {
     FormularioDoItem* formulario = nullptr;
     bool novo = false;
 
-    double tabelaItem = 0;       // the item's price table, else the order's
-    double unidades = 0;         // units and weight of the item
+    double tabelaItem = 0; // the item's price table, else the order's
+    double unidades = 0;   // units and weight of the item
     double peso = 0;
-    double quantidadeFator = 0;  // the quantity the price function prices
-    LinhaDePreco preco;          // the price row
-    double precoCampanha = 0;    // the FIFO campaign price (0 without one)
-    double valorPendente = 0;    // what the item adds to the order
+    double quantidadeFator = 0; // the quantity the price function prices
+    LinhaDePreco preco;         // the price row
+    double precoCampanha = 0;   // the FIFO campaign price (0 without one)
+    double valorPendente = 0;   // what the item adds to the order
 
     TField& F(const char* campo) const;
     TField& C(const char* campo) const;
-    bool Unidade() const;  // sold by units
-    bool Peso() const;     // sold by weight
-    bool Visivel() const;  // the item form is open and shown
+    bool Unidade() const; // sold by units
+    bool Peso() const;    // sold by weight
+    bool Visivel() const; // the item form is open and shown
     // Refusal: the message box, the focus back in the item form, the silent abort.
     [[noreturn]] void Recusa(const QString& texto, int tipo = 0);
     void Foca();

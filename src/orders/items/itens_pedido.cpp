@@ -130,17 +130,19 @@ void ItensDoPedido::montaProdutos()
 
     gbQtdeNegociadaMixProduto = new TGroupBox(pagina, QStringLiteral("gbQtdeNegociadaMixProduto"),
         QStringLiteral("Quantidade Negociada Por Pedido (Mix de Produtos)"));
-    edtQuantidadePrevista
-        = new TDBEdit(gbQtdeNegociadaMixProduto, QStringLiteral("edtQuantidadePrevista"), cab, QStringLiteral("QUANTIDADE_PREVISTA"));
-    DBText9 = new TDBText(gbQtdeNegociadaMixProduto, QStringLiteral("DBText9"), cab, QStringLiteral("RESTANTE_MIX_PRODUTO"));
+    edtQuantidadePrevista = new TDBEdit(
+        gbQtdeNegociadaMixProduto, QStringLiteral("edtQuantidadePrevista"), cab, QStringLiteral("QUANTIDADE_PREVISTA"));
+    DBText9 = new TDBText(
+        gbQtdeNegociadaMixProduto, QStringLiteral("DBText9"), cab, QStringLiteral("RESTANTE_MIX_PRODUTO"));
     DBText9->SetBold(true);
     DBText9->SetFontColor(QColor(0, 0, 128));
-    btnCalcular = new TSpeedButton(gbQtdeNegociadaMixProduto, QStringLiteral("btnCalcular"), QStringLiteral("&Calcular"));
+    btnCalcular
+        = new TSpeedButton(gbQtdeNegociadaMixProduto, QStringLiteral("btnCalcular"), QStringLiteral("&Calcular"));
     btnCalcular->SetHint(QStringLiteral("Calcula Preço Mínimo para os itens do pedido"));
     btnCalcular->SetBold(true);
     btnCalcular->SetFontColor(QColor(0, 0, 128));
-    gbQtdeNegociadaMixProduto->SetContent(Row{Labelled{"Quantidade Prevista", edtQuantidadePrevista},
-        Labelled{"Restante", DBText9}, btnCalcular, Stretch{}});
+    gbQtdeNegociadaMixProduto->SetContent(Row{
+        Labelled{"Quantidade Prevista", edtQuantidadePrevista}, Labelled{"Restante", DBText9}, btnCalcular, Stretch{}});
 
     cxGridItens = new TDBGrid(pagina, QStringLiteral("cxGridItens"));
     TGridView* v = cxGridItens->view();
@@ -177,8 +179,8 @@ void ItensDoPedido::montaProdutos()
         {"cxGridItensDBTVDESCRICAO_TABELA", "DESCRICAO_TABELA", "Tabela de Preço", 237, true},
     };
     for (const Coluna& c : colunas) {
-        TGridColumn* col = v->addColumn(QString::fromLatin1(c.nome), QString::fromLatin1(c.campo),
-            QString::fromUtf8(c.titulo), c.largura);
+        TGridColumn* col = v->addColumn(
+            QString::fromLatin1(c.nome), QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);
         col->setVisible(c.visivel);
         col->setReadOnly(true);
     }
@@ -215,8 +217,10 @@ void ItensDoPedido::montaProdutos()
     B_Altera = botao("B_Altera", "Altera Itens Pedido", QStyle::SP_FileDialogDetailedView);
     B_Exclui = botao("B_Exclui", "Exclui Itens Pedido", QStyle::SP_TrashIcon);
     btnLiberarPrecoVenda = botao("btnLiberarPrecoVenda", "Liberar Preço de Venda", QStyle::SP_DialogApplyButton);
-    btnCortarProdutoPedido = botao("btnCortarProdutoPedido", "Cortar Produto do Pedido", QStyle::SP_DialogDiscardButton);
-    btnListaCortesProdutos = botao("btnListaCortesProdutos", "Lista de Cortes de Produtos", QStyle::SP_FileDialogListView);
+    btnCortarProdutoPedido
+        = botao("btnCortarProdutoPedido", "Cortar Produto do Pedido", QStyle::SP_DialogDiscardButton);
+    btnListaCortesProdutos
+        = botao("btnListaCortesProdutos", "Lista de Cortes de Produtos", QStyle::SP_FileDialogListView);
     gbAdicionaItensBO = new TGroupBox(Panel2, QStringLiteral("gbAdicionaItensBO"));
     B_AdicionaItens = new TSpeedButton(gbAdicionaItensBO, QStringLiteral("B_AdicionaItens"));
     B_AdicionaItens->SetHint(QStringLiteral("Inclui Produto do Boletim de Ocorrência"));
@@ -392,7 +396,8 @@ void ItensDoPedido::ValidaIndiceDolar()
   JOIN KARVO_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE
  WHERE T.NUMERO_TABELA = :NUMERO_TABELA
    AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA)"));
-    q.ParamByName(QStringLiteral("NUMERO_TABELA")).SetAsString(Cabecalho().FieldByName(QStringLiteral("NUMERO_TABELA")).AsString());
+    q.ParamByName(QStringLiteral("NUMERO_TABELA"))
+        .SetAsString(Cabecalho().FieldByName(QStringLiteral("NUMERO_TABELA")).AsString());
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsString(QString::number(EmpresaDaLista(), 'f', 0));
     q.Open();
     Lista().CodigoIndicePreco = q.FieldByName(QStringLiteral("CODIGO_INDICE")).AsFloat();
@@ -446,7 +451,8 @@ void ItensDoPedido::ValidaPrecoMaximo(double valorUnitario, double, double preco
             return;
         limite = precoLiberado;
     }
-    const QString texto = QStringLiteral("O valor máximo permitido é de R$ ") + FormatFloat(QStringLiteral("#,##0.0000"), limite);
+    const QString texto
+        = QStringLiteral("O valor máximo permitido é de R$ ") + FormatFloat(QStringLiteral("#,##0.0000"), limite);
     if (form_.necessitaAprovacao
         && LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_O")) {
         MessageDlg(texto + QStringLiteral(". O Pedido será enviado para Aprovação!"), mtWarning, {mbOK});
@@ -522,7 +528,8 @@ void ItensDoPedido::Q_Item_PedidoBeforeInsert()
             {mbOK});
         Abort();
     }
-    if (Lista().vExibirQtdeNegociadaMixProduto && cab.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsFloat() <= 0) {
+    if (Lista().vExibirQtdeNegociadaMixProduto
+        && cab.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsFloat() <= 0) {
         MessageDlg(QStringLiteral("Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade "
                                   "Negociada por Pedido (Mix de Produtos) e não foi informado a Quantidade Prevista!"),
             mtError, {mbOK});
@@ -543,7 +550,8 @@ void ItensDoPedido::Q_Item_PedidoAfterInsert()
     campo("PRECO_CUSTO").SetAsFloat(0);
     campo("DESATIVAR_CONTRATO").SetAsFloat(0);
     campo("PERMITE_CARREGAR_PRODUCAO_DIA")
-        .SetAsFloat(LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_J") ? 1 : 0);
+        .SetAsFloat(
+            LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_J") ? 1 : 0);
     if (form_.Credito) {
         TQuery& credito = form_.Credito->Q_Credito_Cliente;
         credito.Close();
@@ -637,8 +645,8 @@ void ItensDoPedido::HabilitaBotoesItens()
                 B_Altera->SetEnabled(true);
                 B_Exclui->SetEnabled(true);
             } else if ((cab.FieldByName(QStringLiteral("NUMERO_LACRE")).IsNull() && origem == QLatin1String("CA"))
-                       || (cab.FieldByName(QStringLiteral("MODO_EMBARQUE")).AsFloat() > 0 && !faturado
-                           && cab.FieldByName(QStringLiteral("PEDIDO_REFATURADO")).AsFloat() != 1)) {
+                || (cab.FieldByName(QStringLiteral("MODO_EMBARQUE")).AsFloat() > 0 && !faturado
+                    && cab.FieldByName(QStringLiteral("PEDIDO_REFATURADO")).AsFloat() != 1)) {
                 B_Adiciona->SetEnabled(true);
                 B_Altera->SetEnabled(true);
                 B_Exclui->SetEnabled(semLote);
@@ -647,7 +655,7 @@ void ItensDoPedido::HabilitaBotoesItens()
                 B_Exclui->SetEnabled(false);
             }
         } else if (cab.FieldByName(QStringLiteral("CONDICAO_PEDIDO")).AsString() == QLatin1String("FATURADO")
-                   || (cab.FieldByName(QStringLiteral("PEDIDO_REFATURADO")).AsFloat() == 1 && origem != QLatin1String("BO"))) {
+            || (cab.FieldByName(QStringLiteral("PEDIDO_REFATURADO")).AsFloat() == 1 && origem != QLatin1String("BO"))) {
             B_Adiciona->SetEnabled(false);
             B_Exclui->SetEnabled(false);
         } else if (origem == QLatin1String("CA")) {

@@ -1,10 +1,10 @@
 // The negotiated mix: the planned quantity of the order, what is still missing of it, and the repricing of
 // every item at the minimum price for the quantity the order reaches.
+#include "orders/comum/consulta.h"
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_internos.h"
 #include "orders/list/dados_lista.h"
 #include "orders/list/digitacao_pedido.h"
-#include "orders/comum/consulta.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -14,7 +14,10 @@
 namespace karvo::pedidos {
 namespace {
 
-double Inteiro(double v) { return ArredondaDecimal(v, 0, Arredondamento::MetadeParaPar); }
+double Inteiro(double v)
+{
+    return ArredondaDecimal(v, 0, Arredondamento::MetadeParaPar);
+}
 
 // The item display stays frozen while the items are repriced, and thaws however the repricing ends.
 class ItensCongelados {
@@ -92,10 +95,12 @@ void ItensDoPedido::btnCalcularClick()
     Q_Item_Pedido.CancelUpdates();
     {
         ItensCongelados congelados(Q_Item_Pedido);
-        auto item = [this](const char* campo) { return Q_Item_Pedido.FieldByName(QString::fromLatin1(campo)).AsFloat(); };
+        auto item
+            = [this](const char* campo) { return Q_Item_Pedido.FieldByName(QString::fromLatin1(campo)).AsFloat(); };
         for (Q_Item_Pedido.First(); !Q_Item_Pedido.Eof(); Q_Item_Pedido.Next()) {
             ConsultaPrecoMinimoTabela(cab.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).AsFloat(),
-                item("SEQUENCIAL_PRODUTO"), EmpresaDaLista(), cab.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(),
+                item("SEQUENCIAL_PRODUTO"), EmpresaDaLista(),
+                cab.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(),
                 cab.FieldByName(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO")).AsFloat(), item("SEQUENCIAL_LINHA"),
                 cab.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).AsFloat(),
                 cab.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).AsFloat(),

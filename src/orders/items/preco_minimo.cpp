@@ -29,10 +29,12 @@ void ItensDoPedido::AtualizaPrecoMinimoItens()
     const double prevista = cab.FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).AsFloat();
     const double total = Q_Item_Pedido.FieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).AsFloat();
     Consulta q(sql_itens::PrecosMinimos());
-    for (const char* campo : {"CODIGO_EMPRESA", "CODIGO_CLIENTE", "SEQUENCIAL_CONDICAO_PAGAMENTO", "SEQUENCIAL_REGIAO_VENDA",
-             "CODIGO_REPRESENTANTE", "ID_ESPECIE_COBRANCA", "ID_SECAO_COMERCIAL", "SEQUENCIAL_PEDIDO"})
+    for (const char* campo :
+        {"CODIGO_EMPRESA", "CODIGO_CLIENTE", "SEQUENCIAL_CONDICAO_PAGAMENTO", "SEQUENCIAL_REGIAO_VENDA",
+            "CODIGO_REPRESENTANTE", "ID_ESPECIE_COBRANCA", "ID_SECAO_COMERCIAL", "SEQUENCIAL_PEDIDO"})
         q.ParamByName(QString::fromLatin1(campo)).SetAsFloat(cab.FieldByName(QString::fromLatin1(campo)).AsFloat());
-    q.ParamByName(QStringLiteral("DATA_EMISSAO")).SetAsDateTime(cab.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
+    q.ParamByName(QStringLiteral("DATA_EMISSAO"))
+        .SetAsDateTime(cab.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime());
     q.ParamByName(QStringLiteral("MIX")).SetAsFloat(mix ? 1 : 0);
     q.ParamByName(QStringLiteral("QUANTIDADE_MIX")).SetAsFloat(std::max(prevista, total));
     q.Open();

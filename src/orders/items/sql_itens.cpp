@@ -12,12 +12,12 @@ namespace {
 
 // How many negotiated units the item makes: shipped units, units, or a weight over the average weight of a
 // unit (none when there is no weight to divide by).
-#define KARVO_FATOR                                                                                           \
-    "KARVO_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(NVL(I.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_TABELA_PRECO), "      \
-    "I.SEQUENCIAL_PRODUTO, "                                                                                  \
-    "CASE WHEN I.EXPEDIDO = 1 "                                                                               \
-    "THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_EXPEDIDO END "      \
-    "WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE "                                                     \
+#define KARVO_FATOR                                                                                                    \
+    "KARVO_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(NVL(I.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_TABELA_PRECO), "               \
+    "I.SEQUENCIAL_PRODUTO, "                                                                                           \
+    "CASE WHEN I.EXPEDIDO = 1 "                                                                                        \
+    "THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_EXPEDIDO END "               \
+    "WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE "                                                              \
     "ELSE NVL(I.QUANTIDADE / NULLIF(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0), 0) END)"
 
 const QString kItens = QStringLiteral(R"(SELECT /*PRG#270*/ X.*,
@@ -190,7 +190,10 @@ const QString kPrecosMinimos = QStringLiteral(R"(SELECT /*PRG#270*/ I.SEQUENCIAL
 
 } // namespace
 
-const QString& PrecosMinimos() { return kPrecosMinimos; }
+const QString& PrecosMinimos()
+{
+    return kPrecosMinimos;
+}
 const QString& ItensDoPedido()
 {
     return kItens;
