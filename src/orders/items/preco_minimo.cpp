@@ -17,11 +17,11 @@ namespace karvo::pedidos {
 void ItensDoPedido::AtualizaPrecoMinimoItens()
 {
     TQuery& cab = Cabecalho();
+    d->minimos.clear();
     if (cab.FieldByName(QStringLiteral("FECHADO")).AsFloat() > 0)
         return;
     if (cab.FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).AsFloat() > 0 && pnlMensagemGrid)
         pnlMensagemGrid->SetVisible(false);
-    d->minimos.clear();
     if (!Q_Item_Pedido.Active() || Q_Item_Pedido.IsEmpty())
         return;
     // The whole order in one statement, however many items it has.
