@@ -7,8 +7,6 @@
 
 #include <QtWidgets/QApplication>
 
-#include <gtest/gtest.h>
-
 namespace karvo::test {
 namespace {
 
@@ -67,7 +65,8 @@ PedidoAberto::PedidoAberto(double numero)
     lista->ComboCampo->SetItemIndex(pedidos::kNumeroPedido);
     lista->Word_Search->SetText(QString::number(numero, 'f', 0));
     lista->B_Localiza->Click();
-    EXPECT_EQ(lista->MainTable.RecordCount(), 1) << "order " << numero;
+    if (lista->MainTable.RecordCount() != 1)
+        throw Exception(QStringLiteral("O pedido %1 não foi encontrado.").arg(numero, 0, 'f', 0));
     detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
     detalhe->MainTable = &lista->MainTable;
 
