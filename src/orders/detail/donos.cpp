@@ -1,6 +1,8 @@
 // The owners of the order detail form and the calls each answers. Every area fills its own function
 // below: include the owner's header, construct it with CriaDono and connect its entries of Chamadas.
 #include "orders/detail/detalhe.h"
+#include "orders/items/itens_pedido.h"
+#include "orders/items/produto/item_no_detalhe.h"
 
 namespace karvo {
 
@@ -31,6 +33,9 @@ void TF_DigitacaoPedidoDetalhe::ligaFechamento()
 // The items and discounts tabs.
 void TF_DigitacaoPedidoDetalhe::ligaItens()
 {
+    // The item buttons open the item form.
+    if (Itens)
+        Itens->CriaFormularioItem = pedidos::CriaFormularioDoItem;
 }
 
 // The store-chain distribution and commission tabs.
