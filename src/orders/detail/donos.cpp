@@ -2,6 +2,7 @@
 // below: include the owner's header, construct it with CriaDono and connect its entries of Chamadas.
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_pedido.h"
+#include "orders/items/produto/item_no_detalhe.h"
 
 #include "orders/detail/cliente/cliente_pedido.h"
 #include "orders/detail/credito.h"
@@ -79,6 +80,9 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
     Chamadas.B_AdicionaClick = [&i] { i.B_AdicionaClick(); };
     Chamadas.TemItens = [&i] { return i.TemItens(); };
     Chamadas.ValorTotalGeralPedido = [&i] { return i.ValorTotalGeralPedido(); };
+    // The item buttons open the item form.
+    if (Itens)
+        Itens->CriaFormularioItem = pedidos::CriaFormularioDoItem;
 }
 
 // The store-chain distribution and commission tabs.
