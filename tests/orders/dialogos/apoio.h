@@ -6,6 +6,7 @@
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtWidgets/QApplication>
+#include <functional>
 #include <initializer_list>
 
 namespace karvo::test {
@@ -38,6 +39,20 @@ struct FechaPrevia {
     }
     ~FechaPrevia() { forms::SetModalFormHook(nullptr); }
     int abertas = 0;
+    QStringList nomes;
+};
+
+// Works every modal form with `trabalho` as soon as it starts, for its lifetime; the form is closed after.
+struct NoModal {
+    explicit NoModal(std::function<void(TForm&)> trabalho)
+    {
+        forms::SetModalFormHook([this, trabalho](TForm& f) {
+            nomes << f.ClassName();
+            trabalho(f);
+            f.Close();
+        });
+    }
+    ~NoModal() { forms::SetModalFormHook(nullptr); }
     QStringList nomes;
 };
 
