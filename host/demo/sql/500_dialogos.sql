@@ -61,7 +61,8 @@ update karvo.config_karvo set recupera_ipi = 1;
 -- Credit analysis is on at the head office; ANA may ask for credit, BRUNO may not.
 update karvo_ven.parametros set ativar_controle_anali_credito = 1 where codigo_empresa = 1;
 insert into karvo_ven.permissao_analise_credito (codigo_empresa, usuario, solicitar_credito) values
-    (1, 'ANA', 1), (1, 'BRUNO', 0), (2, 'ANA', 1);
+    (1, 'ANA', 1), (1, 'BRUNO', 0), (2, 'ANA', 1)
+on conflict do nothing;
 update karvo_fin.cliente set limite_credito = 50000, limite_pedido = 15000 where codigo_cliente = 30001;
 update karvo_fin.cliente set limite_credito = 20000, limite_pedido = 8000 where codigo_cliente = 30002;
 
