@@ -50,7 +50,7 @@ SELECT C.CODIGO_CLIENTE,
              WHERE M.CGC = C.CGC_MATRIZ AND M.CODIGO_CLIENTE <> C.CODIGO_CLIENTE
              FETCH FIRST 1 ROW ONLY), 0) VALOR_LIMITE_PEDIDO_REDE,
        UPPER(TRIM(REPLACE(REPLACE(REPLACE(C.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', ''))) INSCRICAO_ESTADUAL,
-       C.UF, C.TIPO_PESSOA, C.CGC_MATRIZ, SC.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE_CLIENTE
+       C.UF, C.TIPO_PESSOA, C.CGC_MATRIZ, SC.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE
   FROM KARVO_FIN.CLIENTE C
   LEFT JOIN KARVO_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
  WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) S)";
@@ -236,7 +236,7 @@ TF_Solicita_Alteracao_Limite_Credito::~TF_Solicita_Alteracao_Limite_Credito()
     delete F_Solicita_Alteracao_Limite_Credito_Detalhe;
 }
 
-void TF_Solicita_Alteracao_Limite_Credito::abre()
+void TF_Solicita_Alteracao_Limite_Credito::AbreSolicitacoes()
 {
     MainTable.Close();
     MainTable.ParamByName(QStringLiteral("codigo_cliente")).SetAsFloat(edtCliente->Value());
@@ -247,7 +247,7 @@ void TF_Solicita_Alteracao_Limite_Credito::abre()
 
 void TF_Solicita_Alteracao_Limite_Credito::FormShow()
 {
-    abre();
+    AbreSolicitacoes();
     TF_EntryGrid5::FormShow();
     ValidaPermissaoSolicitacao();
 }
@@ -261,7 +261,7 @@ void TF_Solicita_Alteracao_Limite_Credito::FormClose(TCloseAction& action)
 void TF_Solicita_Alteracao_Limite_Credito::B_LocalizaClick()
 {
     TF_EntryGrid5::B_LocalizaClick();
-    abre();
+    AbreSolicitacoes();
     edtClienteExit();
 }
 
@@ -455,8 +455,7 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
 void TF_Solicita_Alteracao_Limite_Credito_Detalhe::DadosCliente(double ACodigoCliente, const QString& AOrigem)
 {
     MainTable = &lista_.MainTable;
-    lista_.MainTable.Close();
-    lista_.MainTable.Open();
+    lista_.AbreSolicitacoes();
     lista_.MainTable.Insert();
     lista_.MainTable.FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(ACodigoCliente);
     lista_.MainTable.FieldByName(QStringLiteral("ORIGEM")).SetAsString(AOrigem);
@@ -496,6 +495,12 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::FormShow()
     categoria.Clear();
     categoria.DataType = TFieldType::ftFloat;
     Q_Situacao_Cliente.Open();
+    // The amounts show through the display formats set as the query opened.
+    Q_Situacao_Cliente.First();
+    for (TDBText* t : ValoresCliente)
+        t->SetDataField(t->Field() ? t->Field()->FieldName() : QString());
+    for (TDBText* t : ValoresRede)
+        t->SetDataField(t->Field() ? t->Field()->FieldName() : QString());
     DBT_Situacao->SetFontColor(m.FieldByName(QStringLiteral("INFO_SITUACAO")).AsString() == QLatin1String("Pendente")
             ? Qt::red
             : QColor(0, 0, 128));

@@ -55,8 +55,8 @@ public:
     // Whether the user may ask for credit; otherwise the error box and the list closes itself.
     bool ValidaPermissaoSolicitacao();
 
-private:
-    void abre();
+    // Reads the requests of the period and customer typed.
+    void AbreSolicitacoes();
 };
 
 class TF_Solicita_Alteracao_Limite_Credito_Detalhe : public TF_DetailGrid5 {
