@@ -105,6 +105,7 @@ void TF_LiberacaoPrecoDetalhe::montaTela()
     SpeedButton1 = BotaoPesquisa(Panel1, "SpeedButton1", "Pesquisa Produtos");
     DBText2 = texto(Panel1, "DBText2", u"Produto");
     DBDateEdit1 = new TDBDateEdit(Panel1, QStringLiteral("DBDateEdit1"), ds, QStringLiteral("Data"));
+    DBDateEdit1->setMinimumWidth(DBDateEdit1->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     ckhLiberarRede = caixa(Panel1, "ckhLiberarRede", "Liberar Rede", u"REDE");
 
     gbAcordoComercial = new TGroupBox(Panel1, QStringLiteral("gbAcordoComercial"), QStringLiteral("Acordo Comercial"));
@@ -125,11 +126,11 @@ void TF_LiberacaoPrecoDetalhe::montaTela()
 
     Panel1->SetContent(Column{
         Fields{
-            {QStringLiteral("&Representante"), Row{DBEdit3, SpeedButton2, DBText3}},
-            {QStringLiteral("&Cliente"), Row{DBEdit1, SpeedButton8, DBText1}},
-            {QStringLiteral("&Tabela Preço"), Row{DBEdit5, SpeedButton3, DBText5}},
-            {QStringLiteral("C&ondição Pagamento"), Row{DBEdit6, SpeedButton4, DBText6}},
-            {QStringLiteral("&Produto"), Row{DBEdit2, SpeedButton1, DBText2}},
+            {QStringLiteral("&Representante"), Row{DBEdit3, SpeedButton2, Grow{DBText3}}},
+            {QStringLiteral("&Cliente"), Row{DBEdit1, SpeedButton8, Grow{DBText1}}},
+            {QStringLiteral("&Tabela Preço"), Row{DBEdit5, SpeedButton3, Grow{DBText5}}},
+            {QStringLiteral("C&ondição Pagamento"), Row{DBEdit6, SpeedButton4, Grow{DBText6}}},
+            {QStringLiteral("&Produto"), Row{DBEdit2, SpeedButton1, Grow{DBText2}}},
             {QStringLiteral("&Data"), Row{DBDateEdit1, Spacing{16}, ckhLiberarRede, Stretch{}}},
         },
         gbAcordoComercial,

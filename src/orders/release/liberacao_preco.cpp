@@ -142,7 +142,7 @@ void TF_LiberacaoPreco::montaTela()
         int largura;
     };
     static constexpr Coluna kColunas[] = {
-        {u"Data", u"Data", 73},
+        {u"Data", u"Data", 82},
         {u"Cliente", u"Cliente", 205},
         {u"Produto", u"Produto", 247},
         {u"Preço Anterior", u"Anterior", 63},

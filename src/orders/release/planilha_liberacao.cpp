@@ -256,6 +256,8 @@ void TF_LiberacaoPrecoProduto::montaTela()
     Label9 = rotulo("Label9");
     dtInicial = new TDateEdit(this, QStringLiteral("dtInicial"));
     dtFinal = new TDateEdit(this, QStringLiteral("dtFinal"));
+    for (TDateEdit* d : {dtInicial, dtFinal})
+        d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     auto* ate = new TLabel(this, QStringLiteral("lblAte"), QStringLiteral("até"));
     CheckBox1 = new TCheckBox(this, QStringLiteral("CheckBox1"), QStringLiteral("&Rede"));
     b_execute = new TButton(this, QStringLiteral("b_execute"), QStringLiteral("E&xecutar"));
