@@ -116,6 +116,7 @@ void TF_DigitacaoPedidoDetalhe::ligaEventos()
     for (TSpeedButton* b : {btnObsPedido, btnObsCorpoNota, btnObsExpedicao, btnObsFaturamento})
         b->OnClick = [this, b] { btnObsPedidoClick(b); };
     btnSituacaoPagamento->OnClick = [this] { btnSituacaoPagamentoClick(); };
+    Chamadas.alimentaSqlTabelaPreco = [this](const QString& tipo) { return alimentaSqlTabelaPreco(tipo); };
     PageControl1->OnChange = [this] {
         if (PageControl1->ActivePage() == tbObservacoesPrincipal)
             tbObservacoesPrincipalShow();

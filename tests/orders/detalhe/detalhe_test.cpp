@@ -421,8 +421,9 @@ TEST_F(Detalhe, ObservationsTypedInTheStripAreSavedWithTheHeader)
         clerk.type(*f.DBMemo5, QStringLiteral("Entregar pela manhã"));
         clerk.press(Qt::Key_Tab);
         f.Grava();
-        EXPECT_EQ(sessao.valor(QStringLiteral("select observacao_pedido from karvo_ven.pedido where sequencial_pedido "
-                                              "= 100101"))
+        EXPECT_EQ(sessao
+                      .valor(QStringLiteral("select observacao_pedido from karvo_ven.pedido where sequencial_pedido "
+                                            "= 100101"))
                       .toString(),
             QStringLiteral("Entregar pela manhã"));
         // The tab shows the same observation, and its sheet opens from the strip's button.
