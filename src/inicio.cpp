@@ -2,6 +2,8 @@
 // them, so its start-up runs once theirs have run.
 #include "loading/dispatch/consulta_cadastro.h"
 #include "loading/registry/cadastro.h"
+#include "orders/detail/abertura.h"
+#include "orders/dialogos.h"
 #include "orders/header/situacao_sefaz.h"
 #include "orders/list/digitacao_pedido.h"
 #include "payments/card/ajustes.h"
@@ -44,6 +46,8 @@ struct Inicio {
     Inicio()
     {
         karvo::LigaDigitacaoPedido(karvo::Conexoes());
+        karvo::pedidos::LigaDetalhePedido();
+        karvo::pedidos::LigaDialogosDaLista();
         karvo::pedidos::CriaConsultaCadastro() = [] { return std::make_unique<ConsultaSefaz>(); };
         karvo::expedicao::FabricaDeConsultaCadastro()
             = [](QWidget*) { return std::make_unique<ConsultaSefazExpedicao>(); };

@@ -3,6 +3,7 @@
 // the table; a species of the customer's own or of the agent that the condition permits.
 #include "orders/comum/consulta.h"
 #include "orders/header/editor_cabecalho.h"
+#include "orders/header/regras_cabecalho.h"
 #include "orders/header/validacao.h"
 #include "orders/list/dados_lista.h"
 #include "platform/forms/dialogs.h"
@@ -33,32 +34,6 @@ constexpr char16_t kSqlTabelaDoAgenteOuCliente[] = uR"(SELECT 1 FROM DUAL
 
 constexpr char16_t kSqlCondicao[] = u"SELECT SEQUENCIAL_CONDICAO_PAGAMENTO FROM KARVO_VEN.CONDICAO_PAGAMENTO "
                                     u"WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO";
-
-constexpr char16_t kSqlCondicaoDoCliente[] = uR"(SELECT 1
-  FROM KARVO_FIN.CONDICAO_SITUACAO CS
-  JOIN KARVO_FIN.CLIENTE C ON C.SEQUENCIAL_SITUACAO_CLIENTE = CS.SEQUENCIAL_SITUACAO_CLIENTE
- WHERE CS.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO
-   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
-   AND (CS.CODIGO_EMPRESA IS NULL OR CS.CODIGO_EMPRESA = :CODIGO_EMPRESA)
-   AND EXISTS (SELECT 1 FROM KARVO_VEN.PARCELA_CONDICAO PC
-                WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = CS.SEQUENCIAL_CONDICAO_PAGAMENTO))";
-
-constexpr char16_t kSqlParcelas[] = u"SELECT 1 FROM KARVO_VEN.PARCELA_CONDICAO "
-                                    u"WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO";
-
-// A table of the number serves the condition: by its list of conditions ('CA'), by its prices kept per
-// condition ('CO'), or any condition ('UN').
-constexpr char16_t kSqlCondicaoDaTabela[] = uR"(SELECT /*PRG#270*/ 1 FROM DUAL
- WHERE EXISTS (SELECT 1 FROM KARVO_VEN.TABELA_PRECO_CONDICAO TPC
-                 JOIN KARVO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = TPC.SEQUENCIAL_TABELA_PRECO
-                WHERE T.NUMERO_TABELA = :NUMERO_TABELA AND T.TIPO_PRECO = 'CA'
-                  AND TPC.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO)
-    OR EXISTS (SELECT 1 FROM KARVO_VEN.ITEM_PRECO IP
-                 JOIN KARVO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = IP.SEQUENCIAL_TABELA_PRECO
-                WHERE T.NUMERO_TABELA = :NUMERO_TABELA AND T.TIPO_PRECO = 'CO'
-                  AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO)
-    OR EXISTS (SELECT 1 FROM KARVO_VEN.TABELA_PRECO T
-                WHERE T.NUMERO_TABELA = :NUMERO_TABELA AND T.TIPO_PRECO = 'UN'))";
 
 constexpr char16_t kSqlEspecieDoCliente[] = uR"(SELECT 1 FROM KARVO_FIN.ESPECIE_COBRANCA_CLIENTE
  WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
@@ -119,28 +94,21 @@ void DefineCondicaoPagamento(Validacao& v)
 
 void ExigeCondicaoAutorizadaParaCliente(Validacao& v)
 {
-    if (!Consulta(QString::fromUtf16(kSqlCondicaoDoCliente))
-             .Com(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), v.campo("SEQUENCIAL_CONDICAO_PAGAMENTO").Value())
-             .Com(QStringLiteral("CODIGO_CLIENTE"), v.campo("CODIGO_CLIENTE").AsFloat())
-             .Com(QStringLiteral("CODIGO_EMPRESA"), v.campo("CODIGO_EMPRESA").AsFloat())
-             .TemLinhas())
+    if (!regras::CondicaoDaSituacaoDoCliente(v.campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat(),
+            v.campo("CODIGO_CLIENTE").AsFloat(), v.campo("CODIGO_EMPRESA").AsFloat(), true))
         RecusaErro(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"));
 }
 
 void ExigeParcelasDaCondicao(Validacao& v)
 {
-    if (!Consulta(QString::fromUtf16(kSqlParcelas))
-             .Com(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), v.campo("SEQUENCIAL_CONDICAO_PAGAMENTO").Value())
-             .TemLinhas())
+    if (!regras::CondicaoTemParcelas(v.campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat()))
         RecusaErro(QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"));
 }
 
 void ExigeCondicaoDaTabela(Validacao& v)
 {
-    if (!Consulta(QString::fromUtf16(kSqlCondicaoDaTabela))
-             .Com(QStringLiteral("NUMERO_TABELA"), v.campo("NUMERO_TABELA").AsFloat())
-             .Com(QStringLiteral("SEQUENCIAL_CONDICAO_PAGAMENTO"), v.campo("SEQUENCIAL_CONDICAO_PAGAMENTO").Value())
-             .TemLinhas())
+    if (!regras::CondicaoServidaPelaTabela(
+            v.campo("NUMERO_TABELA").AsString(), v.campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat()))
         RecusaAviso(
             QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"));
 }

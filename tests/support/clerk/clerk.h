@@ -4,6 +4,7 @@
 // unexpected box or form fails the test and is dismissed, so that nothing waits for an answer.
 // With KARVO_SCREENSHOTS=DIR every form shown is saved as DIR/<class name>.png.
 
+#include "../imprime_texto.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 
@@ -14,12 +15,6 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 #include <QtWidgets/QWidget>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace karvo::test {
 

@@ -4,6 +4,7 @@
 // answered from a script and recorded.
 #pragma once
 
+#include "../imprime_texto.h"
 #include "platform/data/database.h"
 #include "platform/forms/dialogs.h"
 #include "tests/support/banco_de_teste.h"
@@ -12,12 +13,6 @@
 #include <QtCore/QVariant>
 #include <deque>
 #include <ostream>
-
-// Readable failures: texts print as text.
-inline void PrintTo(const QString& texto, std::ostream* os)
-{
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace karvo::test {
 

@@ -1,0 +1,43 @@
+// The order detail form's layout: every part of the screen is there, named, and laid out in its client
+// area without clipping.
+#include "orders/detail/detalhe.h"
+#include "orders/list/digitacao_pedido.h"
+#include "tests/support/clerk/clerk.h"
+#include "tests/support/pedidos/sessao_pedidos.h"
+
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+
+namespace {
+
+struct Aplicacao {
+    Aplicacao()
+    {
+        static int argc = 1;
+        static char nome[] = "test_orders_detalhe";
+        static char* argv[] = {nome, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+};
+
+} // namespace
+
+TEST(TelaDetalhe, EveryPartOfTheScreenIsNamedOnTheForm)
+{
+    Aplicacao app;
+    test::SessaoDePedidos sessao;
+    TF_DigitacaoPedido lista;
+    TF_DigitacaoPedidoDetalhe detalhe(lista);
+    for (const char* nome : {"B_FecharPedido", "Panel_Abaixo_DbEdits", "txtSituacaoPedido", "DBEdit4", "DBEdit1",
+             "dbEquipeVenda", "DBEdit3", "DBEdit5", "DBEdit6", "DBEdit11", "CheckBox1", "edtDataEntrega",
+             "PageControl1", "Tab_Produto", "TabSheet1", "Tab_LocalEntrega", "TabFretes", "Tab_Exp",
+             "tabRemessaContaOrdem", "tabDistribuicaoRede", "tabComissao", "tbObservacoesPrincipal",
+             "gbSituacaoCliente", "gbConsultaSefaz", "btnHabilitaPedido", "pnObervacao", "DBMemo5", "btnObsPedido"})
+        EXPECT_NE(detalhe.FindComponent(QString::fromLatin1(nome)), nullptr) << nome;
+    EXPECT_EQ(detalhe.PageControl1->PageCount(), 9);
+    EXPECT_EQ(detalhe.Caption(), QStringLiteral("Detalhe Pedido"));
+}
