@@ -338,6 +338,13 @@ TEST(DigitacaoCabecalho, CategoriesDecideExportRemittanceAndReturnsNote)
     Digitacao d(1);
     TF_DigitacaoPedidoDetalhe& f = d.f();
     d.digita(*f.DBEdit1, QStringLiteral("2101"));
+    // An inactive customer is refused after its defaults were filled; they stay.
+    d.clerk.expectMessage(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema."));
+    d.digita(*f.DBEdit4, QStringLiteral("2008"));
+    d.clerk.verify();
+    EXPECT_TRUE(f.DBEdit4->Focused());
+    EXPECT_EQ(d.campo("CODIGO_CLIENTE").AsInteger(), 30008);
+    EXPECT_EQ(d.campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(), 401);
     d.digita(*f.DBEdit4, QStringLiteral("2002"));
     ASSERT_TRUE(f.Cliente_OK);
 
@@ -382,6 +389,7 @@ TEST(DigitacaoCabecalho, CategoriesDecideExportRemittanceAndReturnsNote)
     d.clerk.expectMessage(QStringLiteral("Nota de Devolução não está aberta ou não pertence ao cliente"));
     d.digita(*f.DBNotaDevolucao, QStringLiteral("60002"));
     d.clerk.verify();
+    EXPECT_TRUE(f.DBNotaDevolucao->Focused());
     EXPECT_EQ(d.campo("NOTA_DEVOLUCAO").AsInteger(), 60002);
     EXPECT_FALSE(f.NotaDevolucao_Ok);
     d.pesquisa_(*f.DBNotaDevolucao, QStringLiteral("4411"));
