@@ -34,7 +34,8 @@ struct Aplicacao {
 // A new order of the company on the detail form, shown, with the focus nowhere in particular.
 class Digitacao {
 public:
-    explicit Digitacao(int empresa)
+    // A new order; or, with `pedido`, that order of the list in edit state.
+    explicit Digitacao(int empresa, double pedido = 0)
         : sessao(QStringLiteral("ANA"), empresa)
     {
         F_PesquisaGlobal5 = &pesquisa;
@@ -42,7 +43,12 @@ public:
         lista.B_Localiza->Click();
         // The detail form is the one active window, as when the list opens it modally.
         lista.Hide();
-        lista.MainTable.Insert();
+        if (pedido == 0) {
+            lista.MainTable.Insert();
+        } else {
+            EXPECT_TRUE(lista.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido));
+            lista.MainTable.Edit();
+        }
         detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(lista);
         f().OnShow = nullptr;
         f().vFiltro_digitacao_pedido = BuscaCampo(QStringLiteral("KARVO_VEN.PARAMETROS"),
@@ -395,4 +401,18 @@ TEST(DigitacaoCabecalho, CategoriesDecideExportRemittanceAndReturnsNote)
     d.pesquisa_(*f.DBNotaDevolucao, QStringLiteral("4411"));
     EXPECT_EQ(d.campo("DESC_ENTRADA_DEV").AsString(), QStringLiteral("Nota: 4411 Série: 1"));
     EXPECT_TRUE(f.NotaDevolucao_Ok);
+}
+
+TEST(DigitacaoCabecalho, TheConditionIsLockedWhileTheOrderHasStoredItems)
+{
+    Aplicacao app;
+    Digitacao d(1, 100101);
+    TF_DigitacaoPedidoDetalhe& f = d.f();
+    f.Chamadas.HabilitaCondicaoPagamento();
+    EXPECT_FALSE(f.DBEdit6->Enabled());
+    EXPECT_FALSE(f.B_CondicaoPagamento->Enabled());
+    d.sessao.sql(QStringLiteral("delete from karvo_ven.item_pedido where sequencial_pedido = 100101"));
+    f.Chamadas.HabilitaCondicaoPagamento();
+    EXPECT_TRUE(f.DBEdit6->Enabled());
+    EXPECT_TRUE(f.B_CondicaoPagamento->Enabled());
 }
