@@ -1,7 +1,10 @@
 // The owners of the order detail form and the calls each answers. Every area fills its own function
 // below: include the owner's header, construct it with CriaDono and connect its entries of Chamadas.
 #include "orders/detail/detalhe.h"
+#include "orders/items/itens_pedido.h"
+#include "orders/items/produto/item_no_detalhe.h"
 
+#include "orders/detail/cliente/cliente_pedido.h"
 #include "orders/detail/credito.h"
 #include "orders/detail/fechamento.h"
 
@@ -19,6 +22,8 @@ void TF_DigitacaoPedidoDetalhe::ligaDonos()
 // Customer, category, price table, condition, species, agent and team, export and remittance.
 void TF_DigitacaoPedidoDetalhe::ligaCliente()
 {
+    // The owner wires its own handlers and answers its calls of Chamadas.
+    Cliente = CriaDono<pedidos::ClienteDoPedido>(*this);
 }
 
 // The credit panel and the three limits.
@@ -60,6 +65,24 @@ void TF_DigitacaoPedidoDetalhe::ligaFechamento()
 // The items and discounts tabs.
 void TF_DigitacaoPedidoDetalhe::ligaItens()
 {
+    Itens = CriaDono<pedidos::ItensDoPedido>(*this);
+    pedidos::ItensDoPedido& i = *Itens;
+    Chamadas.ValidaIndiceDolar = [&i] { i.ValidaIndiceDolar(); };
+    Chamadas.PreparaItens = [&i] { i.PreparaItens(); };
+    Chamadas.Visualiza_Descontos = [&i] { i.Visualiza_Descontos(); };
+    Chamadas.AbreItens = [&i] { i.AbreItens(); };
+    Chamadas.HabilitaBotoesItens = [&i] { i.HabilitaBotoesItens(); };
+    Chamadas.MostraItens = [&i] { i.MostraItens(); };
+    Chamadas.AtualizaPrecoMinimoItens = [&i] { i.AtualizaPrecoMinimoItens(); };
+    Chamadas.Q_Item_PedidoAfterScroll = [&i] { i.Q_Item_PedidoAfterScroll(); };
+    Chamadas.SomenteVisualizacaoItens = [&i] { i.SomenteVisualizacaoItens(); };
+    Chamadas.HabilitaGradeItens = [&i](bool habilita) { i.HabilitaGradeItens(habilita); };
+    Chamadas.B_AdicionaClick = [&i] { i.B_AdicionaClick(); };
+    Chamadas.TemItens = [&i] { return i.TemItens(); };
+    Chamadas.ValorTotalGeralPedido = [&i] { return i.ValorTotalGeralPedido(); };
+    // The item buttons open the item form.
+    if (Itens)
+        Itens->CriaFormularioItem = pedidos::CriaFormularioDoItem;
 }
 
 // The store-chain distribution and commission tabs.
