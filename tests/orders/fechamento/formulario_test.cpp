@@ -271,6 +271,16 @@ TEST_F(FechamentoNoFormulario, ACardOrderGetsANewLinkAtEachAttemptToClose)
     EXPECT_EQ(Coluna(920003, "FECHADO"), QStringLiteral("1"));
 }
 
+TEST_F(FechamentoNoFormulario, ACardSpeciesWithoutTheCheckoutClosesWithoutACall)
+{
+    sessao.sql(QStringLiteral(
+        "update karvo_fin.especie_cobranca set tipo_integracao_api = 2 where id_especie_cobranca = 9921"));
+    Abre(920003);
+    EXPECT_EQ(Executa([&] { detalhe->B_FecharPedido->Click(); }), QString());
+    EXPECT_EQ(Coluna(920003, "FECHADO"), QStringLiteral("1"));
+    EXPECT_TRUE(api.recebidos().empty());
+}
+
 TEST_F(FechamentoNoFormulario, AFailedLinkStopsTheCloseBeforeTheBlock)
 {
     api.Intercepta = [](const host::servicos::Recebido& r, httplib::Response& res) {
