@@ -22,7 +22,7 @@ struct Botoes {
 
 Botoes Le(pedidos::ItensDoPedido& i)
 {
-    return {i.B_Adiciona->Enabled(), i.B_Altera->Enabled(), i.B_Exclui->Enabled(), i.cxGridItens->Enabled()};
+    return {i.B_Adiciona->Enabled(), i.B_Altera->Enabled(), i.B_Exclui->Enabled(), i.GradeItensHabilitada};
 }
 
 } // namespace
@@ -62,6 +62,7 @@ TEST(BotoesItens, TheButtonsFollowTheOrdersStateAndItsOrigin)
     EXPECT_FALSE(b.exclui);
     EXPECT_TRUE(b.altera);
     EXPECT_FALSE(b.grade);
+    EXPECT_TRUE(i.cxGridItens->Enabled()) << "a locked grid still moves from item to item";
 }
 
 TEST(BotoesItens, AddingOpensTheItemFormOnANewItemAndThenFixesCustomerAndAgent)
