@@ -25,6 +25,12 @@ struct ChamadasDoDetalhe {
         = NaoLigado<QVariant(double)>("EquipeVendaRepresentante");
     std::function<void()> dbEquipeVendaExit = NaoLigado<void()>("dbEquipeVendaExit");
     std::function<void()> HabilitaCondicaoPagamento = NaoLigado<void()>("HabilitaCondicaoPagamento");
+    // The exit handlers of the agent and customer edits.
+    std::function<void()> DBEdit1Exit = NaoLigado<void()>("DBEdit1Exit");
+    std::function<void()> DBEdit4Exit = NaoLigado<void()>("DBEdit4Exit");
+    // The statement of the price tables the order may use; "P" asks for those of an item.
+    std::function<QString(const QString& origem)> alimentaSqlTabelaPreco
+        = NaoLigado<QString(const QString&)>("alimentaSqlTabelaPreco");
 
     // Credit.
     std::function<void()> UsaCreditoAoVivo = NaoLigado<void()>("UsaCreditoAoVivo");
@@ -34,8 +40,6 @@ struct ChamadasDoDetalhe {
     std::function<bool(double valor)> UltrapassouLimitePedido = NaoLigado<bool(double)>("UltrapassouLimitePedido");
     std::function<void()> ExibeCreditoRede = NaoLigado<void()>("ExibeCreditoRede");
     std::function<void()> AjustaPainelSituacaoCliente = NaoLigado<void()>("AjustaPainelSituacaoCliente");
-    // The credit request button by the company's analysis switch and the user's permission.
-    std::function<void()> HabilitaSolicitaCredito = NaoLigado<void()>("HabilitaSolicitaCredito");
 
     // Saving, closing and reopening.
     std::function<void()> B_GravaClick = NaoLigado<void()>("B_GravaClick");
