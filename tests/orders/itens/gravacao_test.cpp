@@ -74,7 +74,11 @@ const Recusa kRecusas[] = {
     {"billing unit not converted", [](PedidoAberto&, ItemDigitado& d) { d.unidadeFaturamento = QStringLiteral("CX"); },
         "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
         "cadastro de produto."},
-    {"customer's order references", [](PedidoAberto& p, ItemDigitado&) { p.detalhe->vExigeInfPedidoCompraXML = 1; },
+    {"customer's order references",
+        [](PedidoAberto& p, ItemDigitado&) {
+            p.sessao.sql("update karvo_fin.cliente set exige_inf_pedido_compra_xml = 1 where codigo_cliente = 30001");
+            p.detalhe->vExigeInfPedidoCompraXML = 1;
+        },
         "ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"},
     {"items per invoice",
         [](PedidoAberto& p, ItemDigitado&) {
