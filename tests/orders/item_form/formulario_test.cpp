@@ -2,6 +2,7 @@
 // weights and prices item after item, the refusals, the stock and reservations, and the export links.
 #include "lado_do_detalhe.h"
 #include "orders/items/produto/abas_item.h"
+#include "orders/items/produto/dialogos_item.h"
 #include "platform/forms/guard.h"
 #include "platform/grid/grid.h"
 #include "shell/pesquisa.h"
@@ -181,4 +182,83 @@ TEST(FormularioDoItem, RefusalsKeepWhatWasTyped)
     pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Inclui);
     clerk.verify();
     EXPECT_EQ(p.itensGravados(QStringLiteral("1 = 1")), antes);
+}
+
+TEST(FormularioDoItem, CommissionRightAndPalletReservationsOfAStoredItem)
+{
+    PedidoAberto p;
+    // The company sets commissions per item, and this clerk may not lower them.
+    p.lista.sessao.sql(QStringLiteral("update karvo_ven.parametros set altera_comissao_item_pedido = 1 "
+                                      "where codigo_empresa = 1; "
+                                      "update karvo_rh.funcionario set modo_alteracao_comissao = 0 where username = '")
+        + p.lista.sessao.usuario() + QStringLiteral("'"));
+    test::Clerk clerk;
+    QVariant item;
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        clerk.type(*f.Codigo_Produto, QStringLiteral("7006"));
+        clerk.press(Qt::Key_Return);
+        clerk.press(Qt::Key_Return);
+        clerk.type(*f.DBEdit2, QStringLiteral("10"));
+        clerk.press(Qt::Key_Return);
+        // Agent 40001 earns his own 2,5 %, shown beside the price.
+        EXPECT_TRUE(f.DBEdit1->Visible());
+        EXPECT_DOUBLE_EQ(p.item("COMISSAO").toDouble(), 2.5);
+        EXPECT_DOUBLE_EQ(f.OldComissao, 2.5);
+        clerk.expectMessage(QStringLiteral("Usuário não possui permissão para reduzir o percentual de comissão!"));
+        EXPECT_FALSE(f.ValidaPermissaoUsuario(2.0));
+        EXPECT_TRUE(f.ValidaPermissaoUsuario(3.0));
+        item = p.item("SEQUENCIAL_ITEM_PEDIDO");
+        f.B_Grava->Click();
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Inclui);
+    clerk.verify();
+    ASSERT_EQ(
+        p.lista.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_item_pedido = ") + item.toString()),
+        1);
+
+    // Changed later, the stored 2,5 % is the reference; ten boxes reserve two pallets of six: 6 and 4.
+    p.detalhe.reabre();
+    ASSERT_TRUE(p.detalhe.itens.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item));
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        EXPECT_EQ(foco(f), QStringLiteral("DBEdit2"));
+        EXPECT_FALSE(f.Codigo_Produto->Enabled());
+        EXPECT_DOUBLE_EQ(f.OldComissao, 2.5);
+        EXPECT_EQ(f.lblTotalDoITemValor->Caption(), QStringLiteral("10"));
+        EXPECT_EQ(f.lblFaltamValor->Caption(), QStringLiteral("10"));
+        EXPECT_TRUE(f.TabSheet3->Visible());
+        f.PageControl1->SetActivePage(f.TabSheet3);
+        salvaTela(f, QStringLiteral("item_faturamento"));
+        f.PageControl1->SetActivePage(f.TabSheet2);
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheReservaPallet"), [&](TForm& d) {
+            auto& dialogo = static_cast<TF_DigitacaoPedidoDetalheReservaPallet&>(d);
+            // Of the six pallets with hamburgers, one stands in quarantine, one in the separation chamber, one
+            // is still incubating and one is closed.
+            EXPECT_EQ(dialogo.Q_Selecao.RecordCount(), 2);
+            salvaTela(d, QStringLiteral("item_reserva_pallet"));
+            clerk.click(*dialogo.b_SelecionarTodos);
+            clerk.expectMessage(QStringLiteral("Deseja incluir os Pallet's selecionados na reserva?"), mrYes);
+            dialogo.B_Grava->Click();
+        });
+        f.btnReservaPallet->Click();
+        EXPECT_EQ(f.lblFaltamValor->Caption(), QStringLiteral("0"));
+        EXPECT_EQ(f.Q_ReservaPallet.RecordCount(), 2);
+        salvaTela(f, QStringLiteral("item_criterio"));
+        // Nothing is left to offer in boxes: they stand on reserved pallets or out of sale.
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheReservaCaixa"), [&](TForm& d) {
+            auto& dialogo = static_cast<TF_DigitacaoPedidoDetalheReservaCaixa&>(d);
+            EXPECT_EQ(dialogo.Q_Selecao.RecordCount(), 0);
+            dialogo.B_Sair->Click();
+        });
+        f.btnReservaCaixa->Click();
+        f.B_Sair->Click();
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Altera);
+    clerk.verify();
+    const QString reservas
+        = QStringLiteral("karvo_ven.item_reserva_pallet where sequencial_item_pedido = ") + item.toString();
+    EXPECT_EQ(p.lista.sessao.conta(reservas), 2);
+    EXPECT_EQ(p.lista.sessao.conta(reservas + QStringLiteral(" and quantidade_reservada = 6")), 1);
+    EXPECT_EQ(p.lista.sessao.conta(reservas + QStringLiteral(" and quantidade_reservada = 4")), 1);
 }

@@ -154,8 +154,9 @@ TSelecaoDeReserva::TSelecaoDeReserva(TF_DigitacaoPedidoDetalheProduto& item, con
     B_Grava->SetCaption(QStringLiteral("&Reservar"));
     B_Grava->SetHint(QStringLiteral("Reservar os selecionados para o item"));
     B_Grava->OnClick = [this] { Reserva(); };
-    // Enter does not move between the fields here.
+    // Enter does not move between the fields here, and the marks are no data to save on leaving.
     OnKeyPress = [](QChar&) {};
+    OnClose = [](TCloseAction&) {};
 
     Q_Selecao.SetCachedUpdates(true);
     Upd_Selecao.ModifySQL.SetText(QStringLiteral("/* the marks stay in memory */"));
