@@ -3,6 +3,7 @@
 #include "lado_do_detalhe.h"
 #include "orders/items/produto/abas_item.h"
 #include "orders/items/produto/dialogos_item.h"
+#include "orders/items/produto/exportacao_dialogo.h"
 #include "platform/forms/guard.h"
 #include "platform/grid/grid.h"
 #include "shell/pesquisa.h"
@@ -261,4 +262,68 @@ TEST(FormularioDoItem, CommissionRightAndPalletReservationsOfAStoredItem)
     EXPECT_EQ(p.lista.sessao.conta(reservas), 2);
     EXPECT_EQ(p.lista.sessao.conta(reservas + QStringLiteral(" and quantidade_reservada = 6")), 1);
     EXPECT_EQ(p.lista.sessao.conta(reservas + QStringLiteral(" and quantidade_reservada = 4")), 1);
+}
+
+TEST(FormularioDoItem, AnIndirectExportItemSavesOnlyWhenItsLinksMatchItsKilos)
+{
+    PedidoAberto p;
+    p.lista.sessao.sql(QStringLiteral("update karvo_ven.categoria_pedido set sub_operacao = 'EXP', "
+                                      "venda_exportacao_indireta = 1 where sequencial_categoria_pedido = 401"));
+    test::Clerk clerk;
+    auto vincula = [&](TF_DigitacaoPedidoDetalheProduto& f, const QString& re, const QString& quantidade) {
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProdutoExportacao"), [&, re, quantidade](TForm& d) {
+            auto& dialogo = static_cast<TF_DigitacaoPedidoDetalheProdutoExportacao&>(d);
+            if (re.isEmpty()) {
+                // Without a registration number the link is refused and the dialog stays open.
+                clerk.expectMessage(QStringLiteral("É obrigatório informar o Número Registro de Exportação"));
+                forms::Guard([&] { dialogo.B_Grava->Click(); });
+                EXPECT_TRUE(dialogo.Showing());
+                clerk.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+                dialogo.B_Sair->Click();
+                return;
+            }
+            clerk.type(*dialogo.DBEditRE, re);
+            clerk.press(Qt::Key_Return);
+            clerk.type(*dialogo.DBEditnota, QStringLiteral("2901"));
+            clerk.press(Qt::Key_Return);
+            EXPECT_EQ(dialogo.DBTextFornecedor->Caption(), QStringLiteral("2801-FRIGORÍFICO PARCEIRO LTDA"));
+            clerk.type(*dialogo.DBEditqtd, quantidade);
+            salvaTela(d, QStringLiteral("item_exportacao_vinculo"));
+            dialogo.B_Grava->Click();
+        });
+        f.btnincluiNEEXP->Click();
+    };
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        EXPECT_TRUE(f.TabSheetExport->Visible());
+        EXPECT_TRUE(f.GroupBoxExp->Visible());
+        clerk.type(*f.Codigo_Produto, QStringLiteral("7001"));
+        clerk.press(Qt::Key_Return);
+        // An indirect export is shipped by hand.
+        EXPECT_EQ(p.item("MODO_EMBARQUE").toString(), QStringLiteral("B"));
+        EXPECT_FALSE(f.rgModoEmbarque->Enabled());
+        clerk.type(*f.DBEdit2, QStringLiteral("100"));
+        clerk.press(Qt::Key_Return);
+        clerk.press(Qt::Key_Return); // the export tab keeps the item open on the price
+        EXPECT_EQ(f.Item().State(), TDataSetState::dsInsert);
+
+        f.PageControl1->SetActivePage(f.TabSheetExport);
+        vincula(f, QString(), QString());
+        vincula(f, QStringLiteral("RE-2027-0001"), QStringLiteral("60"));
+        vincula(f, QStringLiteral("RE-2027-0002"), QStringLiteral("30"));
+        EXPECT_EQ(f.Q_ItemPedidoExportacao.RecordCount(), 2);
+        salvaTela(f, QStringLiteral("item_exportacao"));
+        clerk.expectMessage(QStringLiteral("está menor que a quantidade do item do Pedido! Quantidade exportada:90, "
+                                           "Quantidade do pedido:100."));
+        EXPECT_FALSE(forms::Guard([&] { f.B_Grava->Click(); }));
+        EXPECT_TRUE(f.Showing());
+        vincula(f, QStringLiteral("RE-2027-0003"), QStringLiteral("10"));
+        f.B_Grava->Click();
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Inclui);
+    clerk.verify();
+    EXPECT_EQ(p.lista.sessao.conta(QStringLiteral("karvo_ven.item_pedido_exportacao x join karvo_ven.item_pedido i "
+                                                  "on i.sequencial_item_pedido = x.sequencial_item_pedido where "
+                                                  "i.sequencial_pedido = 100101 and x.codigo_material = 91001")),
+        3);
 }

@@ -509,7 +509,7 @@ void TF_DigitacaoPedidoDetalheProduto::montaTela()
 
     SetClient(Grow{PageControl1});
     FirstTabField = Codigo_Produto;
-    resize(820, 600);
+    resize(1180, 660);
 }
 
 } // namespace karvo
