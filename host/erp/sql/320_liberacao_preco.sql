@@ -111,7 +111,7 @@ alter table karvo_ven.item_preco
 -- A condition linked to a table may raise or lower its prices, rounded to PRECISAO decimals.
 alter table karvo_ven.tabela_preco_condicao
     add column if not exists acrescimo       numeric(7,4) default 0,
-    add column if not exists precisao        numeric(2)   default 2,
+    add column if not exists precisao        integer      default 2,
     add column if not exists limite_desconto numeric(7,4) default 0;
 
 alter table karvo_fin.condicao_situacao
