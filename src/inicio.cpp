@@ -1,6 +1,7 @@
 // Starts the module when the host loads it. This unit stands above every area and is linked after all of
 // them, so its start-up runs once theirs have run.
 #include "loading/registry/cadastro.h"
+#include "orders/detail/abertura.h"
 #include "orders/dialogos.h"
 #include "orders/header/situacao_sefaz.h"
 #include "orders/list/digitacao_pedido.h"
@@ -31,6 +32,7 @@ struct Inicio {
     Inicio()
     {
         karvo::LigaDigitacaoPedido(karvo::Conexoes());
+        karvo::pedidos::LigaDetalhePedido();
         karvo::pedidos::LigaDialogosDaLista();
         karvo::pedidos::CriaConsultaCadastro() = [] { return std::make_unique<ConsultaSefaz>(); };
         // The card checkout's own connection logs in with the same settings as the data module's.

@@ -11,6 +11,7 @@
 #include <libpq-fe.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 
 namespace {
@@ -68,6 +69,14 @@ double AtualMb()
     return 0;
 }
 
+// The process's own processor time, which a busy machine disturbs less than the clock on the wall.
+double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 int main()
@@ -87,23 +96,29 @@ int main()
         return 1;
     }
     double melhorPg = 1e9, melhorDriver = 1e9, melhorQuery = 1e9, memoria = 0;
+    double cpuPg = 1e9, cpuDriver = 1e9, cpuQuery = 1e9, leitura = 0;
     QSqlDatabase conexao = banco.admin();
     TDatabase db;
     db.SetHandle(&conexao);
-    for (int rodada = 0; rodada < 3; ++rodada) {
+    // Best of three rounds; KARVO_BENCH_RODADAS asks for more when measuring a change.
+    const int rodadas = std::max(3, qEnvironmentVariableIntValue("KARVO_BENCH_RODADAS"));
+    for (int rodada = 0; rodada < rodadas; ++rodada) {
         QElapsedTimer t;
         t.start();
+        double cpu = CpuMs();
         PGresult* r = PQexec(pg, sql.toUtf8().constData());
         if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != kLinhas) {
             std::fprintf(stderr, "libpq: %s", PQresultErrorMessage(r));
             return 1;
         }
         melhorPg = std::min(melhorPg, t.nsecsElapsed() / 1e6);
+        cpuPg = std::min(cpuPg, CpuMs() - cpu);
         PQclear(r);
 
         {
             // The driver alone, every value read once: what TQuery itself adds is the rest.
             t.restart();
+            cpu = CpuMs();
             QSqlQuery nua(conexao);
             nua.setForwardOnly(true);
             nua.exec(sql);
@@ -114,22 +129,39 @@ int main()
             if (n != qint64(kLinhas) * kColunas)
                 return 1;
             melhorDriver = std::min(melhorDriver, t.nsecsElapsed() / 1e6);
+            cpuDriver = std::min(cpuDriver, CpuMs() - cpu);
         }
         const double antes = AtualMb();
         ZeraPico();
         t.restart();
+        cpu = CpuMs();
         TQuery q;
         q.SQL().Add(sql);
         q.Open();
         melhorQuery = std::min(melhorQuery, t.nsecsElapsed() / 1e6);
+        cpuQuery = std::min(cpuQuery, CpuMs() - cpu);
         if (q.RecordCount() != kLinhas || q.FieldCount() != kColunas) {
             std::fprintf(stderr, "TQuery: %d rows, %d columns\n", q.RecordCount(), q.FieldCount());
             return 1;
         }
         memoria = std::max(memoria, PicoMb() - antes);
+        if (rodada + 1 == rodadas) {
+            // Opening leaves the cells where the driver keeps them; this is what reading all of them costs.
+            t.restart();
+            qint64 n = 0;
+            for (q.First(); !q.Eof(); q.Next())
+                for (int i = 0; i < kColunas; ++i)
+                    n += q.Fields(i).Value().isValid();
+            leitura = t.nsecsElapsed() / 1e6;
+            if (n != qint64(kLinhas) * kColunas)
+                return 1;
+        }
     }
     PQfinish(pg);
     std::printf("# libpq %.0f ms, the driver's values %.0f ms, TQuery %.0f ms\n", melhorPg, melhorDriver, melhorQuery);
+    std::printf("# processor time of this process: libpq %.0f ms, the driver's values %.0f ms, TQuery %.0f ms\n", cpuPg,
+        cpuDriver, cpuQuery);
+    std::printf("# then reading every cell once through TQuery's fields: %.0f ms\n", leitura);
     std::printf("query_open_vs_libpq %.2f 2\n", melhorQuery / melhorPg);
     std::printf("query_open_vs_driver %.2f 1.25\n", melhorQuery / melhorDriver);
     std::printf("query_open_mb %.0f 250\n", memoria);

@@ -283,12 +283,13 @@ QVariant ResultadoOracle::data(int i)
 {
     PGresult* r = resultado_.r.get();
     const int linha = at();
-    if (!r || linha < 0 || linha >= linhas_ || i < 0 || i >= PQnfields(r))
+    if (!r || linha < 0 || linha >= linhas_ || i < 0 || i >= int(oids_.size()))
         return QVariant();
-    if (PQgetisnull(r, linha, i))
-        return QVariant(tipos_[i]);
-    return DoServidor(
-        PQgetvalue(r, linha, i), PQgetlength(r, linha, i), oids_[std::size_t(i)], numericalPrecisionPolicy());
+    // A null reads as an empty text, so only an empty one needs asking.
+    const char* valor = PQgetvalue(r, linha, i);
+    if (*valor == '\0' && PQgetisnull(r, linha, i))
+        return QVariant(tipos_[std::size_t(i)]);
+    return DoServidor(valor, PQgetlength(r, linha, i), oids_[std::size_t(i)], numericalPrecisionPolicy());
 }
 
 bool ResultadoOracle::isNull(int i)

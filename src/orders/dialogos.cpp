@@ -4,6 +4,7 @@
 #include "orders/list/digitacao_pedido.h"
 #include "orders/moving/mover_pedido.h"
 #include "orders/printing/parametro_relatorio.h"
+#include "orders/stock/consulta_saldo.h"
 
 namespace karvo::pedidos {
 
@@ -17,6 +18,10 @@ void LigaDialogosDaLista()
     };
     telas.ImpressaoPedidos = [](TF_DigitacaoPedido& lista) {
         TF_DigitacaoPedidoParametroRelatorio dialogo(&lista, OrigemImpressao::Da(lista));
+        dialogo.ShowModal();
+    };
+    telas.SaldoEstoque = [](TF_DigitacaoPedido& lista) {
+        TF_DigitacaoPedidoConsultaSaldo dialogo(&lista, OrigemSaldo::Da(lista));
         dialogo.ShowModal();
     };
     telas.MoverPedido = [](TF_DigitacaoPedido& lista) { MoverPedidoDaLista(lista); };

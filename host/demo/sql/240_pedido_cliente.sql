@@ -25,10 +25,6 @@ insert into karvo_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_pr
 update karvo_fin.cliente_tabela_preco set padrao = 1 where codigo_cliente in (30003, 30004);
 update karvo_ven.tabela_preco set cancelado = 1 where sequencial_tabela_preco = 1207;
 
--- A normal customer is offered 28 days first.
-update karvo_fin.condicao_situacao set principal = 1
- where sequencial_situacao_cliente = 1701 and sequencial_condicao_pagamento = 1102;
-
 insert into karvo_mat.categoria_nota_entrada (sequencial_categoria_entrada, descricao, solicitar_boletim_ocorrencia)
 values (1981, 'DEVOLUÇÃO DE VENDA', 1), (1982, 'COMPRA DE MATERIAL', 0);
 

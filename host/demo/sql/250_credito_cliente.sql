@@ -27,7 +27,6 @@ update karvo_fin.cliente set limite_credito = 6000, limite_pedido = 3000, bloque
 update karvo_fin.cliente set limite_credito = 2500, limite_pedido = -1, bloqueio_limite = 1
  where codigo_cliente = 30007;
 
-update karvo_ven.categoria_pedido set tolerancia = 10 where sequencial_categoria_pedido = 401 and tolerancia = 0;
 
 insert into karvo_fin.tipo_analise_credito (id_tipo_analise_credito, descricao) values (2, 'BUREAU DE CRÉDITO');
 

@@ -1,6 +1,6 @@
 -- The demo plant's data for the workbench dialogs: cancellation reasons, today's stock for sale by region at
--- the head office and by team at the Rio Verde branch, the card answers' meanings, a card order's history,
--- the branch's copy of the moved order, tax data for the order print, and credit-limit requests.
+-- the head office and by team at the Rio Verde branch, the card answers' meanings, what the moved order was
+-- at the branch, tax data for the order print, and credit-limit requests.
 
 insert into karvo_ven.motivo_cancelamento (sequencial_motivo_cancelamento, descricao) values
     (1, 'PEDIDO MOVIDO PARA OUTRA EMPRESA'), (2, 'DESISTÊNCIA DO CLIENTE'), (3, 'FALTA DE PRODUTO'),
@@ -29,25 +29,8 @@ insert into karvo_ven.motivo_autorizacao_pagamento (codigo_resposta, significado
     ('00', 'Transação autorizada com sucesso.'), ('05', 'Não autorizada. Entre em contato com o banco emissor.'),
     ('51', 'Saldo insuficiente.'), ('57', 'Transação não permitida para o cartão.');
 
--- The card order of the demo has two answers on record.
-insert into karvo_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
-                                                   data_evento, vigencia_autorizacao, valor, status, motivo) values
-    (5001, 100113, 'A', current_date + interval '9 hours', current_date + interval '9 hours 2 minutes',
-     current_date + 7, 539.00, 7, '00'),
-    (5002, 100113, 'P', current_date + interval '10 hours', null, null, 539.00, 1, '51');
-
--- The order moved from the branch: the branch keeps its cancelled origin with the same number.
+-- The order moved from the branch had been approved there.
 update karvo_ven.pedido set situacao_movido = 'A' where sequencial_pedido = 100111;
-insert into karvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido,
-                              codigo_cliente, codigo_representante, sequencial_tabela_preco,
-                              sequencial_condicao_pagamento, id_especie_cobranca, sequencial_regiao_venda,
-                              data_emissao, data_criacao, situacao, fechado, usuario_digitacao, situacao_sintegra,
-                              tipo_frete, codigo_modalidade_frete, mercado, data_cancelamento,
-                              usuario_cancelamento, sequencial_motivo_cancelamento, codigo_empresa_destino)
-select 199001, '100111', 2, sequencial_categoria_pedido, codigo_cliente, codigo_representante, sequencial_tabela_preco,
-       sequencial_condicao_pagamento, id_especie_cobranca, sequencial_regiao_venda, data_emissao, data_criacao,
-       'C', 1, usuario_digitacao, situacao_sintegra, 'F', 1, 'I', data_emissao, 'ANA', 1, 1
-  from karvo_ven.pedido where sequencial_pedido = 100111;
 
 -- Tax data: the hamburger pays 5 % IPI where the company recovers it; the head office does.
 insert into karvo_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao, aliquota_ipi) values
@@ -58,12 +41,8 @@ update karvo_ven.produto set tipo_classificacao = 'CCO' where sequencial_produto
 update karvo_fis.empresa set incide_ipi = 1 where codigo_empresa = 1;
 update karvo.config_karvo set recupera_ipi = 1;
 
--- Credit analysis is on at the head office; ANA may ask for credit, BRUNO may not.
+-- Credit analysis is on at the head office.
 update karvo_ven.parametros set ativar_controle_anali_credito = 1 where codigo_empresa = 1;
-insert into karvo_ven.permissao_analise_credito (codigo_empresa, usuario, solicitar_credito) values
-    (1, 'ANA', 1), (1, 'BRUNO', 0), (2, 'ANA', 1);
-update karvo_fin.cliente set limite_credito = 50000, limite_pedido = 15000 where codigo_cliente = 30001;
-update karvo_fin.cliente set limite_credito = 20000, limite_pedido = 8000 where codigo_cliente = 30002;
 
 insert into karvo_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente, data, usuario, valor_solicitado,
                                           motivo, situacao, origem, data_situacao, valor_anterior, valor_aprovado,

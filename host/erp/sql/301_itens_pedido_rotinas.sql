@@ -361,3 +361,52 @@ drop trigger if exists tg_pedido_corte_automatico on karvo_ven.pedido;
 create trigger tg_pedido_corte_automatico after update of fechado on karvo_ven.pedido
     for each row when (new.fechado = 1 and old.fechado is distinct from 1)
     execute function karvo_ven.pedido_corte_automatico();
+
+-- A product's units under both names the screens read them by (UNIDADE_MEDIDA and CODIGO_UNIDADE_MEDIDA, the
+-- weight unit likewise): a change of either is the product's unit.
+create or replace function karvo_ven.produto_unidades() returns trigger
+    language plpgsql
+as $$
+begin
+    if tg_op = 'INSERT' then
+        if new.codigo_unidade_medida is null then
+            new.codigo_unidade_medida := new.unidade_medida;
+        else
+            new.unidade_medida := new.codigo_unidade_medida;
+        end if;
+        if new.codigo_unidade_peso is null then
+            new.codigo_unidade_peso := new.unidade_peso;
+        else
+            new.unidade_peso := new.codigo_unidade_peso;
+        end if;
+        return new;
+    end if;
+    if new.unidade_medida is distinct from old.unidade_medida then
+        new.codigo_unidade_medida := new.unidade_medida;
+    elsif new.codigo_unidade_medida is distinct from old.codigo_unidade_medida then
+        new.unidade_medida := new.codigo_unidade_medida;
+    end if;
+    if new.unidade_peso is distinct from old.unidade_peso then
+        new.codigo_unidade_peso := new.unidade_peso;
+    elsif new.codigo_unidade_peso is distinct from old.codigo_unidade_peso then
+        new.unidade_peso := new.codigo_unidade_peso;
+    end if;
+    return new;
+end
+$$;
+
+do $$
+begin
+    -- Where the names are already computed columns there is nothing to keep in step.
+    if exists (select 1 from information_schema.columns
+                where table_schema = 'karvo_ven' and table_name = 'produto'
+                  and column_name = 'codigo_unidade_medida' and is_generated = 'NEVER') then
+        drop trigger if exists tg_produto_unidades on karvo_ven.produto;
+        create trigger tg_produto_unidades before insert or update on karvo_ven.produto
+            for each row execute function karvo_ven.produto_unidades();
+        update karvo_ven.produto
+           set codigo_unidade_medida = coalesce(codigo_unidade_medida, unidade_medida),
+               codigo_unidade_peso = coalesce(codigo_unidade_peso, unidade_peso);
+    end if;
+end
+$$;

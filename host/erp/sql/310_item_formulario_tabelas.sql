@@ -348,3 +348,27 @@ alter table karvo_ven.item_pedido
     add column if not exists id_ordem_venda           numeric(12),
     add column if not exists desativar_contrato       numeric(1) default 0,
     add column if not exists permite_carregar_producao_dia numeric(1) default 0;
+
+-- Kinds of price table; a kind may forbid changing the proposed price.
+create table if not exists karvo_ven.tipo_tabela (
+    id_tipo_tabela numeric(10) not null,
+    descricao      varchar(60) not null,
+    constraint pk_tipo_tabela primary key (id_tipo_tabela)
+);
+alter table karvo_ven.tipo_tabela add column if not exists permitir_alterar_preco numeric(1) default 1;
+alter table karvo_ven.tabela_preco add column if not exists id_tipo_tabela numeric(10);
+
+-- The foreign currency of the plant under the name the item totals read.
+do $$
+begin
+    if not exists (select 1 from information_schema.columns
+                    where table_schema = 'karvo' and table_name = 'config_karvo'
+                      and column_name = 'moeda_estrangeira1') then
+        alter table karvo.config_karvo
+            add column moeda_estrangeira1 numeric(10) generated always as (codigo_moeda_estrangeira1) stored;
+    end if;
+end
+$$;
+
+-- How many units of a component one unit of a composed product holds.
+alter table karvo_ven.composicao add column if not exists quantidade numeric(12,3) default 1;

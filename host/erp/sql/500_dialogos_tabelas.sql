@@ -1,6 +1,5 @@
 -- Tables of the order workbench's dialogs: cancellation reasons, the stock allocated for sale by region and by
--- sales team, the card answers' meanings, credit-limit requests with the users allowed to make them, and the
--- tax columns the order print reads. Tables another file may have made get only their missing columns.
+-- sales team, the card answers' meanings, credit-limit requests, and the tax columns the order print reads. Tables another file may have made get only their missing columns.
 
 create table if not exists karvo_ven.motivo_cancelamento (
     sequencial_motivo_cancelamento numeric(10)  not null,
@@ -101,20 +100,6 @@ create table if not exists karvo_fin.limite_solicitacao (
     constraint ck_limite_solicitacao_origem check (origem in ('MA', 'TE', 'EN', 'ES', 'PD', 'PW', 'FC'))
 );
 create index if not exists ix_limite_solicitacao_data on karvo_fin.limite_solicitacao (data, codigo_cliente);
-
-create table if not exists karvo_ven.permissao_analise_credito (
-    codigo_empresa    numeric(4)  not null,
-    usuario           varchar(30) not null,
-    solicitar_credito numeric(1)  not null default 0,
-    constraint pk_permissao_analise_credito primary key (codigo_empresa, usuario)
-);
-
--- The customer's credit figures.
-alter table karvo_fin.cliente
-    add column if not exists limite_credito          numeric(15,2),
-    add column if not exists limite_pedido           numeric(15,2),
-    add column if not exists inscricao_estadual      varchar(20),
-    add column if not exists bloqueio_limite_cliente numeric(1) default 0;
 
 -- Tax data of the products the order print reads: the fiscal classification with its IPI rate, and whether
 -- the company pays IPI at all.

@@ -25,6 +25,12 @@ struct ChamadasDoDetalhe {
         = NaoLigado<QVariant(double)>("EquipeVendaRepresentante");
     std::function<void()> dbEquipeVendaExit = NaoLigado<void()>("dbEquipeVendaExit");
     std::function<void()> HabilitaCondicaoPagamento = NaoLigado<void()>("HabilitaCondicaoPagamento");
+    // The exit handlers of the agent and customer edits.
+    std::function<void()> DBEdit1Exit = NaoLigado<void()>("DBEdit1Exit");
+    std::function<void()> DBEdit4Exit = NaoLigado<void()>("DBEdit4Exit");
+    // The statement of the price tables the order may use; "P" asks for those of an item.
+    std::function<QString(const QString& origem)> alimentaSqlTabelaPreco
+        = NaoLigado<QString(const QString&)>("alimentaSqlTabelaPreco");
 
     // Credit.
     std::function<void()> UsaCreditoAoVivo = NaoLigado<void()>("UsaCreditoAoVivo");

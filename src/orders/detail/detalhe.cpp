@@ -72,6 +72,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, 
     ligaDonos();
     ligaEventos();
     FormCreate();
+    // The header's events ask the form from now on: a new header's defaults run before the form shows.
+    Lista.Dados.Editor = editor_.get();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
@@ -104,6 +106,18 @@ bool TF_DigitacaoPedidoDetalhe::Inserindo() const
 bool TF_DigitacaoPedidoDetalhe::Editando() const
 {
     return Lista.MainTable.State() == TDataSetState::dsEdit;
+}
+
+QVariant TF_DigitacaoPedidoDetalhe::Pesquisa(
+    const QString& sql, int resultado, int coluna, int operador, const ValoresPesquisa& valores)
+{
+    std::unique_ptr<TF_PesquisaGlobal5> propria;
+    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
+    if (!pesquisa) {
+        propria = std::make_unique<TF_PesquisaGlobal5>(this);
+        pesquisa = propria.get();
+    }
+    return pesquisa->Open(sql, resultado, coluna, operador, pgWordSearch, QString(), valores);
 }
 
 } // namespace karvo

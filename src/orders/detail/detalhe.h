@@ -15,12 +15,16 @@
 // class needs to change. An owner's destructor runs before the form's widgets go.
 
 #include "orders/detail/chamadas.h"
+#include "orders/detail/estado.h"
 #include "orders/header/editor_cabecalho.h"
 #include "platform/data/query.h"
 #include "platform/forms/dbcontrols.h"
 #include "shell/detailgrid.h"
+#include "shell/pesquisa.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace karvo {
 
@@ -224,6 +228,7 @@ public:
     TDataSource DS_ModalidadePadrao{&Q_ModalidadePadrao};
     TQuery Q_BuscaSituacao{QStringLiteral("Q_BuscaSituacao")};
     TQuery Q_VerificaTabelaPrecoCliente{QStringLiteral("Q_VerificaTabelaPrecoCliente")};
+    TQuery Q_CondicaoDesconto{QStringLiteral("Q_CondicaoDesconto")};
 
     // The form's own fields.
     bool Agente_OK = false;
@@ -291,14 +296,71 @@ public:
     void DBEdit12Exit();
     void ValidaPreFechamento();
 
-    // Registry situation: whether it applies to an order of this category.
-    bool ativaConsultaSEFAZ(double categoriaPedido);
     // The header's events: cancel the edit and close; focus a refused field; a new header's agent edit;
     // the focus after a save.
     void CancelaEdicao();
     void Foca(pedidos::CampoDoCabecalho campo);
     void HabilitaAgente();
     void FocaAposGravar();
+
+    // The order's state: situation, colour and the enabling of the controls.
+    void atualizaSituacao();
+    void atualizaCorSituacaoPedido();
+    void HabilitaControlesSituacao();
+    void VerificaOrdemTransferencia(double sequencial_pedido);
+    void BloqueiaPedidoTransferencia();
+    bool PermiteAlterarPedidoCliente();
+    pedidos::EstadoDoPedido Estado();
+    // A lock that a header rule sets on a control (disabled, painted grey when `pinta`); enabling every
+    // control for an open order keeps it. The same call with true lifts it.
+    void Trava(TControl* controle, bool habilitado, bool pinta = false);
+    void TravaEscrita(TCustomEdit* edit, bool gravavel);
+
+    // Delivery date and place.
+    void edtDataEntregaEnter();
+    void edtDataEntregaExit();
+    void edtDataEntregaPropertiesChange();
+    void check_enderecoprincipalClick();
+    void check_outroClick();
+    void DBLookupComboBox2CloseUp();
+    void DBLookupComboBox2Exit();
+    void B_Local_EntregaClick();
+    void Q_HistoricoReentregaBeforeOpen();
+    // Reopens the customer's address and places: `local` 0 for the main address, 1 for the places.
+    void AbreLocalEntrega(int local, double sequencialLocal);
+
+    // Customer data, region, default agent and commercial section.
+    void CarregaDadosCliente();
+    void Q_ClienteAfterOpen();
+    void Q_CondicaoDescontoBeforeOpen();
+    void b_secaoClick();
+    void DBEdit9Exit();
+    void DBEdit9KeyDown(int& key);
+    void DBEdit4Enter();
+    // Reopens the customer query for an entity code and company.
+    void AbreCliente(const QVariant& codigoEntidade, const QVariant& codigoEmpresa);
+
+    // Freight.
+    void ModalidadeFretePadrao();
+    void dblkModalidadeFreteCloseUp();
+    void cxDBCheckBox1PropertiesChange();
+    double buscaEspecieCobrancaPadrao(
+        double codigoEmpresa, double codigoCliente, double codigoCategoria, double sequencialCondicaoPagamento);
+
+    // Taxpayer registry.
+    bool ativaConsultaSEFAZ(double categoriaPedido);
+    void btnHabilitaPedidoClick();
+    void RegistraOcorrenciaCliente(const QString& historico, double codigo_cliente);
+
+    // Observations, payment history, header heights and the price tables.
+    void btnObsPedidoClick(TSpeedButton* botao);
+    void tbObservacoesPrincipalShow();
+    void btnSituacaoPagamentoClick();
+    void AjustaAlturaCabecalho();
+    QString alimentaSqlTabelaPreco(const QString& pTipo);
+
+    // The global search dialog in word-search style; null when cancelled.
+    QVariant Pesquisa(const QString& sql, int resultado, int coluna, int operador, const ValoresPesquisa& valores = {});
 
     // The header field (of the list's MainTable).
     TField& Campo(const char* nome) const;
@@ -311,6 +373,33 @@ public:
 
 private:
     std::unique_ptr<pedidos::EditorDoCabecalho> editor_;
+    enum class TipoTrava { Nenhuma, Desabilitado, SomenteLeitura };
+    struct Travado {
+        TipoTrava tipo = TipoTrava::Nenhuma;
+        bool pinta = false;
+    };
+    std::map<QPointer<QWidget>, Travado> travas_;
+    // The occurrence of a release by hand, written inside the next save's transaction.
+    struct OcorrenciaPendente {
+        QString historico;
+        double codigoCliente = 0;
+    };
+    std::optional<OcorrenciaPendente> ocorrenciaPendente_;
+    void reaplicaTravas();
+    void aplica(const pedidos::Habilitacao& h, const pedidos::EstadoDoPedido& e);
+    // The show sequence.
+    void preparaFormulario();
+    void leParametros();
+    void carregaPedido();
+    void preparaAgente();
+    void mostraPartes();
+    void aplicaEstado();
+    void agenteDoUsuario();
+    void bloqueiosDoAgente();
+    void botaoSolicitaCredito();
+    // Whether leaving the form may write to this order (delete its items, close it).
+    bool podeEscreverAoSair(double pedidoAoAbrir) const;
+    void saidaRecusada();
     void montaTela();
     void montaCabecalho();
     void montaAbas();

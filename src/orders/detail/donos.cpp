@@ -1,6 +1,12 @@
 // The owners of the order detail form and the calls each answers. Every area fills its own function
 // below: include the owner's header, construct it with CriaDono and connect its entries of Chamadas.
 #include "orders/detail/detalhe.h"
+#include "orders/items/itens_pedido.h"
+#include "orders/items/produto/item_no_detalhe.h"
+
+#include "orders/detail/cliente/cliente_pedido.h"
+#include "orders/detail/credito.h"
+#include "orders/detail/fechamento.h"
 
 namespace karvo {
 
@@ -16,21 +22,67 @@ void TF_DigitacaoPedidoDetalhe::ligaDonos()
 // Customer, category, price table, condition, species, agent and team, export and remittance.
 void TF_DigitacaoPedidoDetalhe::ligaCliente()
 {
+    // The owner wires its own handlers and answers its calls of Chamadas.
+    Cliente = CriaDono<pedidos::ClienteDoPedido>(*this);
 }
 
 // The credit panel and the three limits.
 void TF_DigitacaoPedidoDetalhe::ligaCredito()
 {
+    Credito = CriaDono<pedidos::CreditoDoPedido>(*this);
+    pedidos::CreditoDoPedido& c = *Credito;
+    Chamadas.UsaCreditoAoVivo = [&c] { c.UsaCreditoAoVivo(); };
+    Chamadas.AtualizaCreditoCliente = [&c] { c.AtualizaCreditoCliente(); };
+    Chamadas.UltrapassouLimiteCredito
+        = [&c](double valor, bool atualizaItem) { return c.UltrapassouLimiteCredito(valor, atualizaItem); };
+    Chamadas.UltrapassouLimitePedido = [&c](double valor) { return c.UltrapassouLimitePedido(valor); };
+    Chamadas.ExibeCreditoRede = [&c] { c.ExibeCreditoRede(); };
+    Chamadas.AjustaPainelSituacaoCliente = [&c] { c.AjustaPainelSituacaoCliente(); };
+    Chamadas.HabilitaSolicitaCredito = [&c] { c.HabilitaSolicitaCredito(); };
 }
 
 // Saving, closing, reopening and the close query.
 void TF_DigitacaoPedidoDetalhe::ligaFechamento()
 {
+    Fechamento = CriaDono<pedidos::FechamentoDoPedido>(*this);
+    pedidos::FechamentoDoPedido& f = *Fechamento;
+    if (Credito)
+        f.Vizinhos.ReaplicaTravasCredito = [this] { Credito->ReaplicaTravas(); };
+    Chamadas.B_GravaClick = [&f] { f.B_GravaClick(); };
+    Chamadas.B_NovoClick = [&f] { f.B_NovoClick(); };
+    Chamadas.B_FecharPedidoClick = [&f] { f.B_FecharPedidoClick(true); };
+    Chamadas.FormCloseQuery = [&f](bool& podeFechar) { f.FormCloseQuery(podeFechar); };
+    // The form's close asks it on the way out: only for an order the user may still write.
+    Chamadas.ValidaFecharAutomatico = [&f] { f.AoFecharFormulario(); };
+    Chamadas.AtualizaBotaoFechar = [&f] { f.AtualizaBotaoFechar(); };
+    Chamadas.alterarPedido = [&f] { return f.alterarPedido(); };
+    B_Grava->OnClick = [this] { Chamadas.B_GravaClick(); };
+    B_Novo->OnClick = [this] { Chamadas.B_NovoClick(); };
+    B_FecharPedido->OnClick = [this] { Chamadas.B_FecharPedidoClick(); };
+    OnCloseQuery = [this](bool& podeFechar) { Chamadas.FormCloseQuery(podeFechar); };
 }
 
 // The items and discounts tabs.
 void TF_DigitacaoPedidoDetalhe::ligaItens()
 {
+    Itens = CriaDono<pedidos::ItensDoPedido>(*this);
+    pedidos::ItensDoPedido& i = *Itens;
+    Chamadas.ValidaIndiceDolar = [&i] { i.ValidaIndiceDolar(); };
+    Chamadas.PreparaItens = [&i] { i.PreparaItens(); };
+    Chamadas.Visualiza_Descontos = [&i] { i.Visualiza_Descontos(); };
+    Chamadas.AbreItens = [&i] { i.AbreItens(); };
+    Chamadas.HabilitaBotoesItens = [&i] { i.HabilitaBotoesItens(); };
+    Chamadas.MostraItens = [&i] { i.MostraItens(); };
+    Chamadas.AtualizaPrecoMinimoItens = [&i] { i.AtualizaPrecoMinimoItens(); };
+    Chamadas.Q_Item_PedidoAfterScroll = [&i] { i.Q_Item_PedidoAfterScroll(); };
+    Chamadas.SomenteVisualizacaoItens = [&i] { i.SomenteVisualizacaoItens(); };
+    Chamadas.HabilitaGradeItens = [&i](bool habilita) { i.HabilitaGradeItens(habilita); };
+    Chamadas.B_AdicionaClick = [&i] { i.B_AdicionaClick(); };
+    Chamadas.TemItens = [&i] { return i.TemItens(); };
+    Chamadas.ValorTotalGeralPedido = [&i] { return i.ValorTotalGeralPedido(); };
+    // The item buttons open the item form.
+    if (Itens)
+        Itens->CriaFormularioItem = pedidos::CriaFormularioDoItem;
 }
 
 // The store-chain distribution and commission tabs.

@@ -3,16 +3,35 @@
 // the closed mark, production situation, store-chain distribution and child orders, the card-payment link),
 // reopening it, the automatic close of an open order that sits on a loading list, and the form's close
 // query. `alterarPedido` tells the item side whether the open order may still be changed here.
+//
+// What the database does is in fechamento_banco.h; this owner sequences it with the form.
 
 #include "platform/data/query.h"
 
 #include <QtCore/QString>
+#include <functional>
 
 namespace karvo {
 
+class TDataSet;
 class TF_DigitacaoPedidoDetalhe;
 
 namespace pedidos {
+
+// What the close asks of parts of the form that other areas build. Until an area connects its entry, the
+// entry raises, except where "none" is the truth (no distribution dataset while none was built).
+struct VizinhosDoFechamento {
+    // The store-chain distribution rows of the order, null when there are none.
+    std::function<TDataSet*()> ItemDistribuicaoRede = [] { return static_cast<TDataSet*>(nullptr); };
+    // The order state's situation label and controls; the freight modality's dependent controls.
+    std::function<void()> atualizaSituacao;
+    std::function<void()> dblkModalidadeFreteCloseUp;
+    // Whether the order is a distribution parent with child orders (default: the header's switches and the
+    // stored child orders).
+    std::function<bool()> PossuiPedidosFilhos;
+    // The credit side's own locks, applied again after every control was enabled.
+    std::function<void()> ReaplicaTravasCredito = [] {};
+};
 
 class FechamentoDoPedido {
 public:
@@ -21,18 +40,19 @@ public:
     FechamentoDoPedido(const FechamentoDoPedido&) = delete;
     FechamentoDoPedido& operator=(const FechamentoDoPedido&) = delete;
 
-    // The payment species of the order: type, integration and its texts.
+    // The payment species of the order: type and card integration.
     TQuery Q_EspecieCobranca{QStringLiteral("Q_EspecieCobranca")};
+    VizinhosDoFechamento Vizinhos;
 
     void B_GravaClick();
     void B_NovoClick();
     // "&Fechar" or "&Reabrir" by the caption; `doBotao` is true for a click and for the automatic close.
     void B_FecharPedidoClick(bool doBotao = true);
-    // Whether the form may close; raises EAbort (the form stays open) after a refusal's message.
+    // Whether the form may close. A refusal shows its message and leaves `sair` and `GravandoPedido` down.
     void FormCloseQuery(bool& CanClose);
-    // The part of the form's close that is the order's: false when the user cancelled the save question,
-    // and the rest of the close must be skipped.
-    bool AoFecharFormulario();
+    // The order's part of the form's close, after the save question (not after its Cancel): the automatic
+    // close of an order left open on a loading list, unless the user may not write this order.
+    void AoFecharFormulario();
 
     void FechaPedido();
     void ReabrePedido();
@@ -43,9 +63,25 @@ public:
     void AtualizaBotaoFechar();
     // Whether the current open order may still be changed on this screen.
     bool alterarPedido();
+    bool PossuiPedidosFilhos();
 
 private:
     TF_DigitacaoPedidoDetalhe& form_;
+    // The order the form was last seen editing; leaving writes nothing to any other row.
+    double pedidoEmEdicao_ = 0;
+
+    TQuery& cabecalho() const;
+    TField& campo(const char* nome) const;
+    bool editando() const;
+    double pedido() const;
+    bool modoBoletim() const;
+    bool temItens() const;
+    TDataSet* itens() const;
+    void postaDistribuicao(bool tambemInsercao);
+    void abreEspecie();
+    void releSituacaoGravada();
+    bool podeEscreverAoSair() const;
+    void habilitaTudo();
 };
 
 } // namespace pedidos

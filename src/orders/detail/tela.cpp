@@ -6,6 +6,8 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/view.h"
 
+#include <QtWidgets/QLayout>
+
 namespace karvo {
 
 using namespace layout;
@@ -22,7 +24,7 @@ QString T(const char* texto)
     return QString::fromUtf8(texto);
 }
 
-TSpeedButton* Pesquisa(QWidget* pai, const char* nome)
+TSpeedButton* BotaoPesquisa(QWidget* pai, const char* nome)
 {
     auto* b = new TSpeedButton(pai, N(nome));
     b->SetIcon(QStyle::SP_FileDialogContentsView);
@@ -33,6 +35,37 @@ TSpeedButton* Pesquisa(QWidget* pai, const char* nome)
 TDBText* Texto(QWidget* pai, const char* nome, TDataSource* fonte, const char* campo)
 {
     return new TDBText(pai, N(nome), fonte, N(campo));
+}
+
+// A description beside a code: it takes the room there is and never widens the form.
+TDBText* Descricao(QWidget* pai, const char* nome, TDataSource* fonte, const char* campo)
+{
+    auto* t = new TDBText(pai, N(nome), fonte, N(campo));
+    t->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    t->setMinimumWidth(120);
+    return t;
+}
+
+// Captions of the header's code rows share one width, so that every edit of the block lines up.
+constexpr int kLarguraRotulo = 132;
+
+TLabel* Rotulo(QWidget* pai, const char* texto)
+{
+    auto* l = new TLabel(pai, {}, T(texto));
+    l->setFixedWidth(kLarguraRotulo);
+    return l;
+}
+
+// Nested panels of the header add no margins of their own, and keep their rows close.
+void Justo(QWidget* painel)
+{
+    if (painel->layout()) {
+        painel->layout()->setContentsMargins(0, 0, 0, 0);
+        painel->layout()->setSpacing(3);
+        if (!painel->layout()->isEmpty())
+            if (QLayout* interno = painel->layout()->itemAt(0)->layout())
+                interno->setSpacing(3);
+    }
 }
 
 TDBEdit* Edit(QWidget* pai, const char* nome, TDataSource* fonte, const char* campo, int largura = 10)
@@ -63,10 +96,12 @@ void TF_DigitacaoPedidoDetalhe::montaTela()
     montaObservacoes();
 
     SetClient(Column{
-        Row{Grow{Panel_Abaixo_DbEdits, 3}, Column{gbSituacaoCliente, pnlSituacaoPagamento, gbConsultaSefaz}},
+        Row{Grow{Panel_Abaixo_DbEdits}, Column{Grow{gbSituacaoCliente}, pnlSituacaoPagamento, gbConsultaSefaz}},
         Grow{PageControl1},
         pnObervacao,
     });
+    for (QWidget* w : std::initializer_list<QWidget*>{gbSituacaoCliente, pnlSituacaoPagamento, gbConsultaSefaz})
+        w->setFixedWidth(340);
     resize(1016, 771);
 }
 
@@ -96,82 +131,93 @@ void TF_DigitacaoPedidoDetalhe::montaCabecalho()
     Panel7->SetContent(Row{lbPedido, DBText13, Spacing{16}, txtSituacaoPedido, Stretch{}});
 
     Panel_Agente_Cliente = new TPanel(Panel_Abaixo_DbEdits, N("Panel_Agente_Cliente"));
-    DBText17 = Texto(Panel_Agente_Cliente, "DBText17", ds, "REGIAO_VENDA");
-    DBText14 = Texto(Panel_Agente_Cliente, "DBText14", &Lista.Dados.DsQ_Empresa, "RAZAO_SOCIAL");
+    DBText17 = Descricao(Panel_Agente_Cliente, "DBText17", ds, "REGIAO_VENDA");
+    DBText14 = Descricao(Panel_Agente_Cliente, "DBText14", &Lista.Dados.DsQ_Empresa, "RAZAO_SOCIAL");
     DBText15 = Texto(Panel_Agente_Cliente, "DBText15", ds, "DATA_EMISSAO");
     dbCriacao = Texto(Panel_Agente_Cliente, "dbCriacao", ds, "CRIACAO");
-    Panel_Agente_Cliente->SetContent(
-        Row{Labelled{"Região de Venda", DBText17}, Spacing{12}, Labelled{"Empresa", DBText14}, Spacing{12},
-            Labelled{"Data", DBText15}, Spacing{12}, Labelled{"Criação", dbCriacao}, Stretch{}});
+    Panel_Agente_Cliente->SetContent(Row{Grow{Fields{{"Região de Venda", DBText17}, {"Empresa", DBText14}}},
+        Spacing{12}, Fields{{"Data", DBText15}, {"Criação", dbCriacao}}});
 
     Panel_Secao = new TPanel(Panel_Abaixo_DbEdits, N("Panel_Secao"));
     DBEdit9 = Edit(Panel_Secao, "DBEdit9", ds, "ID_SECAO_COMERCIAL", 8);
-    b_secao = Pesquisa(Panel_Secao, "b_secao");
-    DBText30 = Texto(Panel_Secao, "DBText30", ds, "DESCRICAO_SECAO_COMERCIAL");
+    b_secao = BotaoPesquisa(Panel_Secao, "b_secao");
+    DBText30 = Descricao(Panel_Secao, "DBText30", ds, "DESCRICAO_SECAO_COMERCIAL");
 
     Panel_Categoria_Tabela_Condi_Esp = new TPanel(Panel_Abaixo_DbEdits, N("Panel_Categoria_Tabela_Condi_Esp"));
     QWidget* pc = Panel_Categoria_Tabela_Condi_Esp;
     pnlNotaDevolucao = new TPanel(pc, N("pnlNotaDevolucao"));
     DBNotaDevolucao = Edit(pnlNotaDevolucao, "DBNotaDevolucao", ds, "NOTA_DEVOLUCAO", 12);
-    b_nota_dev = Pesquisa(pnlNotaDevolucao, "b_nota_dev");
-    DBtDev = Texto(pnlNotaDevolucao, "DBtDev", ds, "DESC_ENTRADA_DEV");
+    b_nota_dev = BotaoPesquisa(pnlNotaDevolucao, "b_nota_dev");
+    DBtDev = Descricao(pnlNotaDevolucao, "DBtDev", ds, "DESC_ENTRADA_DEV");
     pnlNotaDevolucao->SetVisible(false);
 
     pnlDataEntrega = new TPanel(pc, N("pnlDataEntrega"));
     CheckBox1 = new TCheckBox(pnlDataEntrega, N("CheckBox1"), T("Data Entrega"));
     edtDataEntrega = new TDBDateEdit(pnlDataEntrega, N("edtDataEntrega"), ds, N("DATA_ENTREGA"));
     edtDataEntrega->SetEnabled(false);
+    edtDataEntrega->setMinimumWidth(
+        edtDataEntrega->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
+    CheckBox1->setFixedWidth(kLarguraRotulo);
     pnlDataEntrega->SetContent(Row{CheckBox1, edtDataEntrega, Stretch{}});
 
     Panel4 = new TPanel(pc, N("Panel4"));
     DBEdit3 = Edit(Panel4, "DBEdit3", ds, "SEQUENCIAL_CATEGORIA_PEDIDO", 8);
-    B_Categoria = Pesquisa(Panel4, "B_Categoria");
-    DBText1 = Texto(Panel4, "DBText1", ds, "DESCRICAO_CATEGORIA");
+    B_Categoria = BotaoPesquisa(Panel4, "B_Categoria");
+    DBText1 = Descricao(Panel4, "DBText1", ds, "DESCRICAO_CATEGORIA");
     DBEdit5 = Edit(Panel4, "DBEdit5", ds, "NUMERO_TABELA", 8);
-    B_TabelaPreco = Pesquisa(Panel4, "B_TabelaPreco");
-    DBText3 = Texto(Panel4, "DBText3", ds, "DESCRICAO_TABELA_PRECO");
+    B_TabelaPreco = BotaoPesquisa(Panel4, "B_TabelaPreco");
+    DBText3 = Descricao(Panel4, "DBText3", ds, "DESCRICAO_TABELA_PRECO");
     DBEdit6 = Edit(Panel4, "DBEdit6", ds, "CODIGO_CONDICAO_PAGAMENTO", 8);
-    B_CondicaoPagamento = Pesquisa(Panel4, "B_CondicaoPagamento");
-    DBText4 = Texto(Panel4, "DBText4", ds, "DESCRICAO_CONDICAO_PAGAMENTO");
+    B_CondicaoPagamento = BotaoPesquisa(Panel4, "B_CondicaoPagamento");
+    DBText4 = Descricao(Panel4, "DBText4", ds, "DESCRICAO_CONDICAO_PAGAMENTO");
     DBEdit11 = Edit(Panel4, "DBEdit11", ds, "ID_ESPECIE_COBRANCA", 8);
-    B_EspeciePagamento = Pesquisa(Panel4, "B_EspeciePagamento");
-    DBText5 = Texto(Panel4, "DBText5", ds, "DESCRICAO_ESPECIE_COBRANCA");
+    B_EspeciePagamento = BotaoPesquisa(Panel4, "B_EspeciePagamento");
+    DBText5 = Descricao(Panel4, "DBText5", ds, "DESCRICAO_ESPECIE_COBRANCA");
 
     Panel_AgenteCliente = new TPanel(Panel_Abaixo_DbEdits, N("Panel_AgenteCliente"));
     DBEdit4 = Edit(Panel_AgenteCliente, "DBEdit4", ds, "CODIGO_ENTIDADE_CLIENTE", 8);
-    B_Cliente = Pesquisa(Panel_AgenteCliente, "B_Cliente");
-    DBText2 = Texto(Panel_AgenteCliente, "DBText2", ds, "NOME_CLIENTE");
+    B_Cliente = BotaoPesquisa(Panel_AgenteCliente, "B_Cliente");
+    DBText2 = Descricao(Panel_AgenteCliente, "DBText2", ds, "NOME_CLIENTE");
     DBEdit1 = Edit(Panel_AgenteCliente, "DBEdit1", ds, "CODIGO_ENTIDADE_REPRESENTANTE", 8);
-    b_representante = Pesquisa(Panel_AgenteCliente, "b_representante");
-    DBText16 = Texto(Panel_AgenteCliente, "DBText16", ds, "NOME_FANTASIA_REPRESENTANTE");
+    b_representante = BotaoPesquisa(Panel_AgenteCliente, "b_representante");
+    DBText16 = Descricao(Panel_AgenteCliente, "DBText16", ds, "NOME_FANTASIA_REPRESENTANTE");
 
     Panel_EquipeVenda = new TPanel(Panel_Abaixo_DbEdits, N("Panel_EquipeVenda"));
     dbEquipeVenda = Edit(Panel_EquipeVenda, "dbEquipeVenda", ds, "CODIGO_EQUIPE_VENDA", 8);
-    b_EquipeVenda = Pesquisa(Panel_EquipeVenda, "b_EquipeVenda");
-    DBText31 = Texto(Panel_EquipeVenda, "DBText31", ds, "DESCRICAO_EQUIPE_VENDA");
+    b_EquipeVenda = BotaoPesquisa(Panel_EquipeVenda, "b_EquipeVenda");
+    DBText31 = Descricao(Panel_EquipeVenda, "DBText31", ds, "DESCRICAO_EQUIPE_VENDA");
 
     // One column of captions for every code row of the header, so the edits line up.
-    auto linha = [](TDBEdit* e, TSpeedButton* b, TDBText* t) { return Row{e, b, Grow{t}}; };
-    Panel_EquipeVenda->SetContent(Fields{{"&Equipe de Venda", linha(dbEquipeVenda, b_EquipeVenda, DBText31)}});
-    Panel_AgenteCliente->SetContent(Fields{
-        {"C&liente", linha(DBEdit4, B_Cliente, DBText2)},
-        {"A&gente", linha(DBEdit1, b_representante, DBText16)},
+    // Every code row: caption, code, search button and description. The agent comes before the customer:
+    // the form starts on the agent (or the team) and the clerk tabs down from there.
+    auto linha = [](QWidget* pai, const char* rotulo, TDBEdit* e, TSpeedButton* b, TDBText* t) {
+        TLabel* l = Rotulo(pai, rotulo);
+        l->SetFocusControl(e);
+        return Row{l, e, b, Grow{t}};
+    };
+    Panel_EquipeVenda->SetContent(linha(Panel_EquipeVenda, "&Equipe de Venda", dbEquipeVenda, b_EquipeVenda, DBText31));
+    Panel_AgenteCliente->SetContent(Column{
+        linha(Panel_AgenteCliente, "A&gente", DBEdit1, b_representante, DBText16),
+        linha(Panel_AgenteCliente, "C&liente", DBEdit4, B_Cliente, DBText2),
     });
-    Panel_Secao->SetContent(Fields{{"Seção", linha(DBEdit9, b_secao, DBText30)}});
-    pnlNotaDevolucao->SetContent(Fields{{"Chave Nota Devolução", linha(DBNotaDevolucao, b_nota_dev, DBtDev)}});
-    Panel4->SetContent(Fields{
-        {"Ca&tegoria", linha(DBEdit3, B_Categoria, DBText1)},
-        {"Tabela Preço", linha(DBEdit5, B_TabelaPreco, DBText3)},
-        {"C&ondição Pagamento", linha(DBEdit6, B_CondicaoPagamento, DBText4)},
-        {"Espécie Cobrança", linha(DBEdit11, B_EspeciePagamento, DBText5)},
+    Panel_Secao->SetContent(linha(Panel_Secao, "Seção", DBEdit9, b_secao, DBText30));
+    pnlNotaDevolucao->SetContent(linha(pnlNotaDevolucao, "Chave Nota Devolução", DBNotaDevolucao, b_nota_dev, DBtDev));
+    Panel4->SetContent(Column{
+        linha(Panel4, "Ca&tegoria", DBEdit3, B_Categoria, DBText1),
+        linha(Panel4, "Tabela Preço", DBEdit5, B_TabelaPreco, DBText3),
+        linha(Panel4, "C&ondição Pagamento", DBEdit6, B_CondicaoPagamento, DBText4),
+        linha(Panel4, "Espécie Cobrança", DBEdit11, B_EspeciePagamento, DBText5),
     });
     Panel_Categoria_Tabela_Condi_Esp->SetContent(Column{pnlNotaDevolucao, pnlDataEntrega, Panel4});
     Panel_Abaixo_DbEdits->SetContent(Column{Panel7, Panel_Agente_Cliente, Panel_EquipeVenda, Panel_AgenteCliente,
         Panel_Secao, Panel_Categoria_Tabela_Condi_Esp, Stretch{}});
+    for (QWidget* p : std::initializer_list<QWidget*>{Panel7, Panel_Agente_Cliente, Panel_EquipeVenda,
+             Panel_AgenteCliente, Panel_Secao, pnlNotaDevolucao, pnlDataEntrega, Panel4,
+             Panel_Categoria_Tabela_Condi_Esp, Panel_Abaixo_DbEdits})
+        Justo(p);
     Panel_Secao->SetVisible(false);
 
     gbSituacaoCliente = new TGroupBox(this, N("gbSituacaoCliente"), T("Situação do Cliente "));
-    gbSituacaoCliente->setMinimumWidth(330);
     pnlSituacaoPagamento = new TPanel(this, N("pnlSituacaoPagamento"));
     DBTextSituacaoCartao = Texto(pnlSituacaoPagamento, "DBTextSituacaoCartao", ds, "DESCRICAO_CARTAO_SITUACAO");
     btnSituacaoPagamento = new TSpeedButton(pnlSituacaoPagamento, N("btnSituacaoPagamento"));
@@ -214,7 +260,7 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     DBEdit12->SetHint(T("Tamanho máximo de 15 posições - TecnoSpeed"));
     DBEdit16 = Edit(panelPedidoCliente, "DBEdit16", ds, "OBS_CONT", 15);
     panelPedidoCliente->SetContent(
-        Row{Labelled{"Pedido C&liente", DBEdit12}, Spacing{12}, Labelled{"Filial Cliente", DBEdit16}});
+        Row{Labelled{"Pedido Cl&iente", DBEdit12}, Spacing{12}, Labelled{"Filial Cliente", DBEdit16}});
     pnlNumeroReservado = new TPanel(e, N("pnlNumeroReservado"));
     dbtnumres = Edit(pnlNumeroReservado, "dbtnumres", ds, "NUMERO_RESERVADO_NOTA", 10);
     dbEdtSerieRes = Edit(pnlNumeroReservado, "dbEdtSerieRes", ds, "SERIE_RESERVADO_NOTA", 4);
@@ -237,7 +283,7 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     GroupBox1 = new TGroupBox(TbS_Local, N("GroupBox1"), T("Local de Entrega"));
     check_enderecoprincipal = new TCheckBox(GroupBox1, N("check_enderecoprincipal"), T("Endereço Principal"));
     check_outro = new TCheckBox(GroupBox1, N("check_outro"), T("Outro"));
-    B_Local_Entrega = Pesquisa(GroupBox1, "B_Local_Entrega");
+    B_Local_Entrega = BotaoPesquisa(GroupBox1, "B_Local_Entrega");
     DBLookupComboBox2 = new TDBLookupComboBox(GroupBox1, N("DBLookupComboBox2"));
     DBLookupComboBox2->SetDataSource(ds);
     DBLookupComboBox2->SetDataField(N("SEQUENCIAL_LOCAL_ENTREGA"));
@@ -278,20 +324,21 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     chkCobrarFrete
         = new TDBCheckBox(TabFretes, N("chkCobrarFrete"), T("Cobrar Frete do Cliente"), ds, N("COBRAR_FRETE_VENDA"));
     chkCobrarFrete->SetValues(N("1"), N("0"));
-    TabFretes->SetContent(Column{
-        Fields{{"&Modalidade Frete", dblkModalidadeFrete}, {lblValorFrete, edtValorFrete}}, chkCobrarFrete, Stretch{}});
+    TabFretes->SetContent(Column{Fields{{"&Modalidade Frete", Row{dblkModalidadeFrete, Stretch{}}},
+                                     {lblValorFrete, Row{edtValorFrete, Stretch{}}}},
+        chkCobrarFrete, Stretch{}});
 
     // "E&xportação".
     DBEdit14 = Edit(Tab_Exp, "DBEdit14", ds, "SEQUENCIAL_PORTO", 8);
-    b_porto = Pesquisa(Tab_Exp, "b_porto");
-    DBText7 = Texto(Tab_Exp, "DBText7", ds, "DESCRICAO_PORTO");
+    b_porto = BotaoPesquisa(Tab_Exp, "b_porto");
+    DBText7 = Descricao(Tab_Exp, "DBText7", ds, "DESCRICAO_PORTO");
     Tab_Exp->SetContent(Column{Fields{{"Porto Origem", Row{DBEdit14, b_porto, Grow{DBText7}}}}, Stretch{}});
 
     // "Remessa por Conta e Ordem".
     QWidget* r = tabRemessaContaOrdem;
     DBEdit15 = Edit(r, "DBEdit15", ds, "CODIGO_CLIENTE_REMESSA", 8);
-    SpeedButton4 = Pesquisa(r, "SpeedButton4");
-    DBText8 = Texto(r, "DBText8", ds, "RAZAO_CLIENTE_REMESSA");
+    SpeedButton4 = BotaoPesquisa(r, "SpeedButton4");
+    DBText8 = Descricao(r, "DBText8", ds, "RAZAO_CLIENTE_REMESSA");
     tabRemessaContaOrdemPanelSituacaoSEFAZ = new TPanel(r, N("tabRemessaContaOrdemPanelSituacaoSEFAZ"));
     DBMemo6 = Memo(r, "DBMemo6", obs, "OBSERVACAO_NOTA_REMESSA");
     tabRemessaContaOrdem->SetContent(
@@ -323,7 +370,7 @@ void TF_DigitacaoPedidoDetalhe::montaObservacoes()
                      const char* memoNome, const char* campo, const char* botaoNome) {
         gb = new TGroupBox(pnObervacao, N(nome), T(titulo));
         memo = Memo(gb, memoNome, obs, campo);
-        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 3 + 12);
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 2 + 12);
         botao = new TSpeedButton(gb, N(botaoNome));
         botao->SetIcon(QStyle::SP_ArrowUp);
         botao->SetHint(T("Abrir na aba Observações"));

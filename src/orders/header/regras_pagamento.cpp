@@ -16,21 +16,21 @@ QString Texto(const char16_t* sql)
 
 // The categories of each side, with the link's default mark; %1 is the company rule or nothing.
 constexpr char16_t kSqlCategoriasDoAgente[] = uR"(SELECT /*PRG#270*/ CP.SEQUENCIAL_CATEGORIA_PEDIDO "Código",
-       CP.DESCRICAO "Descrição", NVL(CPR."DEFAULT", 0) "Padrão", NVL(CP.CATEGORIA_DEFAULT, 0) CATEGORIA_DEFAULT
+       CP.DESCRICAO "Descrição", NVL(CPR."DEFAULT", 0) "Padrão"
   FROM KARVO_VEN.CATEGORIA_PEDIDO CP
   JOIN KARVO_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CPR
     ON CPR.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
  WHERE CPR.CODIGO_REPRESENTANTE = :REPRESENTANTE
    AND CP.ATIVA = 1 %1
- ORDER BY 3 DESC, 4 DESC, 1)";
+ ORDER BY 3 DESC, NVL(CP.CATEGORIA_DEFAULT, 0) DESC, 1)";
 
 constexpr char16_t kSqlCategoriasDoCliente[] = uR"(SELECT /*PRG#270*/ CP.SEQUENCIAL_CATEGORIA_PEDIDO "Código",
-       CP.DESCRICAO "Descrição", NVL(CPC."DEFAULT", 0) "Padrão", NVL(CP.CATEGORIA_DEFAULT, 0) CATEGORIA_DEFAULT
+       CP.DESCRICAO "Descrição", NVL(CPC."DEFAULT", 0) "Padrão"
   FROM KARVO_VEN.CATEGORIA_PEDIDO CP
   JOIN KARVO_VEN.CATEGORIA_PEDIDO_CLIENTE CPC ON CPC.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO
  WHERE CPC.CODIGO_CLIENTE = :CLIENTE
    AND CP.ATIVA = 1 %1
- ORDER BY 3 DESC, 4 DESC, 1)";
+ ORDER BY 3 DESC, NVL(CP.CATEGORIA_DEFAULT, 0) DESC, 1)";
 
 // Both sides; %1 the company rule, %2 the order of the sides ("DESC": the agent's first).
 constexpr char16_t kSqlCategoriasDosDois[] = uR"(SELECT /*PRG#270*/ DISTINCT "Código", "Descrição", "Padrão", "Tipo",

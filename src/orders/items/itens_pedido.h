@@ -24,11 +24,12 @@ class TLabel;
 class TPanel;
 class TPopupMenu;
 class TSpeedButton;
-class TTabSheet;
 struct TGridDrawCell;
 } // namespace karvo
 
 namespace karvo::pedidos {
+
+class DadosDaLista;
 
 class ItensDoPedido {
 public:
@@ -60,8 +61,10 @@ public:
     // Creates the item form for one action; raises until the item form is connected.
     std::function<std::unique_ptr<FormularioDoItem>(TF_DigitacaoPedidoDetalhe&)> CriaFormularioItem;
 
-    // "&Produtos" page (filled by MontaAbas).
+    // "&Produtos" page, built into the detail form's empty tab. pnlOpcoesProduto is the strip beside the
+    // shipment date where the distribution side puts its switch.
     TDBDateEdit* cxDBDateEdit1 = nullptr;
+    TPanel* pnlOpcoesProduto = nullptr;
     TGroupBox* gbQtdeNegociadaMixProduto = nullptr;
     TDBEdit* edtQuantidadePrevista = nullptr;
     TDBText* DBText9 = nullptr; // RESTANTE_MIX_PRODUTO
@@ -91,8 +94,22 @@ public:
     TDBEdit* DBEdit8 = nullptr; // DESCONTO_DUPLICATA
     TLabel* Label22 = nullptr;
 
-    // Builds the widgets of the two pages into the detail form's empty tabs.
-    void MontaAbas(TTabSheet& Tab_Produto, TTabSheet& TabSheet1);
+    // What the detail form's show and state rules ask of the items.
+    // The price-table columns, the item update statement by the company's commission switch, the cut buttons.
+    void PreparaItens();
+    // Reopens the items and the order's weight.
+    void AbreItens();
+    // The item buttons by the billing method and the list's origin, and the returns-bulletin panel.
+    void HabilitaBotoesItens();
+    // The first item, the columns of unit variation and the price release button.
+    void MostraItens();
+    // View-only opening: no item may be added or deleted from the item menu.
+    void SomenteVisualizacaoItens();
+    void HabilitaGradeItens(bool habilita);
+    bool TemItens() const;
+    double ValorTotalGeralPedido() const;
+    // The per-day limit of the customer (the credit side's), for the item save.
+    std::function<bool(double valorPendente)> UltrapassouLimiteDia;
 
     // Number of the order's stored items.
     double QuantidadeItensPedido(double seqPedido);
@@ -140,6 +157,8 @@ public:
     void btnCortarProdutoPedidoClick();
     void cxGridItensDBTVMouseMove(const QPoint& posicao);
     void cxGridItensDBTVMouseLeave();
+    // The grid row whose "Nº Itens" hint shows; -1 when none does.
+    int LinhaDaDica() const;
 
     // Negotiated mix.
     void edtQuantidadePrevistaExit();
@@ -148,10 +167,39 @@ public:
     // Reopens the items for the header's order.
     void ReabreItens();
 
+    TF_DigitacaoPedidoDetalhe& Form() const { return form_; }
+    // The order header (the list's MainTable) and the list's data side.
+    TQuery& Cabecalho() const;
+    DadosDaLista& Lista() const;
+    // The list's company (its Q_Empresa).
+    double EmpresaDaLista() const;
+    bool CabecalhoEditando() const;
+    void ReabrePeso();
+    // Refreshes the child-order distribution panel when the category changes (the distribution side's).
+    std::function<void()> AtualizaPainelDistribuicao;
+
+    // The item's value in the order's total, counted once: a failed save or delete puts the total back.
+    void SomaAoTotalDoPedido(double valor);
+    void RestauraTotalDoPedido();
+    void ConfirmaTotalDoPedido();
+    // Closes the customer's credit row before the limits are read again.
+    void FechaCreditoCliente();
+
+    // Actions of other areas on the item buttons: the cut dialog, the cut list, the price release, the
+    // returns-bulletin products and the composition products. Each raises until its area connects it.
+    std::function<void()> AbreCorteProduto;
+    std::function<void()> AbreListaCortes;
+    std::function<void()> LiberaPrecoVenda;
+    std::function<void()> AdicionaItensBoletim;
+    std::function<void()> AdicionaItensComposicao;
+
 private:
     struct Impl;
     TF_DigitacaoPedidoDetalhe& form_;
     std::unique_ptr<Impl> d;
+    void montaProdutos();
+    void montaDescontos();
+    void ligaEventos();
 };
 
 } // namespace karvo::pedidos

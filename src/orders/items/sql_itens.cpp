@@ -10,6 +10,16 @@ namespace {
     "CASE WHEN NVL(PR.UNIDADE_PESO, PR.UNIDADE_MEDIDA) = 'KG' THEN PR.PESO_LIQUIDO "                                   \
     "ELSE PR.PESO_LIQUIDO / NULLIF(PR.QUANTIDADE_EMBALAGEM, 0) END"
 
+// How many negotiated units the item makes: shipped units, units, or a weight over the average weight of a
+// unit (none when there is no weight to divide by).
+#define KARVO_FATOR                                                                                                    \
+    "KARVO_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(NVL(I.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_TABELA_PRECO), "               \
+    "I.SEQUENCIAL_PRODUTO, "                                                                                           \
+    "CASE WHEN I.EXPEDIDO = 1 "                                                                                        \
+    "THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_EXPEDIDO END "               \
+    "WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE "                                                              \
+    "ELSE NVL(I.QUANTIDADE / NULLIF(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0), 0) END)"
+
 const QString kItens = QStringLiteral(R"(SELECT /*PRG#270*/ X.*,
        SUM(CASE WHEN X.ROTULO IS NULL OR X.ROTULO <> 'CANCELADO' THEN X.VALOR_TOTAL END) OVER () VALOR_TOTAL_GERAL_PEDIDO,
        SUM(CASE WHEN X.ROTULO IS NULL OR X.ROTULO <> 'CANCELADO' THEN X.QUANTIDADE_ITEM_FATOR END) OVER () TOTAL_QUANTIDADE_ITEM,
@@ -51,7 +61,7 @@ const QString kItens = QStringLiteral(R"(SELECT /*PRG#270*/ X.*,
                KARVO_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO,
                    I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, PR.UNIDADE_PESO,
                    PR.UNIDADE_MEDIDA, PR.PESO_LIQUIDO, CFG.CODIGO_PAIS_EMPRESA, :V_INDICE_DOLAR,
-                   CFG.MOEDA_ESTRANGEIRA1, 2) VALOR_TOTAL,
+                   CFG.CODIGO_MOEDA_ESTRANGEIRA1, 2) VALOR_TOTAL,
                NVL(I.VALOR_UNITARIO_US, 0) - NVL(I.ACRESCIMO_FINANCEIRO, 0) * NVL(I.QUANTIDADE, 0) VALOR_TOTAL_US,
                CASE WHEN I.EXPEDIDO = 1 AND I.QUANTIDADE_PESO > 0 THEN I.QUANTIDADE_PESO
                     WHEN I.TIPO_UNIDADE_MEDIDA = 'U'
@@ -63,13 +73,7 @@ const QString kItens = QStringLiteral(R"(SELECT /*PRG#270*/ X.*,
                     WHEN I.QUANTIDADE / NULLIF(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0) >= 1
                          THEN ROUND(I.QUANTIDADE / NULLIF(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0))
                     ELSE 1 END QUANTIDADE_ITEM,
-               KARVO_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(NVL(I.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_TABELA_PRECO),
-                   I.SEQUENCIAL_PRODUTO,
-                   CASE WHEN I.EXPEDIDO = 1
-                             THEN CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_EXPEDIDO END
-                        WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE
-                        ELSE NVL(I.QUANTIDADE / NULLIF(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0), 0)
-                   END) QUANTIDADE_ITEM_FATOR,
+               )" KARVO_FATOR R"( QUANTIDADE_ITEM_FATOR,
                '0.0000' PRECO_MINIMO,
                NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO) PESO_MEDIO,
                CF.DESCRICAO DESCRICAO_CAMPANHA,
@@ -168,8 +172,28 @@ const QString kPeso = QStringLiteral(R"(SELECT /*PRG#270*/
  WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
    AND (I.ROTULO IS NULL OR I.ROTULO <> 'CANCELADO'))");
 
+// The minimum price of every item of an order in one statement, each priced as the grid prices it: its own
+// table or the order's, its product line, and its negotiated units (or the mix quantity of a mix order).
+const QString kPrecosMinimos = QStringLiteral(R"(SELECT /*PRG#270*/ I.SEQUENCIAL_ITEM_PEDIDO,
+       (SELECT PPL.PRECO_MINIMO
+          FROM TABLE(KARVO_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(NVL(I.SEQUENCIAL_TABELA_PRECO, P.SEQUENCIAL_TABELA_PRECO),
+                   I.SEQUENCIAL_PRODUTO, :CODIGO_EMPRESA, :CODIGO_CLIENTE, :SEQUENCIAL_CONDICAO_PAGAMENTO,
+                   :DATA_EMISSAO, PR.SEQUENCIAL_LINHA, :SEQUENCIAL_REGIAO_VENDA, :CODIGO_REPRESENTANTE,
+                   :ID_ESPECIE_COBRANCA, :ID_SECAO_COMERCIAL, 0,
+                   CASE WHEN :MIX = 1 THEN :QUANTIDADE_MIX ELSE )" KARVO_FATOR R"( END,
+                   I.SEQUENCIAL_ITEM_PEDIDO, NVL(I.ID_CAMPANHA_FIFO, 0))) PPL) PRECO_MINIMO
+  FROM KARVO_VEN.ITEM_PEDIDO I
+  JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
+  JOIN KARVO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+ WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND I.SEQUENCIAL_ITEM_PEDIDO > 0)");
+
 } // namespace
 
+const QString& PrecosMinimos()
+{
+    return kPrecosMinimos;
+}
 const QString& ItensDoPedido()
 {
     return kItens;

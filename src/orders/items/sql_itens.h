@@ -12,6 +12,8 @@ const QString& InsereItem();
 const QString& AlteraItem();
 const QString& AlteraItemComComissao();
 const QString& ExcluiItem();
+// The minimum price of each item of :SEQUENCIAL_PEDIDO under the order's conditions (bound by name).
+const QString& PrecosMinimos();
 // The order's gross weight (PESO_BRUTO) over its items that are not cancelled.
 const QString& PesoDoPedido();
 

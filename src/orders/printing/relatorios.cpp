@@ -175,13 +175,17 @@ Grupo GrupoDoPedido(TReport& r, Estado& estado, const FontesRelatorio& fontes, q
     g.rodape = r.addBand(ReportBandKind::GroupFooter, QStringLiteral("ppGroupFooterBand1"), divergencia ? 58 : 42);
     g.cabecalho->footer = g.rodape;
     Rotulo(g.rodape, QStringLiteral("ppLabelObservacoes"), {0, 4, 90, 14}, rotuloObservacoes);
-    g.rodape->add({.name = QStringLiteral("ppDBMemoObservacoes"),
+    TReportItem* memo = g.rodape->add({.name = QStringLiteral("ppDBMemoObservacoes"),
         .kind = ReportItemKind::Memo,
         .rect = {0, 20, kLargura, 16},
         .field = QStringLiteral("OBSERVACOES_CONCATENADAS"),
         .font = Fonte(8),
         .wordWrap = true,
         .stretch = true});
+    TReport* relatorio = &r;
+    memo->beforePrint = [memo, relatorio](TReportItem&) {
+        memo->text = relatorio->fieldText(memo->field).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
     if (divergencia) {
         TReportItem* linha
             = Rotulo(g.rodape, QStringLiteral("ppLabelCadastro"), {0, 40, kLargura, 14}, kTextoDivergencia, 8, true);

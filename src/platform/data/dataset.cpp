@@ -1,5 +1,6 @@
 #include "platform/data/dataset.h"
 
+#include "platform/data/colunas.h"
 #include "platform/data/database.h"
 #include "platform/data/filtro.h"
 #include "platform/values/format.h"
@@ -11,11 +12,10 @@
 namespace karvo {
 namespace {
 
-const QVariant kNulo;
-
 // A row and what the database holds of it. "Old" is the version last applied, or as read.
 struct Registro {
     qint64 id = 0;
+    int lida = -1; // while >= 0, the row's values are still this row of the read columns (`valores` is empty)
     std::vector<QVariant> valores;
     std::unique_ptr<std::vector<QVariant>> antigos; // null: the old values equal `valores`
     bool existeAntigo = true;                       // the row exists in the old version (false: a pending insert)
@@ -62,6 +62,7 @@ struct TDataSet::Impl {
     int proximoLink = 1;
     std::vector<std::pair<int, TDataLink>> links;
     TDatabase* bancoAplicado = nullptr; // registered with this database's open transaction
+    std::unique_ptr<data::LinhasLidas> lidas;
 
     void avisa(TDataEvent e, TField* f = nullptr);
     void refazVisiveis(qint64 manterId);
@@ -75,6 +76,24 @@ struct TDataSet::Impl {
         return visiveis[static_cast<std::size_t>(atual)];
     }
     int colunas() const { return static_cast<int>(ativos.size()); }
+    QVariant celula(const Registro& r, int coluna) const
+    {
+        return r.lida >= 0 ? lidas->valor(r.lida, coluna) : r.valores[static_cast<std::size_t>(coluna)];
+    }
+    // The row's own values, copied out of the read columns the first time they are needed.
+    std::vector<QVariant>& linha(Registro& r)
+    {
+        if (r.lida >= 0) {
+            r.valores = lidas->linha(r.lida);
+            r.lida = -1;
+        }
+        return r.valores;
+    }
+    void limpa()
+    {
+        todos.clear();
+        lidas.reset();
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -463,18 +482,18 @@ void TDataSet::Impl::avisa(TDataEvent e, TField* f)
         link(e, f);
 }
 
-const QVariant& TDataSet::valor(int coluna) const
+QVariant TDataSet::valor(int coluna) const
 {
     CheckActive();
     if (coluna < 0)
         Falha(QStringLiteral("campo não encontrado"));
     const bool editando = d->estado == TDataSetState::dsEdit || d->estado == TDataSetState::dsInsert;
     if (d->lido >= 0 && !(editando && d->lido == d->atual))
-        return d->visiveis[static_cast<std::size_t>(d->lido)]->valores[static_cast<std::size_t>(coluna)];
+        return d->celula(*d->visiveis[static_cast<std::size_t>(d->lido)], coluna);
     if (editando)
         return d->buffer[static_cast<std::size_t>(coluna)];
     Registro* r = d->corrente();
-    return r ? r->valores[static_cast<std::size_t>(coluna)] : kNulo;
+    return r ? d->celula(*r, coluna) : QVariant();
 }
 
 const QVariant* TDataSet::antigo(int coluna) const
@@ -485,6 +504,7 @@ const QVariant* TDataSet::antigo(int coluna) const
     Registro* r = d->corrente();
     if (d->estado == TDataSetState::dsInsert || !r || !r->existeAntigo)
         return nullptr;
+    d->linha(*r);
     return &r->velhos()[static_cast<std::size_t>(coluna)];
 }
 
@@ -527,6 +547,20 @@ QVariant* TDataSet::NovaLinha()
     return p;
 }
 
+void TDataSet::AdicionaLinhasLidas(std::unique_ptr<data::LinhasLidas> lidas)
+{
+    if (d->lidas || lidas->colunas() != d->colunas())
+        Falha(QStringLiteral("linhas lidas fora de lugar"));
+    d->todos.reserve(d->todos.size() + static_cast<std::size_t>(lidas->linhas()));
+    for (int i = 0; i < lidas->linhas(); ++i) {
+        auto r = std::make_unique<Registro>();
+        r->id = d->proximoId++;
+        r->lida = i;
+        d->todos.push_back(std::move(r));
+    }
+    d->lidas = std::move(lidas);
+}
+
 void TDataSet::AplicaRegistro(TUpdateKind, const QVariant*, const QVariant*)
 {
     Falha(QStringLiteral("não há instruções de atualização"));
@@ -538,7 +572,7 @@ void TDataSet::Impl::refazVisiveis(qint64 manterId)
     d.visiveis.clear();
     d.visiveis.reserve(d.todos.size());
     for (auto& r : d.todos)
-        if (!r->excluido && (!d.predicado || d.predicado(r->valores.data())))
+        if (!r->excluido && (!d.predicado || d.predicado([&](int coluna) { return d.celula(*r, coluna); })))
             d.visiveis.push_back(r.get());
     d.atual = 0;
     for (std::size_t i = 0; i < d.visiveis.size(); ++i)
@@ -561,13 +595,13 @@ void TDataSet::Open()
     if (d->estado != TDataSetState::dsInactive)
         return;
     dispara(BeforeOpen, *this);
-    d->todos.clear();
+    d->limpa();
     d->visiveis.clear();
     d->buffer.clear();
     try {
         AbreCursor();
     } catch (...) {
-        d->todos.clear();
+        d->limpa();
         for (TField* f : d->ativos)
             f->indice_ = -1;
         d->ativos.clear();
@@ -582,7 +616,7 @@ void TDataSet::Open()
                 return f ? f->Index() : -1;
             });
         } catch (...) {
-            d->todos.clear();
+            d->limpa();
             throw;
         }
     }
@@ -606,7 +640,7 @@ void TDataSet::Close()
     // The edit is dropped, never posted.
     d->estado = TDataSetState::dsInactive;
     d->buffer.clear();
-    d->todos.clear();
+    d->limpa();
     d->visiveis.clear();
     d->atual = 0;
     d->eof = d->bof = true;
@@ -828,8 +862,8 @@ bool TDataSet::Locate(const QString& campos, const QVariantList& valores, TLocat
         const Registro* r = d->visiveis[i];
         bool ok = true;
         for (std::size_t k = 0; k < cols.size() && ok; ++k)
-            ok = filtro::Iguais(r->valores[static_cast<std::size_t>(cols[k])], valores[static_cast<qsizetype>(k)],
-                opcoes.CaseInsensitive, opcoes.PartialKey);
+            ok = filtro::Iguais(
+                d->celula(*r, cols[k]), valores[static_cast<qsizetype>(k)], opcoes.CaseInsensitive, opcoes.PartialKey);
         if (ok) {
             dispara(BeforeScroll, *this);
             d->atual = static_cast<int>(i);
@@ -855,15 +889,14 @@ QVariant TDataSet::Lookup(const QString& campos, const QVariantList& valores, co
     for (const Registro* r : d->visiveis) {
         bool ok = static_cast<qsizetype>(cols.size()) == valores.size();
         for (std::size_t k = 0; k < cols.size() && ok; ++k)
-            ok = filtro::Iguais(
-                r->valores[static_cast<std::size_t>(cols[k])], valores[static_cast<qsizetype>(k)], false, false);
+            ok = filtro::Iguais(d->celula(*r, cols[k]), valores[static_cast<qsizetype>(k)], false, false);
         if (!ok)
             continue;
         if (res.size() == 1)
-            return r->valores[static_cast<std::size_t>(res[0])];
+            return d->celula(*r, res[0]);
         QVariantList l;
         for (int c : res)
-            l << r->valores[static_cast<std::size_t>(c)];
+            l << d->celula(*r, c);
         return l;
     }
     return {};
@@ -940,7 +973,7 @@ void TDataSet::Edit()
         return;
     }
     dispara(BeforeEdit, *this);
-    d->buffer = d->corrente()->valores;
+    d->buffer = d->linha(*d->corrente());
     d->modificado = false;
     for (TField* f : d->ativos)
         f->modificado_ = false;
@@ -1153,6 +1186,7 @@ void TDataSet::Delete()
     d->estado = TDataSetState::dsBrowse;
     d->modificado = false;
     Registro* r = d->corrente();
+    d->linha(*r);
     if (!cache_ && TemEscrita()) {
         if (r->existeAntigo)
             AplicaRegistro(TUpdateKind::ukDelete, r->velhos().data(), r->velhos().data());

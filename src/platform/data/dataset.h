@@ -21,6 +21,9 @@ namespace karvo {
 
 class TDataSet;
 class TDatabase;
+namespace data {
+class LinhasLidas;
+}
 
 enum class TFieldType {
     ftUnknown,
@@ -237,6 +240,10 @@ protected:
     virtual void AbreCursor() = 0;
     void DefineColunas(const std::vector<Coluna>& colunas);
     QVariant* NovaLinha();
+    // Rows read in bulk, after DefineColunas: they stay where the reader keeps them (typed columns, the
+    // driver's result) and a cell becomes a QVariant when it is read; a row is copied into the dataset
+    // only when it is edited or deleted. One set of them an opening, dropped when the dataset closes.
+    void AdicionaLinhasLidas(std::unique_ptr<data::LinhasLidas> lidas);
     // Writes one change. `antigos` is null for an insert. Without cached updates a post or delete
     // writes at once when TemEscrita(); otherwise the change lives only in memory.
     virtual void AplicaRegistro(TUpdateKind tipo, const QVariant* novos, const QVariant* antigos);
@@ -256,7 +263,7 @@ private:
     bool filtrado_ = false;
 
     void insereRegistro(bool noFim); // Insert at the cursor, or Append at the end
-    const QVariant& valor(int coluna) const;
+    QVariant valor(int coluna) const;
     const QVariant* antigo(int coluna) const;
     void transacaoTerminou(bool confirmada);
 };

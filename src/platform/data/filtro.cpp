@@ -161,7 +161,7 @@ private:
         Predicado a = e();
         while (palavra(u"OR")) {
             Predicado b = e();
-            a = [a, b](const QVariant* l) { return a(l) || b(l); };
+            a = [a, b](const Linha& l) { return a(l) || b(l); };
         }
         return a;
     }
@@ -171,7 +171,7 @@ private:
         Predicado a = nao();
         while (palavra(u"AND")) {
             Predicado b = nao();
-            a = [a, b](const QVariant* l) { return a(l) && b(l); };
+            a = [a, b](const Linha& l) { return a(l) && b(l); };
         }
         return a;
     }
@@ -180,7 +180,7 @@ private:
     {
         if (palavra(u"NOT")) {
             Predicado a = nao();
-            return [a](const QVariant* l) { return !a(l); };
+            return [a](const Linha& l) { return !a(l); };
         }
         return primario();
     }
@@ -226,8 +226,8 @@ private:
             bool negado = palavra(u"NOT");
             if (!palavra(u"NULL"))
                 erro();
-            return [a, negado](const QVariant* l) {
-                bool nulo = Nulo(a.coluna >= 0 ? l[a.coluna] : a.constante);
+            return [a, negado](const Linha& l) {
+                bool nulo = Nulo(a.coluna >= 0 ? l(a.coluna) : a.constante);
                 return negado ? !nulo : nulo;
             };
         }
@@ -236,9 +236,9 @@ private:
         QString op = atual_.texto;
         avanca();
         Operando b = operando();
-        return [a, b, op](const QVariant* l) {
-            const QVariant& x = a.coluna >= 0 ? l[a.coluna] : a.constante;
-            const QVariant& y = b.coluna >= 0 ? l[b.coluna] : b.constante;
+        return [a, b, op](const Linha& l) {
+            const QVariant x = a.coluna >= 0 ? l(a.coluna) : a.constante;
+            const QVariant y = b.coluna >= 0 ? l(b.coluna) : b.constante;
             if (Nulo(x) || Nulo(y))
                 return false;
             int c = Compara(x, y);

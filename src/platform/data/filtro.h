@@ -9,7 +9,9 @@ namespace karvo::filtro {
 
 // Resolves a field name to its column, -1 when unknown.
 using Resolve = std::function<int(const QString& nome)>;
-using Predicado = std::function<bool(const QVariant* linha)>;
+// A row as a filter reads it: the value of a column.
+using Linha = std::function<QVariant(int coluna)>;
+using Predicado = std::function<bool(const Linha& linha)>;
 
 // Raises EDatabaseError with the reason when the expression does not parse or names no field.
 Predicado Compila(const QString& expressao, const Resolve& resolve);

@@ -1,15 +1,19 @@
 #include "platform/data/query.h"
 
+#include "platform/data/colunas.h"
 #include "platform/data/database.h"
 #include "platform/data/erro_sql.h"
 #include "platform/data/filtro.h"
 #include "platform/values/format.h"
 
 #include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlDriver>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
+
+#include <QtCore/QSet>
 
 #include <cmath>
 
@@ -530,10 +534,10 @@ void executa(QSqlQuery& q, const TQuery::Texto& t,
 
 } // namespace
 
-QSqlQuery TQuery::executaComParametros(const Texto& t)
+QSqlQuery TQuery::executaComParametros(const Texto& t, bool paraRolar)
 {
     QSqlQuery q(Database().Connection());
-    q.setForwardOnly(true);
+    q.setForwardOnly(!paraRolar);
     executa(q, t, [this](const QString& nome) {
         TParam& p = params_.ParamByName(nome);
         return std::pair{paraLigar(p.Value(), p.DataType), direcao(p.ParamType)};
@@ -541,9 +545,41 @@ QSqlQuery TQuery::executaComParametros(const Texto& t)
     return q;
 }
 
+namespace {
+
+// The rows of a result that the driver holds whole in memory (it knows their count when the statement
+// ends): the dataset reads its cells from there, each converted only when it is read.
+class ResultadoRetido final : public data::LinhasLidas {
+public:
+    ResultadoRetido(QSqlQuery q, std::vector<int> origem)
+        : q_(std::move(q))
+        , origem_(std::move(origem))
+        , linhas_(q_.size())
+    {
+    }
+    int linhas() const override { return linhas_; }
+    int colunas() const override { return static_cast<int>(origem_.size()); }
+    QVariant valor(int linha, int coluna) const override
+    {
+        if (q_.at() != linha && !q_.seek(linha))
+            throw EDatabaseError(data::MensagemDe(q_.lastError()));
+        return q_.value(origem_[static_cast<std::size_t>(coluna)]);
+    }
+
+private:
+    mutable QSqlQuery q_;
+    std::vector<int> origem_;
+    int linhas_;
+};
+
+} // namespace
+
 void TQuery::AbreCursor()
 {
-    QSqlQuery q = executaComParametros(Traduz(sql_.Text()));
+    // A driver that knows a result's size has it whole in memory: the rows stay there and a cell is
+    // converted when it is read. Any other driver is read forward once, into typed columns.
+    const bool retem = Database().Connection().driver()->hasFeature(QSqlDriver::QuerySize);
+    QSqlQuery q = executaComParametros(Traduz(sql_.Text()), retem);
     if (!q.isSelect())
         Falha(QStringLiteral("a instrução não devolve registros"));
     QSqlRecord rec = q.record();
@@ -554,14 +590,29 @@ void TQuery::AbreCursor()
         colunas.push_back({f.name(), tipoCampo(f), f.length() > 0 ? f.length() : 0});
     }
     DefineColunas(colunas);
-    const int n = FieldCount();
+    // A repeated column name makes one field, the first column of that name: the fields are fewer
+    // than the columns, so each reads its own column.
+    std::vector<int> origem;
+    QSet<QString> vistos;
+    for (int i = 0; i < rec.count(); ++i)
+        if (!vistos.contains(colunas[static_cast<std::size_t>(i)].nome.toCaseFolded())) {
+            vistos.insert(colunas[static_cast<std::size_t>(i)].nome.toCaseFolded());
+            origem.push_back(i);
+        }
+    if (retem && q.size() >= 0) {
+        AdicionaLinhasLidas(std::make_unique<ResultadoRetido>(std::move(q), std::move(origem)));
+        return;
+    }
+    auto lidas = std::make_unique<data::ColunasLidas>(FieldCount(), std::max(0, q.size()));
+    const int n = static_cast<int>(origem.size());
     while (q.next()) {
-        QVariant* linha = NovaLinha();
-        for (int i = 0; i < n; ++i)
-            linha[i] = q.value(i);
+        for (int k = 0; k < n; ++k)
+            lidas->adiciona(k, q.value(origem[static_cast<std::size_t>(k)]));
+        lidas->fechaLinha();
     }
     if (q.lastError().isValid())
         throw EDatabaseError(data::MensagemDe(q.lastError()));
+    AdicionaLinhasLidas(std::move(lidas));
 }
 
 void TQuery::ExecSQL()

@@ -130,7 +130,7 @@ protected:
 private:
     void sqlMudou();
     // Runs the text on the database with this query's parameters bound; raises on failure.
-    QSqlQuery executaComParametros(const Texto& t);
+    QSqlQuery executaComParametros(const Texto& t, bool paraRolar = false);
     QString banco_;
     TStrings sql_;
     TParams params_;

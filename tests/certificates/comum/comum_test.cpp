@@ -102,5 +102,7 @@ TEST(Exportacoes, TheModuleExportsEveryPrintWithCLinkage)
     EXPECT_EQ(exportadas, 38);
     // The layouts themselves stay inside.
     EXPECT_EQ(dlsym(modulo, "impressao_guia_transito_kelvarno"), nullptr);
-    dlclose(modulo);
+    // As a host does: the module frees what its start-up made before it is unloaded.
+    reinterpret_cast<void (*)()>(dlsym(modulo, "LibExit"))();
+    EXPECT_EQ(dlclose(modulo), 0);
 }

@@ -240,6 +240,9 @@ TEST(RegrasCabecalho, PriceTablesOfTheCustomerAndTheAgent)
 TEST(RegrasCabecalho, PaymentConditionsOfTheSituationAndTheTable)
 {
     test::SessaoDePedidos sessao;
+    sessao.sql(QStringLiteral("update karvo_fin.condicao_situacao set principal = case when "
+                              "sequencial_condicao_pagamento = 1102 then 1 else 0 end "
+                              "where sequencial_situacao_cliente = 1701"));
     // A normal customer under a table for any condition: the five, 28 days first as the principal one.
     const auto normal = CondicoesPermitidas(30002, QStringLiteral("21"));
     ASSERT_EQ(normal.size(), 5u);

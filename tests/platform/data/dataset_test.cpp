@@ -1,4 +1,5 @@
 // Dataset behaviour over rows in memory: events, editing, navigation and cached updates.
+#include "platform/data/colunas.h"
 #include "platform/data/dataset.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,8 @@ using namespace karvo;
 
 namespace {
 
-// Rows given by the test; writes are logged and may be made to fail.
+// Rows given by the test; writes are logged and may be made to fail. They are kept as a reader of a
+// large result keeps them (by column) or one by one, as the running test asks.
 class Memoria : public TDataSet {
 public:
     Memoria()
@@ -26,11 +28,22 @@ public:
     std::vector<std::string> escritas;
     bool falhar = false;
     bool escreveDireto = false;
+    static inline bool porColunas = false;
 
 protected:
     void AbreCursor() override
     {
         DefineColunas(colunas);
+        if (porColunas) {
+            auto lidas = std::make_unique<data::ColunasLidas>(static_cast<int>(colunas.size()), 0);
+            for (auto& l : linhas) {
+                for (std::size_t i = 0; i < l.size(); ++i)
+                    lidas->adiciona(static_cast<int>(i), QVariant(l[i]));
+                lidas->fechaLinha();
+            }
+            AdicionaLinhasLidas(std::move(lidas));
+            return;
+        }
         for (auto& l : linhas) {
             QVariant* p = NovaLinha();
             for (std::size_t i = 0; i < l.size(); ++i)
@@ -84,9 +97,26 @@ struct Diario {
 
 using Eventos = std::vector<std::string>;
 
+// Every behaviour holds whether the rows were kept one by one or by column.
+class GuardaDasLinhas : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { Memoria::porColunas = GetParam(); }
+    void TearDown() override { Memoria::porColunas = false; }
+};
+class DataSet : public GuardaDasLinhas { };
+class CachedUpdates : public GuardaDasLinhas { };
+
+std::string NomeDaGuarda(const ::testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "PorColunas" : "EmLinhas";
+}
+
 } // namespace
 
-TEST(DataSet, EventsFireInOrder)
+INSTANTIATE_TEST_SUITE_P(Linhas, DataSet, ::testing::Bool(), NomeDaGuarda);
+INSTANTIATE_TEST_SUITE_P(Linhas, CachedUpdates, ::testing::Bool(), NomeDaGuarda);
+
+TEST_P(DataSet, EventsFireInOrder)
 {
     Memoria q;
     Diario log;
@@ -108,7 +138,7 @@ TEST(DataSet, EventsFireInOrder)
     EXPECT_EQ(log.tira(), (Eventos{"BeforeClose", "AfterClose"}));
 }
 
-TEST(DataSet, NullAndEmptyReadAsZeroOrEmptyTextClosedOrUnknownRaise)
+TEST_P(DataSet, NullAndEmptyReadAsZeroOrEmptyTextClosedOrUnknownRaise)
 {
     Memoria q;
     EXPECT_THROW(q.FieldByName("CODIGO"), EDatabaseError);
@@ -138,7 +168,7 @@ TEST(DataSet, NullAndEmptyReadAsZeroOrEmptyTextClosedOrUnknownRaise)
     EXPECT_EQ(vazio.FieldByName("CODIGO").AsInteger(), 0);
 }
 
-TEST(DataSet, CursorStaysOnTheLastRowAtTheEnd)
+TEST_P(DataSet, CursorStaysOnTheLastRowAtTheEnd)
 {
     Memoria q;
     q.Open();
@@ -166,7 +196,7 @@ TEST(DataSet, CursorStaysOnTheLastRowAtTheEnd)
     EXPECT_FALSE(q.BookmarkValid(marca));
 }
 
-TEST(DataSet, EditingRulesAndAborts)
+TEST_P(DataSet, EditingRulesAndAborts)
 {
     Memoria q;
     q.Open();
@@ -210,7 +240,7 @@ TEST(DataSet, EditingRulesAndAborts)
     EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
 }
 
-TEST(DataSet, EditOnAnEmptyDataSetInserts)
+TEST_P(DataSet, EditOnAnEmptyDataSetInserts)
 {
     Memoria q;
     q.linhas.clear();
@@ -222,7 +252,7 @@ TEST(DataSet, EditOnAnEmptyDataSetInserts)
     EXPECT_EQ(q.RecordCount(), 1);
 }
 
-TEST(CachedUpdates, ApplyThenCommitInTwoPhases)
+TEST_P(CachedUpdates, ApplyThenCommitInTwoPhases)
 {
     Memoria q;
     q.SetCachedUpdates(true);
@@ -262,7 +292,7 @@ TEST(CachedUpdates, ApplyThenCommitInTwoPhases)
     EXPECT_EQ(q.RecordCount(), 3);
 }
 
-TEST(CachedUpdates, AFailedApplyOrAnAbortAfterPostLeavesTheRowPending)
+TEST_P(CachedUpdates, AFailedApplyOrAnAbortAfterPostLeavesTheRowPending)
 {
     Memoria q;
     q.SetCachedUpdates(true);
@@ -283,7 +313,7 @@ TEST(CachedUpdates, AFailedApplyOrAnAbortAfterPostLeavesTheRowPending)
     EXPECT_EQ(q.escritas, (std::vector<std::string>{"M Acém old=Alcatra"}));
 }
 
-TEST(CachedUpdates, CancelGoesBackToTheLastAppliedValues)
+TEST_P(CachedUpdates, CancelGoesBackToTheLastAppliedValues)
 {
     Memoria q;
     q.SetCachedUpdates(true);
@@ -306,7 +336,7 @@ TEST(CachedUpdates, CancelGoesBackToTheLastAppliedValues)
     EXPECT_THROW(q.SetCachedUpdates(false), EDatabaseError);
 }
 
-TEST(DataSet, WithoutCachedUpdatesAPostWritesAtOnceAndAFailureKeepsTheEdit)
+TEST_P(DataSet, WithoutCachedUpdatesAPostWritesAtOnceAndAFailureKeepsTheEdit)
 {
     Memoria q;
     q.escreveDireto = true;
@@ -322,7 +352,7 @@ TEST(DataSet, WithoutCachedUpdatesAPostWritesAtOnceAndAFailureKeepsTheEdit)
     EXPECT_FALSE(q.UpdatesPending());
 }
 
-TEST(DataSet, FilterExpressions)
+TEST_P(DataSet, FilterExpressions)
 {
     Memoria q;
     q.SetFilter(QStringLiteral(" CODIGO > 1 "));
@@ -340,7 +370,7 @@ TEST(DataSet, FilterExpressions)
     EXPECT_THROW(q.SetFiltered(true), EDatabaseError);
 }
 
-TEST(DataSet, ControlsHearChangesUnlessDisabled)
+TEST_P(DataSet, ControlsHearChangesUnlessDisabled)
 {
     Memoria q;
     TDataSource ds(&q);
@@ -361,4 +391,37 @@ TEST(DataSet, ControlsHearChangesUnlessDisabled)
         ds.SetDataSet(&outro);
     }
     EXPECT_EQ(ds.DataSet(), nullptr); // the dataset went away
+}
+
+// A cell read back from the typed columns is the value given: its type, a null of its type, and the
+// column's earlier cells when a driver mixes types within a column.
+TEST(ColunasLidas, ACellReadsBackAsItWasGiven)
+{
+    const QDateTime brasilia(QDate(2024, 3, 5), QTime(13, 45, 7, 120), Qt::OffsetFromUTC, -10800);
+    const std::vector<std::vector<QVariant>> colunas{
+        {1.5, QVariant(QMetaType::fromType<double>()), -0.25},
+        {QVariant(qlonglong(7)), QVariant(QMetaType::fromType<qlonglong>()), QVariant(qlonglong(-9000000000))},
+        {QStringLiteral("Alcatra"), QVariant(QMetaType::fromType<QString>()), QString()},
+        {brasilia, QVariant(QMetaType::fromType<QDateTime>()), QDateTime(QDate(1999, 12, 31), QTime(23, 59))},
+        {QVariant(true), QVariant(QByteArray("\x01\x02", 2)), QVariant()},
+        {1.0, QStringLiteral("dois"), QVariant(qlonglong(3))},
+        {QVariant(QMetaType::fromType<double>()), 2.0, QVariant(QMetaType::fromType<QString>())},
+    };
+    data::ColunasLidas lidas(static_cast<int>(colunas.size()), 2);
+    for (int l = 0; l < 3; ++l) {
+        for (std::size_t c = 0; c < colunas.size(); ++c)
+            lidas.adiciona(static_cast<int>(c), QVariant(colunas[c][static_cast<std::size_t>(l)]));
+        lidas.fechaLinha();
+    }
+    ASSERT_EQ(lidas.linhas(), 3);
+    for (std::size_t c = 0; c < colunas.size(); ++c)
+        for (int l = 0; l < 3; ++l) {
+            const QVariant& dado = colunas[c][static_cast<std::size_t>(l)];
+            const QVariant lido = lidas.valor(l, static_cast<int>(c));
+            EXPECT_EQ(lido.metaType(), dado.metaType()) << "coluna " << c << ", linha " << l;
+            EXPECT_EQ(lido.isNull(), dado.isNull()) << "coluna " << c << ", linha " << l;
+            EXPECT_EQ(lido, dado) << "coluna " << c << ", linha " << l;
+        }
+    EXPECT_EQ(lidas.valor(0, 3).toDateTime().offsetFromUtc(), -10800);
+    EXPECT_EQ(lidas.linha(2).size(), colunas.size());
 }

@@ -73,6 +73,49 @@ TEST_F(QueryNoBanco, ParametersAndFieldsAsTheScreensUseThem)
     EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Cupim"));
 }
 
+// The rows stay in the driver's result and are read from there: later statements and commits on the same
+// connection leave them as they were read, and edits copy a row out of it.
+TEST_F(QueryNoBanco, RowsReadFromTheDriversResultAsTheyWereRead)
+{
+    TQuery q;
+    q.SQL().Add(QStringLiteral("select id, nome, id * 10 nome, preco, validade from karvo.teste_produto order by id"));
+    q.Open();
+    // A repeated name is one field, the first column of that name; the fields after it keep their own.
+    EXPECT_EQ(q.FieldNames(), (QStringList{"ID", "NOME", "PRECO", "VALIDADE"}));
+    q.Last();
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PRECO")).AsFloat(), 7.25);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Cupim"));
+
+    db.StartTransaction();
+    TQuery muda;
+    muda.SQL().Add(QStringLiteral("update karvo.teste_produto set nome = 'Acém', preco = 1"));
+    muda.ExecSQL();
+    db.Commit();
+    q.First();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Alcatra"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALIDADE")).AsDateTime(), EncodeDate(2024, 3, 5));
+    QString segundo;
+    q.LeRegistro(2, [&] { segundo = q.FieldByName(QStringLiteral("NOME")).AsString(); });
+    EXPECT_EQ(segundo, QStringLiteral("Picanha"));
+    EXPECT_TRUE(q.Locate(QStringLiteral("PRECO"), 16.08));
+    EXPECT_EQ(q.RecNo(), 1);
+
+    q.Next();
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("PRECO")).IsNull());
+    q.Edit();
+    q.FieldByName(QStringLiteral("PRECO")).SetAsFloat(50.5);
+    q.Post();
+    EXPECT_DOUBLE_EQ(q.FieldByName(QStringLiteral("PRECO")).AsFloat(), 50.5);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Picanha"));
+    q.SetFilter(QStringLiteral("PRECO > 10"));
+    q.SetFiltered(true);
+    EXPECT_EQ(q.RecordCount(), 2);
+    q.Close();
+    q.SetFiltered(false);
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Acém"));
+}
+
 TEST_F(QueryNoBanco, ErrorsCarryTheServerTextAndLeaveTheTransactionUsable)
 {
     TQuery q;

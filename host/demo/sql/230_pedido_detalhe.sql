@@ -1,0 +1,13 @@
+-- The fiscal freight modalities the order detail offers.
+insert into karvo_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao) values
+    (0, 'CONTRATAÇÃO DO FRETE POR CONTA DO REMETENTE (CIF)'),
+    (1, 'CONTRATAÇÃO DO FRETE POR CONTA DO DESTINATÁRIO (FOB)'),
+    (2, 'CONTRATAÇÃO DO FRETE POR CONTA DE TERCEIROS'),
+    (3, 'TRANSPORTE PRÓPRIO POR CONTA DO REMETENTE'),
+    (4, 'TRANSPORTE PRÓPRIO POR CONTA DO DESTINATÁRIO'),
+    (9, 'SEM OCORRÊNCIA DE TRANSPORTE')
+on conflict do nothing;
+
+insert into karvo_ven.motivo_devolucao_venda (id_motivo_devolucao_venda, codigo, descricao) values
+    (1, 10, 'CLIENTE AUSENTE'), (2, 20, 'ESTABELECIMENTO FECHADO'), (3, 30, 'AVARIA NA CARGA')
+on conflict do nothing;

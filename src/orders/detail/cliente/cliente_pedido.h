@@ -1,0 +1,121 @@
+#pragma once
+// The customer side of the order detail form: the customer, agent and team, category, price table,
+// payment condition and species fields, and the export and remittance tabs' fields. It holds their exit
+// handlers, searches (button and F3), checks and defaults; the rules themselves are the widget-free ones
+// of orders/header/regras_cabecalho.h. Constructed with the form, it wires its handlers to the form's
+// widgets and answers the form's calls of this side.
+
+#include "orders/detail/chamadas.h"
+#include "orders/header/regras_cabecalho.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+#include <functional>
+
+namespace karvo {
+class TF_DigitacaoPedidoDetalhe;
+class TField;
+class TControl;
+} // namespace karvo
+
+namespace karvo::pedidos {
+
+// What this side asks of parts of the form that others own; each raises until its owner connects it.
+struct ChamadasDoCliente {
+    // The customer's data, region and default agent when the customer is chosen without an agent.
+    std::function<void()> CarregaDadosCliente = NaoLigado<void()>("CarregaDadosCliente");
+    // The species the system derives for the company, customer (its customer code), category and condition.
+    std::function<QVariant(double empresa, double codigoCliente, double categoria, double condicao)>
+        buscaEspecieCobrancaPadrao = NaoLigado<QVariant(double, double, double, double)>("buscaEspecieCobrancaPadrao");
+    std::function<void()> ModalidadeFretePadrao = NaoLigado<void()>("ModalidadeFretePadrao");
+    // The SQL of the price tables the order may use ("L": the header's search).
+    std::function<QString(const QString& tipo)> alimentaSqlTabelaPreco
+        = NaoLigado<QString(const QString&)>("alimentaSqlTabelaPreco");
+    std::function<void()> AjustaAlturaCabecalho = NaoLigado<void()>("AjustaAlturaCabecalho");
+    // The delivery place of a newly chosen customer, as the show sets it.
+    std::function<void()> AbreLocalEntrega = NaoLigado<void()>("AbreLocalEntrega");
+    // The item columns "Nº Itens" and "Preço Mínimo", shown for a table that varies the sold unit.
+    std::function<void(bool visiveis)> ColunasVariacaoUnidade = NaoLigado<void(bool)>("ColunasVariacaoUnidade");
+    // The price index of the table just typed, which the item totals follow (plants that price by an index).
+    std::function<void(const QVariant& codigoIndice)> GuardaIndiceDolar
+        = NaoLigado<void(const QVariant&)>("GuardaIndiceDolar");
+};
+
+class ClienteDoPedido {
+public:
+    explicit ClienteDoPedido(TF_DigitacaoPedidoDetalhe& form);
+    ClienteDoPedido(const ClienteDoPedido&) = delete;
+    ClienteDoPedido& operator=(const ClienteDoPedido&) = delete;
+
+    ChamadasDoCliente Chamadas;
+
+    // Customer.
+    void B_ClienteClick();
+    void DBEdit4Exit();
+    void DBEdit4KeyDown(int& key);
+    // The first item opens by itself on a complete new header (the customer's exit also asks the section).
+    void PrimeiroItemAutomatico(bool exigeSecao = false);
+
+    // Category, price table, payment condition and species.
+    void B_CategoriaClick();
+    void DBEdit3Exit();
+    void B_TabelaPrecoClick();
+    void DBEdit5Exit();
+    void B_CondicaoPagamentoClick();
+    void DBEdit6Exit();
+    void B_EspeciePagamentoClick();
+    void DBEdit11Exit();
+    // The condition may change only while no item is stored.
+    void HabilitaCondicaoPagamento();
+
+    // Agent and team.
+    void b_representanteClick();
+    void DBEdit1Exit();
+    void b_EquipeVendaClick();
+    void dbEquipeVendaExit();
+    QString EquipeVendaRepresentante(double codigoRepresentante);
+
+    // Export, remittance, returns note and reserved numbering.
+    void AtualizaAbasCategoria();
+    void AtualizaNumeracaoReservada();
+    void b_portoClick();
+    void DBEdit14Exit();
+    void SpeedButton4Click();
+    void DBEdit15Exit();
+    void b_nota_devClick();
+    void DBNotaDevolucaoExit();
+
+private:
+    TF_DigitacaoPedidoDetalhe& f_;
+
+    void ligaEventos();
+    TField& campo(const char* nome) const;
+    bool emEdicao() const;
+    bool alterado() const;
+    bool modoRegiao() const;
+    regras::FiltroCategoria filtroCategoria() const;
+    regras::EscopoTabela escopoTabela() const;
+    double empresaDaLista() const;
+    regras::Completude completude() const;
+
+    // A refusal: the message box of its kind, the focus on the field (when it can take it), the silent abort.
+    [[noreturn]] void recusa(int tipo, const QString& texto, TControl* foco = nullptr);
+    static void trava(TControl& edit, TControl& botao, bool travado);
+
+    // Steps of the customer's exit.
+    void exigeClienteDoAgente();
+    void carregaCliente();
+    void defineRegiao(bool mantem);
+    void propoeCategoria();
+    void propoeTabela();
+    void tomaTabela(const regras::Tabela& t);
+    void propoeCondicao();
+    void propoeEspecieDoCliente();
+    void propoeEspeciePermitida();
+    void exigeCep();
+    void mostraPagamentoCartao();
+    void focaPendencia(regras::Pendencia p);
+    void chaveNegociada(const QString& tipoQtdeNegociada, int variacaoUnidadeVendida);
+};
+
+} // namespace karvo::pedidos

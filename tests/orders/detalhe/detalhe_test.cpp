@@ -1,0 +1,336 @@
+// The order detail form on the demo plant, opened from the order list as a clerk opens it: the show
+// sequence, the state's locks, the delivery place, the freight, the pre-close check, leaving the form and
+// the registry release. The sides other areas fill (items, credit, closing) answer from small stand-ins.
+#include "orders/detail/abertura.h"
+#include "orders/detail/detalhe.h"
+#include "orders/list/digitacao_pedido.h"
+#include "orders/list/pesquisa.h"
+#include "platform/values/color.h"
+#include "shell/banco.h"
+#include "tests/support/clerk/clerk.h"
+#include "tests/support/pedidos/sessao_pedidos.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+
+namespace {
+
+struct Aplicacao {
+    Aplicacao()
+    {
+        static int argc = 1;
+        static char nome[] = "test_orders_detalhe";
+        static char* argv[] = {nome, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+};
+
+// What the other sides were asked, and their answers.
+struct Donos {
+    QStringList chamadas;
+    double valorItens = 0; // the items' total, as the item side computes it
+    int itens = 0;
+    bool closeQueryRecusa = false;
+};
+
+class Detalhe : public ::testing::Test {
+protected:
+    explicit Detalhe(int empresa = 1, const QString& modelo = QStringLiteral("ANA"))
+        : sessao(modelo, empresa)
+    {
+        lista.Show();
+        pedidos::LigaDetalhePedido([this](TF_DigitacaoPedidoDetalhe& f) { liga(f); });
+    }
+
+    // Every call of the form into another side is answered here and recorded.
+    void liga(TF_DigitacaoPedidoDetalhe& f)
+    {
+        auto& c = f.Chamadas;
+        auto registra = [this](const char* nome) {
+            return [this, nome](auto&&...) { donos.chamadas << QString::fromLatin1(nome); };
+        };
+        for (auto* fn : {&c.AtualizaAbasCategoria, &c.AtualizaNumeracaoReservada, &c.dbEquipeVendaExit,
+                 &c.HabilitaCondicaoPagamento, &c.DBEdit1Exit, &c.DBEdit4Exit, &c.UsaCreditoAoVivo, &c.ExibeCreditoRede,
+                 &c.AjustaPainelSituacaoCliente, &c.B_GravaClick, &c.B_NovoClick, &c.B_FecharPedidoClick,
+                 &c.AtualizaBotaoFechar, &c.ValidaIndiceDolar, &c.PreparaItens, &c.Visualiza_Descontos, &c.AbreItens,
+                 &c.HabilitaBotoesItens, &c.MostraItens, &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll,
+                 &c.SomenteVisualizacaoItens, &c.B_AdicionaClick, &c.AbreDistribuicao,
+                 &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change})
+            *fn = [this, fn, &c] { donos.chamadas << nomeDe(c, fn); };
+        c.AtualizaCreditoCliente = [this] { donos.chamadas << QStringLiteral("AtualizaCreditoCliente"); };
+        c.ValidaFecharAutomatico = [this] { donos.chamadas << QStringLiteral("ValidaFecharAutomatico"); };
+        c.EquipeVendaRepresentante = [](double) { return QVariant(QStringLiteral("1303")); };
+        c.UltrapassouLimiteCredito = [](double, bool) { return false; };
+        c.UltrapassouLimitePedido = [](double) { return false; };
+        c.alterarPedido = [] { return true; };
+        c.TemItens = [this] { return donos.itens > 0; };
+        c.ValorTotalGeralPedido = [this] { return donos.valorItens; };
+        c.HabilitaGradeItens = registra("HabilitaGradeItens");
+        c.QuantidadesDistribuicaoEditaveis = registra("QuantidadesDistribuicaoEditaveis");
+        c.PedidoOrigemDistribuido = [] { return false; };
+        c.HistoricoTransacaoPagamento = registra("HistoricoTransacaoPagamento");
+        c.FormCloseQuery = [this, &f](bool& pode) {
+            // As the closing side does for an open order: leaving runs the pre-close check.
+            f.sair = true;
+            f.GravandoPedido = true;
+            if (f.Campo("FECHADO").AsInteger() != 1)
+                f.ValidaPreFechamento();
+            pode = f.permiteFechar && !donos.closeQueryRecusa;
+        };
+        formulario = &f;
+    }
+    static QString nomeDe(const pedidos::ChamadasDoDetalhe& c, const void* fn)
+    {
+        const std::pair<const void*, const char*> nomes[] = {{&c.AtualizaAbasCategoria, "AtualizaAbasCategoria"},
+            {&c.HabilitaCondicaoPagamento, "HabilitaCondicaoPagamento"}, {&c.AbreItens, "AbreItens"},
+            {&c.HabilitaBotoesItens, "HabilitaBotoesItens"}, {&c.Q_Item_PedidoAfterScroll, "Q_Item_PedidoAfterScroll"},
+            {&c.B_AdicionaClick, "B_AdicionaClick"}, {&c.AbreDistribuicao, "AbreDistribuicao"},
+            {&c.SomenteVisualizacaoItens, "SomenteVisualizacaoItens"}, {&c.dbEquipeVendaExit, "dbEquipeVendaExit"}};
+        for (const auto& [p, n] : nomes)
+            if (p == fn)
+                return QString::fromLatin1(n);
+        return QStringLiteral("outra");
+    }
+
+    void localiza(const QString& numero)
+    {
+        lista.ComboCampo->SetItemIndex(pedidos::kNumeroPedido);
+        lista.Word_Search->SetText(numero);
+        lista.B_Localiza->Click();
+        ASSERT_EQ(lista.MainTable.RecordCount(), 1) << numero.toStdString();
+    }
+
+    // Opens the order for a change; `trabalho` runs with the form shown and must leave it to close.
+    void altera(const QString& numero, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& trabalho)
+    {
+        localiza(numero);
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm&) { trabalho(*formulario); });
+        lista.B_Altera->Click();
+        clerk.verify();
+    }
+
+    TField& campo(const char* nome) { return lista.MainTable.FieldByName(QString::fromLatin1(nome)); }
+
+    Aplicacao app;
+    test::SessaoDePedidos sessao;
+    test::Clerk clerk;
+    TF_DigitacaoPedido lista;
+    TF_DigitacaoPedidoDetalhe* formulario = nullptr;
+    Donos donos;
+};
+
+QColor Cor(TControl* c)
+{
+    return c->Color();
+}
+
+const QColor kMenu(240, 240, 240);
+
+} // namespace
+
+TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
+{
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        EXPECT_EQ(f.Caption(), QStringLiteral("Detalhe Pedido"));
+        EXPECT_EQ(f.DBText13->Caption(), QStringLiteral("100101"));
+        EXPECT_EQ(f.txtSituacaoPedido->Caption(), QStringLiteral("Incompleto")); // open: not closed yet
+        EXPECT_EQ(Cor(f.txtSituacaoPedido), ToQColor(clRed));
+        EXPECT_EQ(f.B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+
+        // Region mode: no team panel, the agent edit first; agent and customer fixed, grey.
+        EXPECT_FALSE(f.Panel_EquipeVenda->Visible());
+        EXPECT_FALSE(f.DBEdit1->Enabled());
+        EXPECT_FALSE(f.DBEdit4->Enabled());
+        EXPECT_EQ(Cor(f.DBEdit4), kMenu);
+        // The enable-all of an open order keeps the narrower locks.
+        EXPECT_FALSE(f.B_Cliente->Enabled());
+        EXPECT_FALSE(f.b_representante->Enabled());
+        EXPECT_TRUE(f.DBEdit3->Enabled());
+        EXPECT_TRUE(f.B_Categoria->Enabled());
+        EXPECT_FALSE(f.btnHabilitaPedido->Enabled()); // registry situation "H"
+
+        // Delivery: the customer's main address, and the delivery date box follows the stored date.
+        EXPECT_TRUE(f.check_enderecoprincipal->Checked());
+        EXPECT_FALSE(f.check_outro->Checked());
+        EXPECT_FALSE(f.DBLookupComboBox2->Enabled());
+        EXPECT_TRUE(f.CheckBox1->Checked());
+        EXPECT_TRUE(f.edtDataEntrega->Enabled());
+        EXPECT_TRUE(f.Q_LocalEntrega.Active());
+        EXPECT_FALSE(f.Q_LocalEntrega.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString().isEmpty());
+
+        // Freight: modality 0 of the stored order, which may charge the customer.
+        EXPECT_EQ(f.dblkModalidadeFrete->KeyValue().toInt(), 0);
+        EXPECT_TRUE(f.chkCobrarFrete->Enabled());
+        EXPECT_TRUE(f.edtValorFrete->ReadOnly()); // not charged
+
+        EXPECT_TRUE(f.Tab_Produto == f.PageControl1->ActivePage());
+        EXPECT_FALSE(f.Tab_Exp->Visible());
+        EXPECT_FALSE(f.TbS_HistoricoReentrega->Visible());
+        EXPECT_TRUE(donos.chamadas.contains(QStringLiteral("AbreItens")));
+        EXPECT_TRUE(donos.chamadas.contains(QStringLiteral("HabilitaCondicaoPagamento")));
+
+        const QString pasta = QString::fromLocal8Bit(qgetenv("KARVO_SCREENSHOTS"));
+        if (!pasta.isEmpty()) {
+            f.PageControl1->SetActivePage(f.Tab_LocalEntrega);
+            f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_entrega.png"));
+            f.PageControl1->SetActivePage(f.TabFretes);
+            f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_fretes.png"));
+            f.PageControl1->SetActivePage(f.Tab_Produto);
+        }
+        f.B_Sair->Click();
+    });
+    // Leaving an order of the company's own entry closes it automatically when it is on a loading list.
+    EXPECT_TRUE(donos.chamadas.contains(QStringLiteral("ValidaFecharAutomatico")));
+}
+
+TEST_F(Detalhe, StatesOfStoredOrdersLockWhatTheyMust)
+{
+    struct Caso {
+        const char* pedido;
+        QString caption;
+        bool fechar;
+        bool categoria;
+    };
+    const Caso casos[] = {
+        {"100102", QStringLiteral("&Reabrir"), true, true},   // closed, awaiting approval
+        {"100106", QStringLiteral("&Reabrir"), false, false}, // invoiced: no reopen, category fixed
+        {"100107", QStringLiteral("&Reabrir"), false, true},  // cancelled without distribution
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        altera(QString::fromLatin1(c.pedido), [&](TF_DigitacaoPedidoDetalhe& f) {
+            EXPECT_EQ(f.B_FecharPedido->Caption(), c.caption);
+            EXPECT_EQ(f.B_FecharPedido->Enabled(), c.fechar);
+            EXPECT_TRUE(f.DBEdit5->ReadOnly()); // every edit locked
+            EXPECT_EQ(f.DBEdit3->Enabled(), c.categoria);
+            EXPECT_TRUE(f.B_Sair->Enabled());
+            EXPECT_FALSE(f.exibeMensagem);
+            f.B_Sair->Click();
+        });
+    }
+    // Only the closed order that is neither invoiced nor cancelled may be closed automatically on the way out.
+    EXPECT_EQ(donos.chamadas.count(QStringLiteral("ValidaFecharAutomatico")), 1);
+}
+
+TEST_F(Detalhe, MainAddressClearsThePlaceAndAnotherPlaceShowsItsLabels)
+{
+    const double cliente
+        = sessao.valor(QStringLiteral("select codigo_cliente from karvo_ven.pedido where sequencial_pedido = 100101"))
+              .toDouble();
+    sessao.sql(
+        QStringLiteral("insert into karvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, "
+                       "numero, bairro, cidade, uf, cep) values (7701, %1, 'RUA DAS PALMEIRAS', '45', 'CENTRO', "
+                       "'GOIÂNIA', 'GO', '74000-000')")
+            .arg(cliente));
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        clerk.click(*f.check_outro);
+        EXPECT_FALSE(f.check_enderecoprincipal->Checked());
+        EXPECT_TRUE(f.DBLookupComboBox2->Enabled());
+        campo("SEQUENCIAL_LOCAL_ENTREGA").SetAsInteger(7701); // as choosing in the list writes it
+        f.DBLookupComboBox2->SetKeyValue(7701);
+        f.DBLookupComboBox2CloseUp();
+        EXPECT_EQ(f.lb_bairro_local_entrega->Caption(), QStringLiteral("Bairro: CENTRO"));
+        EXPECT_EQ(f.lb_uf_local_entrega->Caption(), QStringLiteral("UF: GO"));
+        EXPECT_EQ(campo("SEQUENCIAL_LOCAL_ENTREGA").AsInteger(), 7701);
+
+        EXPECT_FALSE(f.check_enderecoprincipal->Enabled());
+        clerk.click(*f.check_outro); // back to the main address
+        EXPECT_TRUE(f.check_enderecoprincipal->Checked());
+        EXPECT_TRUE(f.lb_bairro_local_entrega->Caption().isEmpty());
+        EXPECT_TRUE(campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull()); // the place is cleared, not only hidden
+        f.B_Sair->Click();                                       // as stored: nothing to save
+    });
+}
+
+TEST_F(Detalhe, FreightChargeOnlyForTheIssuersOwnModality)
+{
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        f.PageControl1->SetActivePage(f.TabFretes);
+        ASSERT_TRUE(f.edtValorFrete->Visible()); // the company uses freight and the user sees it
+        clerk.click(*f.chkCobrarFrete);
+        EXPECT_EQ(campo("COBRAR_FRETE_VENDA").AsInteger(), 1);
+        EXPECT_FALSE(f.edtValorFrete->ReadOnly());
+        clerk.type(*f.edtValorFrete, QStringLiteral("150,00"));
+        clerk.press(Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(campo("VALOR_FRETE").AsFloat(), 150.0);
+
+        // Modality 1 (the recipient's): no charge, no value.
+        f.dblkModalidadeFrete->SetKeyValue(1);
+        f.dblkModalidadeFreteCloseUp();
+        EXPECT_EQ(campo("COBRAR_FRETE_VENDA").AsInteger(), 0);
+        EXPECT_FALSE(f.chkCobrarFrete->Enabled());
+        EXPECT_TRUE(f.edtValorFrete->ReadOnly());
+        EXPECT_DOUBLE_EQ(campo("VALOR_FRETE").AsFloat(), 0.0);
+        f.B_Sair->Click(); // back to what was stored: nothing to save
+    });
+}
+
+TEST_F(Detalhe, BelowTheSpeciesMinimumSavingRefusesAndLeavingWithCancelTakesTheItems)
+{
+    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 5000 "
+                              "where codigo_representante = 40001 and id_especie_cobranca = 901"));
+    donos.itens = 2;
+    donos.valorItens = 3273.00; // 30 x 69,90 + 12 x 98,00
+    const QString mensagem = QStringLiteral(
+        "O Valor do pedido está abaixo do valor mínimo ( 5.000,00 ) para a Espécie Pagamento ( 901 )!");
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        clerk.retype(*f.DBEdit12, QStringLiteral("OC-7781"));
+        // A save refuses and keeps what was typed.
+        f.GravandoPedido = true;
+        clerk.expectMessage(mensagem);
+        EXPECT_THROW(f.ValidaPreFechamento(), EAbort);
+        EXPECT_FALSE(f.GravandoPedido);
+        EXPECT_FALSE(f.permiteFechar);
+        EXPECT_EQ(f.DBEdit12->Text(), QStringLiteral("OC-7781"));
+
+        // Leaving: OK stays in the order, with nothing lost and the form still closable later.
+        clerk.expectMessage(QStringLiteral("Deseja continuar digitando o pedido?"), mrOk);
+        f.B_Sair->Click();
+        QTest::qWait(0);
+        EXPECT_FALSE(f.sair);
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 2);
+
+        // Leaving again with Cancel: the items go, and the form closes without asking to save.
+        clerk.expectMessage(QStringLiteral("Deseja continuar digitando o pedido?"), mrCancel);
+        f.B_Sair->Click();
+    });
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 0);
+}
+
+TEST_F(Detalhe, LeavingWithoutTheUpdateRightDeletesNothing)
+{
+    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 5000 "
+                              "where codigo_representante = 40001 and id_especie_cobranca = 901"));
+    donos.itens = 2;
+    donos.valorItens = 3273.00;
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        f.NO_Update = true;
+        clerk.expectMessage(QStringLiteral("Deseja continuar digitando o pedido?"), mrCancel);
+        f.B_Sair->Click();
+    });
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 2);
+    EXPECT_FALSE(donos.chamadas.contains(QStringLiteral("ValidaFecharAutomatico")));
+}
+
+TEST_F(Detalhe, CancelAtTheSaveQuestionKeepsTheFormAsItWas)
+{
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        clerk.retype(*f.DBEdit12, QStringLiteral("OC-1"));
+        clerk.expectMessage(QStringLiteral("Dados alterados"), mrCancel);
+        f.B_Sair->Click();
+        QTest::qWait(0);
+        EXPECT_TRUE(f.Showing());
+        EXPECT_FALSE(f.sair);                 // the lookups run again
+        EXPECT_FALSE(f.B_Cliente->Enabled()); // what leaving lifted is locked again
+        EXPECT_FALSE(donos.chamadas.contains(QStringLiteral("ValidaFecharAutomatico")));
+        EXPECT_EQ(f.DBEdit12->Text(), QStringLiteral("OC-1"));
+        clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+        f.B_Sair->Click();
+    });
+}

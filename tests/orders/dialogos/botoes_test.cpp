@@ -1,0 +1,127 @@
+// The dialogs reached from the order list's own buttons: print, cancel and stock, as the module connects them;
+// the cancel with the real checkout when it cannot be reached.
+#include "orders/cancelling/cancelamento.h"
+#include "orders/dialogos.h"
+#include "orders/list/digitacao_pedido.h"
+#include "orders/printing/parametro_relatorio.h"
+#include "orders/stock/consulta_saldo.h"
+#include "platform/forms/dbcontrols.h"
+#include "shell/preview.h"
+#include "tests/orders/dialogos/apoio.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+
+namespace {
+
+class Botoes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::Aplicacao();
+        pedidos::LigaDialogosDaLista();
+        lista.Show();
+        lista.ComboPeriodo->SetItemIndex(pedidos::kPersonalizado);
+        lista.ComboPeriodoCloseUp();
+        lista.Data->SetDate((DateOf(DataHoraServidor()) - 60).ToQDate());
+        lista.DataFinal->SetDate((DateOf(DataHoraServidor()) + 7).ToQDate());
+        lista.B_Localiza->Click();
+    }
+    QString Situacao(int pedido)
+    {
+        return sessao
+            .valor(QStringLiteral("select situacao from karvo_ven.pedido where sequencial_pedido = %1").arg(pedido))
+            .toString();
+    }
+
+    test::SessaoDePedidos sessao;
+    TF_DigitacaoPedido lista;
+};
+
+} // namespace
+
+TEST_F(Botoes, PrintButtonPrintsTheMarkedOrdersOrTheCurrentOne)
+{
+    int paginas = 0;
+    SetImpressaoRelatorio([&](TReport& r) { paginas = r.pageCount(); });
+    int pedidosImpressos = 0;
+    test::NoModal trabalho([&](TForm& f) {
+        auto& d = dynamic_cast<TF_DigitacaoPedidoParametroRelatorio&>(f);
+        EXPECT_EQ(d.Label2->Caption(), lista.Dados.Q_Empresa.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+        d.RadioGroup2->SetItemIndex(pedidos::UmPorPagina);
+        d.B_Imprime->Click();
+        pedidosImpressos = d.Q_Pedidos.RecordCount();
+    });
+    ASSERT_TRUE(lista.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 100105));
+    lista.B_Print->Click(); // nothing marked: the current order
+    EXPECT_EQ(pedidosImpressos, 1);
+    EXPECT_EQ(paginas, 1);
+    lista.MarcaTodosPedidos(1);
+    lista.B_Print->Click();
+    EXPECT_EQ(pedidosImpressos, 17);
+    EXPECT_EQ(paginas, 17);
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido where impresso = 1 and codigo_empresa = 1")), 17);
+    SetImpressaoRelatorio(nullptr);
+}
+
+TEST_F(Botoes, CancelButtonAsksTheReasonAndCancels)
+{
+    ASSERT_TRUE(lista.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 100109));
+    test::NoModal trabalho([&](TForm& f) {
+        auto& d = dynamic_cast<TF_DigitacaoPedidoCancelamento&>(f);
+        EXPECT_EQ(d.pedido, 100109);
+        d.cmbMotivo->SetKeyValue(4);
+        d.btnConfirmar->Click();
+    });
+    lista.B_Cancela->Click();
+    EXPECT_EQ(trabalho.nomes, QStringList{QStringLiteral("TF_DigitacaoPedidoCancelamento")});
+    EXPECT_EQ(Situacao(100109), QStringLiteral("C"));
+    // The list is read again.
+    ASSERT_TRUE(lista.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 100109));
+    EXPECT_EQ(lista.MainTable.FieldByName(QStringLiteral("CONDICAO_PEDIDO")).AsString(), QStringLiteral("CANCELADO"));
+}
+
+TEST_F(Botoes, ACardOrderIsCancelledWhenTheCheckoutCannotBeReachedAndTheAnswersAreShown)
+{
+    sessao.sql(QStringLiteral(
+        "insert into karvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api) values"
+        " (9911, 'CARTÃO LINK', 'CT', 1);"
+        "update karvo_ven.pedido set id_especie_cobranca = 9911, id_link = 'LNK-77', order_number_link = 'ORD-77'"
+        " where sequencial_pedido = 100113"));
+    ASSERT_TRUE(lista.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 100113));
+    sessao.mensagens.clear();
+    test::NoModal trabalho([&](TForm& f) {
+        auto& d = dynamic_cast<TF_DigitacaoPedidoCancelamento&>(f);
+        d.cmbMotivo->SetKeyValue(2);
+        d.btnConfirmar->Click();
+    });
+    lista.B_Cancela->Click();
+    EXPECT_EQ(Situacao(100113), QStringLiteral("C"));
+    int cancela = 0, exclui = 0;
+    for (const QString& m : sessao.mensagens) {
+        cancela += m.startsWith(QStringLiteral("Erro cancelamento Cielo (CancelarTransacao) \r"));
+        exclui += m.startsWith(QStringLiteral("Erro cancelamento Cielo(ExcluirLinkPagamento) \r"));
+    }
+    EXPECT_EQ(cancela, 1) << sessao.mensagens.join(u'|').toStdString();
+    EXPECT_EQ(exclui, 1);
+}
+
+TEST_F(Botoes, StockButtonOpensTheBalanceOfTheQuickSearchsRegion)
+{
+    sessao.sql(QStringLiteral(
+        "update karvo_ven.disponibilidade_venda set data = current_date where id_disponibilidade_venda = 1;"
+        "call karvo_ven.pkg_disponibilidade__recalcula_vendido(1, current_date)"));
+    lista.ComboPeriodo->SetItemIndex(pedidos::kPersonalizado);
+    lista.Data->SetDate(DateOf(DataHoraServidor()).ToQDate());
+    lista.ComboCampo->SetItemIndex(pedidos::kRegiaoVenda);
+    lista.Word_Search->SetText(QStringLiteral("801"));
+    int linhas = -1;
+    test::NoModal trabalho([&](TForm& f) {
+        auto& d = dynamic_cast<TF_DigitacaoPedidoConsultaSaldo&>(f);
+        linhas = d.Consulta() ? d.Consulta()->RecordCount() : -1;
+    });
+    lista.B_Pesquisa_Principal->Click();
+    EXPECT_EQ(trabalho.nomes, QStringList{QStringLiteral("TF_DigitacaoPedidoConsultaSaldo")});
+    EXPECT_EQ(linhas, 3);
+}

@@ -1,0 +1,396 @@
+// Closing and reopening from the order detail form on a real server: the close and reopen buttons with what
+// they leave on the row and in the cached header, a card order whose link is created on loopback at each
+// attempt, the close query's flags, and what leaving the form may and may not write.
+#include "host/services/checkout_cartao.h"
+#include "orders/detail/detalhe.h"
+#include "orders/detail/fechamento.h"
+#include "orders/list/digitacao_pedido.h"
+#include "orders/list/pesquisa.h"
+#include "payments/card/ajustes.h"
+#include "platform/values/errors.h"
+#include "shell/banco.h"
+#include "tests/support/pedidos/sessao_pedidos.h"
+
+#include <QtWidgets/QApplication>
+#include <gtest/gtest.h>
+
+using namespace karvo;
+
+namespace {
+
+struct Aplicacao {
+    Aplicacao()
+    {
+        static int argc = 1;
+        static char nome[] = "test_orders_fechamento";
+        static char* argv[] = {nome, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+};
+
+// Orders of customer 30921 (entity 2921, no credit block), issued today: 920001 open, 10 kg x 25.00; 920002
+// the same on loading list 60001; 920003 the same by card through the checkout API (species 9921).
+constexpr char kFixture[] = R"(
+insert into karvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_pessoa, cpf_cnpj, cidade, uf, cep)
+values (10921, 2921, 'CLIENTE DO FECHAMENTO LTDA', 'FECHAMENTO', 'J', '95.000.000/0001-55', 'GOIÂNIA', 'GO', '74043-011');
+insert into karvo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, cgc, uf, sequencial_regiao_venda,
+                               limite_credito, bloqueio_limite)
+values (30921, 10921, 'CLIENTE DO FECHAMENTO LTDA', 'FECHAMENTO', '95.000.000/0001-55', 'GO', 801, 0, 0);
+insert into karvo_fin.cliente_representante (codigo_cliente, codigo_representante) values (30921, 40001);
+-- the address of the demo's first customer, which the header's checks ask for
+update karvo_ven.entidade e set (endereco, numero, bairro, cidade, uf, cep, inscricao_estadual) =
+       (select endereco, numero, bairro, cidade, uf, cep, inscricao_estadual from karvo_ven.entidade where id_entidade = 10001)
+ where e.id_entidade = 10921;
+update karvo_fin.cliente c set (endereco, numero, bairro, cep, sequencial_situacao_cliente) =
+       (select endereco, numero, bairro, cep, sequencial_situacao_cliente from karvo_fin.cliente where codigo_cliente = 30001)
+ where c.codigo_cliente = 30921;
+insert into karvo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)
+values (91, 'CHECKOUT', '%1/', 'cliente-9', 'segredo-do-cliente-9');
+insert into karvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)
+values (911, 91, 'token', 'api/public/v2/token'), (912, 91, 'CriarLinkPagamento', 'api/public/v1/products');
+insert into karvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api, id_integracao_api,
+                                        percentual_pre_autorizacao)
+values (9921, 'CARTÃO PELO LINK', 'CT', 1, 91, 0);
+insert into karvo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca, pedido_minimo) values (40001, 9921, 0);
+insert into karvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido,
+       codigo_cliente, codigo_representante, sequencial_tabela_preco, sequencial_condicao_pagamento,
+       id_especie_cobranca, sequencial_regiao_venda, data_emissao, data_entrega, situacao, fechado, usuario_digitacao,
+       situacao_sintegra, pedido_cliente, sequencial_romaneio)
+select v.seq, v.seq::text, 1, 401, 30921, 40001, 1201, 1101, v.esp, 801, current_date, current_date + v.dias, 'A', 0,
+       'ANA', 'H', 'S/N', v.rom
+  from (values (920001, 901, null::numeric, 2), (920002, 901, 60001, 3), (920003, 9921, null, 4)) v (seq, esp, rom, dias);
+insert into karvo_ven.item_pedido (sequencial_pedido, sequencial_produto, quantidade, valor_unitario, tipo_unidade,
+                                   tipo_unidade_medida, expedido)
+select p, 5001, 10, 25.00, 'P', 'P', 0 from (values (920001), (920002), (920003)) v (p);
+)";
+
+class FechamentoNoFormulario : public ::testing::Test {
+public:
+    Aplicacao app;
+    test::SessaoDePedidos sessao;
+    host::servicos::CheckoutCartao api{"cliente-9", "segredo-do-cliente-9"};
+    std::unique_ptr<TF_DigitacaoPedido> lista;
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe> detalhe;
+    QStringList chamadas; // what the form asked of the other areas
+
+    void SetUp() override
+    {
+        api.Inicia();
+        sessao.sql(QString::fromUtf8(kFixture).arg(QString::fromStdString(api.url())));
+        // The checkout opens its own connection with the session's parameters, as the host hands them over.
+        const test::Login login = sessao.banco.criaLogin();
+        sessao.db.Params = {QStringLiteral("SERVER NAME=") + sessao.banco.servidor() + u'/' + sessao.banco.nome(),
+            QStringLiteral("USER NAME=") + login.usuario, QStringLiteral("PASSWORD=") + login.senha};
+        auto& ajustes = cartao::Ajustes();
+        ajustes = {};
+        ajustes.Driver = [] { return QStringLiteral("KARVO_ORA"); };
+        ajustes.SenhaPapel = [this] { return sessao.banco.senhaPapel(); };
+
+        lista = std::make_unique<TF_DigitacaoPedido>();
+        lista->FormCreate();
+        lista->Dados.Mostra();
+        lista->Dados.origem = QStringLiteral("CA");
+        detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
+        detalhe->MainTable = &lista->MainTable;
+        // The texts of the form's own queries and the other areas' calls, as this test needs them.
+        detalhe->Q_Cliente.SQL().SetText(QStringLiteral(
+            "SELECT CLIENTE.CODIGO_CLIENTE, CLIENTE.CGC_MATRIZ, :CODIGO_EMPRESA CODIGO_EMPRESA, "
+            "NVL(CLIENTE.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ FROM KARVO_VEN.ENTIDADE "
+            "ENTIDADE LEFT JOIN KARVO_FIN.CLIENTE CLIENTE ON CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE "
+            "WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
+        detalhe->Q_Categoria.SQL().SetText(
+            QStringLiteral("SELECT BLOQUEIO_POR_LIMITE FROM KARVO_VEN.CATEGORIA_PEDIDO "
+                           "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"));
+        detalhe->Q_BuscaSituacao.SQL().SetText(QStringLiteral(
+            "SELECT CASE SITUACAO WHEN 'C' THEN 'Cancelado' WHEN 'E' THEN 'Pendente' ELSE 'Aprovado' END SITUACAO_PED "
+            "FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
+        auto registra = [this](const char* nome) { return [this, nome] { chamadas << QString::fromLatin1(nome); }; };
+        detalhe->Chamadas.AtualizaPrecoMinimoItens = registra("AtualizaPrecoMinimoItens");
+        detalhe->Chamadas.Q_Item_PedidoAfterScroll = registra("Q_Item_PedidoAfterScroll");
+        detalhe->Fechamento->Vizinhos.atualizaSituacao = registra("atualizaSituacao");
+        detalhe->Fechamento->Vizinhos.dblkModalidadeFreteCloseUp = registra("dblkModalidadeFreteCloseUp");
+    }
+
+    void TearDown() override
+    {
+        detalhe.reset();
+        lista.reset();
+        cartao::Ajustes() = {};
+    }
+
+    // The list on today's orders, at `pedido`, in edit as the detail form receives it.
+    void Abre(double pedido)
+    {
+        TQuery& m = lista->MainTable;
+        m.Close();
+        m.SQL().Assign(lista->Dados.MainTableOriginal);
+        pedidos::CriteriosPesquisa c;
+        c.codigoEmpresa = 1;
+        c.periodo = pedidos::kPersonalizado;
+        c.data = DateOf(DataHoraServidor()) - 1;
+        c.dataFinal = DateOf(DataHoraServidor()) + 1;
+        pedidos::AplicaPesquisa(m, pedidos::MontaPesquisa(c, DateOf(DataHoraServidor())));
+        m.Open();
+        ASSERT_TRUE(m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido));
+        m.Edit();
+        detalhe->CheckBox1->SetCheckedSilent(true);
+        detalhe->tabRemessaContaOrdem->SetVisible(false); // as the category's tabs leave it
+        detalhe->Fechamento->AtualizaBotaoFechar();
+    }
+    QString Coluna(double pedido, const char* coluna)
+    {
+        return sessao
+            .valor(QStringLiteral("SELECT CASE WHEN %1 IS NULL THEN '-' ELSE %1 || '' END FROM KARVO_VEN.PEDIDO "
+                                  "WHERE SEQUENCIAL_PEDIDO = %2")
+                       .arg(QString::fromLatin1(coluna))
+                       .arg(pedido))
+            .toString();
+    }
+    TField& Campo(const char* nome) { return detalhe->Campo(nome); }
+    // Runs a button's action as the event guard would, and answers its error text.
+    QString Executa(const std::function<void()>& acao)
+    {
+        try {
+            acao();
+        } catch (const EAbort&) {
+            return QStringLiteral("(abort) ") + sessao.mensagens.join(QStringLiteral(" | "));
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return {};
+    }
+    std::vector<host::servicos::Recebido> CriacoesDeLink()
+    {
+        std::vector<host::servicos::Recebido> r;
+        for (const auto& x : api.recebidos())
+            if (x.caminho == "/api/public/v1/products")
+                r.push_back(x);
+        return r;
+    }
+};
+
+TEST_F(FechamentoNoFormulario, CloseThenReopenFromTheButton)
+{
+    Abre(920001);
+    ASSERT_EQ(detalhe->B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+    Campo("PEDIDO_CLIENTE").SetAsString(QStringLiteral("OC-77"));
+    EXPECT_EQ(Executa([&] { detalhe->B_FecharPedido->Click(); }), QString());
+    EXPECT_EQ(Coluna(920001, "FECHADO"), QStringLiteral("1"));
+    EXPECT_EQ(Coluna(920001, "SITUACAO_PRODUCAO"), QStringLiteral("ES"));
+    EXPECT_EQ(Coluna(920001, "PEDIDO_CLIENTE"), QStringLiteral("OC-77")); // saved before the close
+    EXPECT_EQ(Campo("FECHADO").AsInteger(), 1);
+    EXPECT_EQ(detalhe->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
+    EXPECT_FALSE(detalhe->exibeMensagem);
+    EXPECT_EQ(chamadas,
+        (QStringList{QStringLiteral("AtualizaPrecoMinimoItens"), QStringLiteral("Q_Item_PedidoAfterScroll"),
+            QStringLiteral("atualizaSituacao"), QStringLiteral("dblkModalidadeFreteCloseUp")}));
+    EXPECT_TRUE(api.recebidos().empty()); // not a card order
+
+    // Reopening enables the form again but keeps an existing order's customer and agent locked.
+    detalhe->DBEdit4->SetEnabled(false);
+    EXPECT_EQ(Executa([&] { detalhe->B_FecharPedido->Click(); }), QString());
+    EXPECT_EQ(Coluna(920001, "FECHADO"), QStringLiteral("0"));
+    EXPECT_EQ(Coluna(920001, "SITUACAO_PRODUCAO"), QStringLiteral("-"));
+    EXPECT_EQ(Coluna(920001, "REVALIDAR_PEDIDO"), QStringLiteral("1"));
+    EXPECT_EQ(Campo("FECHADO").AsInteger(), 0);
+    EXPECT_EQ(lista->MainTable.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(detalhe->B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+    EXPECT_TRUE(detalhe->exibeMensagem);
+    EXPECT_TRUE(detalhe->DBEdit3->Enabled());
+    EXPECT_FALSE(detalhe->DBEdit4->Enabled());
+    EXPECT_FALSE(detalhe->DBEdit1->Enabled());
+}
+
+TEST_F(FechamentoNoFormulario, TheCachedHeaderKeepsTheCancellationTheCloseWrote)
+{
+    // A distribution parent: the generation cancels it with its date, as the distribution routines do.
+    sessao.sql(QStringLiteral(R"(
+update karvo_ven.pedido set distribuicao_rede = 1 where sequencial_pedido = 920001;
+create or replace procedure karvo_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric)
+    language plpgsql as $$
+begin
+    insert into karvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, situacao, sequencial_pedido_origem)
+    values (920101, '920101', 1, 'A', p_sequencial_pedido);
+    update karvo_ven.pedido set situacao = 'C', data_cancelamento = current_date, sequencial_motivo_cancelamento = 3
+     where sequencial_pedido = p_sequencial_pedido;
+end $$;
+create or replace procedure karvo_ven.pkg_pedido__desfaz_pedido_distrib_rede(p_sequencial_pedido numeric)
+    language plpgsql as $$
+begin
+    delete from karvo_ven.pedido where sequencial_pedido_origem = p_sequencial_pedido;
+end $$;)"));
+    Abre(920001);
+    EXPECT_EQ(Executa([&] { detalhe->B_FecharPedido->Click(); }), QString());
+    EXPECT_EQ(sessao.mensagens.last(),
+        QStringLiteral("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado."));
+    // The header was saved again after the block: the row keeps its cancellation.
+    EXPECT_EQ(Coluna(920001, "SITUACAO"), QStringLiteral("C"));
+    EXPECT_NE(Coluna(920001, "DATA_CANCELAMENTO"), QStringLiteral("-"));
+    EXPECT_EQ(Campo("SITUACAO").AsString(), QStringLiteral("C"));
+    EXPECT_FALSE(Campo("DATA_CANCELAMENTO").IsNull());
+
+    // Reopening the parent undoes the children, and a later save does not bring the date back.
+    EXPECT_EQ(Executa([&] { detalhe->B_FecharPedido->Click(); }), QString());
+    EXPECT_TRUE(Campo("DATA_CANCELAMENTO").IsNull());
+    EXPECT_EQ(Campo("SITUACAO").AsString(), QStringLiteral("A"));
+    detalhe->Grava();
+    EXPECT_EQ(Coluna(920001, "DATA_CANCELAMENTO"), QStringLiteral("-"));
+    EXPECT_EQ(Coluna(920001, "SITUACAO"), QStringLiteral("A"));
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido_origem = 920001")), 0);
+}
+
+TEST_F(FechamentoNoFormulario, ACardOrderGetsANewLinkAtEachAttemptToClose)
+{
+    // The first attempt: the link is made, then the validation refuses the close (a per-day limit).
+    sessao.sql(QStringLiteral("update karvo_fin.cliente set limite_pedido = 100, tipo_limite_pedido = 'D' "
+                              "where codigo_cliente = 30921"));
+    Abre(920003);
+    EXPECT_EQ(Executa([&] { detalhe->B_FecharPedido->Click(); }),
+        QStringLiteral("ORA-20001: Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
+    EXPECT_EQ(Coluna(920003, "FECHADO"), QStringLiteral("0"));
+    EXPECT_EQ(detalhe->B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+    ASSERT_EQ(CriacoesDeLink().size(), 1u);
+
+    sessao.sql(QStringLiteral("update karvo_fin.cliente set limite_pedido = 0 where codigo_cliente = 30921"));
+    EXPECT_EQ(Executa([&] { detalhe->B_FecharPedido->Click(); }), QString());
+    const auto criacoes = CriacoesDeLink();
+    ASSERT_EQ(criacoes.size(), 2u);
+    for (const auto& r : criacoes) {
+        EXPECT_EQ(r.metodo, "POST");
+        EXPECT_NE(r.corpo.find("\"name\":\"Pedido (920003)\""), std::string::npos) << r.corpo;
+        EXPECT_NE(r.corpo.find("\"price\":\"25000\""), std::string::npos) << r.corpo;
+    }
+    EXPECT_EQ(Coluna(920003, "FECHADO"), QStringLiteral("1"));
+    EXPECT_NE(Coluna(920003, "ID_LINK"), QStringLiteral("-"));
+
+    // A reopen is refused once the checkout has set the card situation on the row.
+    ASSERT_NE(Coluna(920003, "CARTAO_SITUACAO"), QStringLiteral("-"));
+    EXPECT_TRUE(Executa([&] { detalhe->B_FecharPedido->Click(); }).startsWith(QStringLiteral("(abort)")));
+    EXPECT_TRUE(sessao.mensagens.last().startsWith(QStringLiteral("Operação não permitida! Não é permitido Reabrir")));
+    EXPECT_EQ(Coluna(920003, "FECHADO"), QStringLiteral("1"));
+}
+
+TEST_F(FechamentoNoFormulario, AFailedLinkStopsTheCloseBeforeTheBlock)
+{
+    api.Intercepta = [](const host::servicos::Recebido& r, httplib::Response& res) {
+        if (r.caminho != "/api/public/v1/products")
+            return false;
+        res.status = 503;
+        res.set_content(R"({"message":"indisponível"})", "application/json");
+        return true;
+    };
+    Abre(920003);
+    const QString erro = Executa([&] { detalhe->B_FecharPedido->Click(); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao comunicar com a Cielo \r"))) << erro.toStdString();
+    EXPECT_GT(erro.size(), QStringLiteral("Erro ao comunicar com a Cielo \r").size());
+    EXPECT_EQ(Coluna(920003, "FECHADO"), QStringLiteral("0"));
+    EXPECT_EQ(Campo("FECHADO").AsInteger(), 0);
+    EXPECT_EQ(detalhe->B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+    EXPECT_EQ(CriacoesDeLink().size(), 1u);
+}
+
+TEST_F(FechamentoNoFormulario, CloseQueryStartsAfreshAndARefusalLowersItsFlags)
+{
+    Abre(920001);
+    detalhe->vExigeInfPedidoCompraXML = 1;
+    detalhe->permiteFechar = false; // left by an earlier refusal
+    bool podeFechar = true;
+    // Without items known to the form the purchase-order check does not apply: the query may close.
+    detalhe->Fechamento->FormCloseQuery(podeFechar);
+    EXPECT_TRUE(podeFechar);
+    EXPECT_TRUE(detalhe->sair);
+
+    // A closed order's answer is permiteFechar, taken afresh.
+    Campo("FECHADO").SetAsInteger(1);
+    detalhe->permiteFechar = false;
+    detalhe->Fechamento->FormCloseQuery(podeFechar);
+    EXPECT_TRUE(podeFechar);
+}
+
+TEST_F(FechamentoNoFormulario, LeavingTheFormClosesAnOrderOnALoadingListOnlyWhenTheUserMayWriteIt)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FechamentoNoFormulario&)> prepara;
+        bool fecha;
+    };
+    const Caso casos[] = {
+        {"no update right", [](FechamentoNoFormulario& t) { t.detalhe->NO_Update = true; }, false},
+        {"transfer order", [](FechamentoNoFormulario& t) { t.detalhe->v_gerado_automatico_ordem_transferencia = true; },
+            false},
+        {"invoiced", [](FechamentoNoFormulario& t) { t.Campo("SITUACAO").SetAsString(QStringLiteral("F")); }, false},
+        {"another order under the cursor",
+            [](FechamentoNoFormulario& t) {
+                t.lista->MainTable.Cancel();
+                t.lista->MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 920001);
+            },
+            false},
+        {"an open order of the user", [](FechamentoNoFormulario&) {}, true},
+    };
+    for (const Caso& c : casos) {
+        detalhe->NO_Update = false;
+        detalhe->v_gerado_automatico_ordem_transferencia = false;
+        Abre(920002);
+        c.prepara(*this);
+        EXPECT_EQ(Executa([&] { detalhe->Chamadas.ValidaFecharAutomatico(); }), QString()) << c.nome;
+        EXPECT_EQ(Coluna(920002, "FECHADO"), QString::fromLatin1(c.fecha ? "1" : "0")) << c.nome;
+        EXPECT_EQ(Coluna(920001, "FECHADO"), QStringLiteral("0")) << c.nome;
+    }
+}
+
+TEST_F(FechamentoNoFormulario, SaveOffersTheCloseOnlyOffALoadingList)
+{
+    // Off a loading list: the question, answered No, saves without closing.
+    Abre(920001);
+    Campo("PEDIDO_CLIENTE").SetAsString(QStringLiteral("OC-9"));
+    sessao.responde({mrNo});
+    EXPECT_EQ(Executa([&] { detalhe->B_Grava->Click(); }), QString());
+    EXPECT_EQ(sessao.mensagens, QStringList{QStringLiteral("Fechar o pedido?")});
+    EXPECT_EQ(Coluna(920001, "PEDIDO_CLIENTE"), QStringLiteral("OC-9"));
+    EXPECT_EQ(Coluna(920001, "FECHADO"), QStringLiteral("0"));
+    EXPECT_FALSE(detalhe->GravandoPedido);
+
+    // On a loading list and still open: no question, the order is closed on the way.
+    sessao.mensagens.clear();
+    Abre(920002);
+    EXPECT_EQ(Executa([&] { detalhe->B_Grava->Click(); }), QString());
+    EXPECT_TRUE(sessao.mensagens.isEmpty()) << sessao.mensagens.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Coluna(920002, "FECHADO"), QStringLiteral("1"));
+}
+
+TEST_F(FechamentoNoFormulario, ARefusedNewOrderGivesBackTheLocksItLifted)
+{
+    // "&Novo" lifts the customer and agent locks for the next order; the close it offers is refused here.
+    sessao.sql(QStringLiteral("update karvo_fin.cliente set limite_pedido = 100, tipo_limite_pedido = 'D' "
+                              "where codigo_cliente = 30921"));
+    Abre(920001);
+    for (TControl* c : std::initializer_list<TControl*>{
+             detalhe->DBEdit1, detalhe->b_representante, detalhe->DBEdit4, detalhe->B_Cliente})
+        c->SetEnabled(false);
+    detalhe->sair = true;
+    sessao.responde({mrYes});
+    EXPECT_EQ(Executa([&] { detalhe->B_Novo->Click(); }),
+        QStringLiteral("ORA-20001: Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
+    EXPECT_FALSE(detalhe->DBEdit1->Enabled());
+    EXPECT_FALSE(detalhe->b_representante->Enabled());
+    EXPECT_FALSE(detalhe->DBEdit4->Enabled());
+    EXPECT_FALSE(detalhe->B_Cliente->Enabled());
+    EXPECT_FALSE(detalhe->sair);
+    EXPECT_FALSE(detalhe->GravandoPedido);
+    EXPECT_EQ(Coluna(920001, "FECHADO"), QStringLiteral("0"));
+    EXPECT_EQ(lista->MainTable.State(), TDataSetState::dsEdit); // what was typed stays
+}
+
+TEST_F(FechamentoNoFormulario, AlterarPedidoFollowsTheHeader)
+{
+    Abre(920001);
+    EXPECT_TRUE(detalhe->Chamadas.alterarPedido());
+    Campo("FECHADO").SetAsInteger(1);
+    EXPECT_FALSE(detalhe->Chamadas.alterarPedido());
+    Campo("FECHADO").SetAsInteger(0);
+    lista->Dados.origem = QStringLiteral("CO");
+    EXPECT_FALSE(detalhe->Chamadas.alterarPedido());
+}
+
+} // namespace

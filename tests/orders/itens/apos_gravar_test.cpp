@@ -1,0 +1,150 @@
+// After an item is saved or deleted on the demo order 100101: the automatic-cut warning against the stock,
+// the item's row in the chain distribution, and a delete that takes the export links and the distribution
+// row with it in one transaction.
+#include "tests/orders/itens/pedido_aberto.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+using namespace karvo::test;
+
+namespace {
+
+const QString kCorte
+    = QStringLiteral("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!");
+
+ItemDigitado Caixas(double quantidade)
+{
+    ItemDigitado d;
+    d.codigoProduto = QStringLiteral("7008"); // sausage, boxes of 5 kg at 89,50
+    d.unidade = QStringLiteral("UN");
+    d.quantidade = quantidade;
+    d.valorUnitario = 90;
+    return d;
+}
+
+} // namespace
+
+TEST(AposGravarItem, TheAutomaticCutWarningComparesTheStockWithWhatTheItemAdds)
+{
+    PedidoAberto p;
+    p.sessao.sql("update karvo_ven.parametros set corte_automatico_pedido = 1 where codigo_empresa = 1");
+    p.lista->Dados.AbreParametros(1);
+
+    FormularioDeTeste f;
+    f.estoqueVazio = false;
+    f.disponivelCaixa = 10;
+    p.sessao.mensagens.clear();
+    ASSERT_TRUE(p.novoItem(Caixas(12), &f)) << p.sessao.mensagens.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(p.sessao.mensagens.count(kCorte), 1);
+
+    // A changed item counts its own stored quantity as available: 8 stored and 4 in stock cover 12.
+    p.itens().ReabreItens();
+    ASSERT_TRUE(p.item().Locate(QStringLiteral("CODIGO_PRODUTO"), 7008));
+    p.sessao.sql(QStringLiteral("update karvo_ven.item_pedido set quantidade = 8 where sequencial_item_pedido = %1")
+                     .arg(p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(), 0, 'f', 0));
+    p.itens().ReabreItens();
+    ASSERT_TRUE(p.item().Locate(QStringLiteral("CODIGO_PRODUTO"), 7008));
+    p.detalhe->modifica_item = true;
+    f.disponivelCaixa = 4;
+    p.sessao.mensagens.clear();
+    ASSERT_TRUE(p.alteraItem(
+        p.item().RecNo() - 1,
+        [&p](TQuery& item) {
+            item.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(12);
+            item.FieldByName(QStringLiteral("VALOR_TOTAL")).SetAsFloat(1080);
+        },
+        &f));
+    EXPECT_EQ(p.sessao.mensagens.count(kCorte), 0);
+
+    // Manual shipping never warns.
+    ItemDigitado manual = Caixas(50);
+    manual.modoEmbarque = QStringLiteral("B");
+    p.detalhe->modifica_item = false;
+    ASSERT_TRUE(p.novoItem(manual, &f));
+    EXPECT_EQ(p.sessao.mensagens.count(kCorte), 0);
+}
+
+TEST(AposGravarItem, ANewItemOfADistributedOrderTakesTheStoresOfTheOrdersFirstDistributedItem)
+{
+    PedidoAberto p;
+    const double primeiro = p.banco(QStringLiteral("select min(sequencial_item_pedido) from karvo_ven.item_pedido "
+                                                   "where sequencial_pedido = 100101"))
+                                .toDouble();
+    // The order's first item carries no distribution row yet: a new item gets one without stores.
+    p.cabecalho().FieldByName(QStringLiteral("DISTRIBUICAO_REDE")).SetAsFloat(1);
+    ASSERT_TRUE(p.novoItem(ItemDigitado{}));
+    const QString semLojas
+        = QString::number(p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(), 'f', 0);
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = %1 "
+                                            "and codigo_cliente_1 is null and codigo_cliente_50 is null")
+                                 .arg(semLojas)),
+        1);
+
+    p.sessao.sql(QStringLiteral("delete from karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = %1;"
+                                "insert into karvo_ven.pedido_distribuicao_rede (sequencial_item_pedido,"
+                                " codigo_cliente_1, codigo_cliente_2, quantidade_1) values (%2, 30002, 30003, 4)")
+                     .arg(semLojas)
+                     .arg(primeiro, 0, 'f', 0));
+    ItemDigitado outro;
+    outro.codigoProduto = QStringLiteral("7003");
+    outro.valorUnitario = 46;
+    ASSERT_TRUE(p.novoItem(outro));
+    const QString novo
+        = QString::number(p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(), 'f', 0);
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = %1 "
+                                            "and codigo_cliente_1 = 30002 and codigo_cliente_2 = 30003 and "
+                                            "codigo_cliente_3 is null and quantidade_1 is null")
+                                 .arg(novo)),
+        1);
+
+    // Changing a distributed item leaves its row and its store quantities alone.
+    ASSERT_TRUE(p.item().Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), primeiro));
+    ASSERT_TRUE(p.alteraItem(p.item().RecNo() - 1,
+        [](TQuery& item) { item.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(70.5); }));
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = %1 "
+                                            "and quantidade_1 = 4")
+                                 .arg(primeiro, 0, 'f', 0)),
+        1);
+}
+
+TEST(AposGravarItem, ADeleteTakesTheItemsLinksInOneTransactionAndFailsWhole)
+{
+    PedidoAberto p;
+    p.item().First();
+    const double chave = p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
+    const double valor = p.item().FieldByName(QStringLiteral("VALOR_TOTAL")).AsFloat();
+    const QString k = QString::number(chave, 'f', 0);
+    p.sessao.sql(
+        QStringLiteral("insert into karvo_ven.item_pedido_exportacao (id_item_pedido_exportacao,"
+                       " sequencial_item_pedido, sequencial_nota_entrada, codigo_material, quantidade_exportada)"
+                       " values (9901, %1, 1, 91001, 5);"
+                       "insert into karvo_ven.pedido_distribuicao_rede (sequencial_item_pedido, codigo_cliente_1,"
+                       " quantidade_1) values (%1, 30002, 7);"
+                       // The item's own row refuses to go, after everything else of the delete ran.
+                       "create function karvo_ven.recusa_exclusao() returns trigger language plpgsql as $$"
+                       " begin raise exception 'item preso'; end $$;"
+                       "create trigger tg_recusa before delete on karvo_ven.item_pedido for each row"
+                       " when (old.sequencial_item_pedido = %1) execute function karvo_ven.recusa_exclusao();")
+            .arg(k));
+    const double total = p.totalDoCabecalho();
+    FormularioDeTeste f;
+    int resposta = 0;
+    EXPECT_ANY_THROW(f.ExcluiRegistro(p.item(), true, resposta));
+    EXPECT_EQ(
+        p.sessao.conta(QStringLiteral("karvo_ven.item_pedido_exportacao where sequencial_item_pedido = ") + k), 1);
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where quantidade_1 = 7")), 1);
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_item_pedido = ") + k), 1);
+    EXPECT_DOUBLE_EQ(p.totalDoCabecalho(), total);
+
+    p.sessao.sql("drop trigger tg_recusa on karvo_ven.item_pedido");
+    p.itens().ReabreItens();
+    ASSERT_TRUE(p.item().Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), chave));
+    f.ExcluiRegistro(p.item(), true, resposta);
+    EXPECT_EQ(
+        p.sessao.conta(QStringLiteral("karvo_ven.item_pedido_exportacao where sequencial_item_pedido = ") + k), 0);
+    EXPECT_EQ(
+        p.sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = ") + k), 0);
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_item_pedido = ") + k), 0);
+    EXPECT_NEAR(p.totalDoCabecalho(), total - valor, 1e-9);
+}
