@@ -2,7 +2,6 @@
 // works by sales region and in the one that works by sales team; every refusal keeps what was typed and
 // leaves the focus on the field. The show sequence and the other sides of the form are not under test: the
 // form's fields are set as the show sets them, and the calls to the other sides are recorded.
-#include "orders/detail/cliente/cliente_pedido.h"
 #include "orders/detail/detalhe.h"
 #include "orders/list/digitacao_pedido.h"
 #include "shell/banco.h"
@@ -72,7 +71,6 @@ public:
     }
 
     TF_DigitacaoPedidoDetalhe& f() { return *detalhe; }
-    pedidos::ClienteDoPedido& lado() { return *detalhe->Cliente; }
     TField& campo(const char* nome) { return lista.MainTable.FieldByName(QString::fromLatin1(nome)); }
     int chamou(const QString& nome) const { return static_cast<int>(chamadas.count(nome)); }
 
