@@ -24,6 +24,8 @@ void TF_DigitacaoPedidoDetalhe::ligaCliente()
 {
     // The owner wires its own handlers and answers its calls of Chamadas.
     Cliente = CriaDono<pedidos::ClienteDoPedido>(*this);
+    // The price tables the order may use, for the header's search and the item form's list.
+    Chamadas.alimentaSqlTabelaPreco = [this](const QString& origem) { return alimentaSqlTabelaPreco(origem); };
 }
 
 // The credit panel and the three limits.
