@@ -48,6 +48,8 @@ void TF_DigitacaoPedidoDetalhe::ligaFechamento()
     pedidos::FechamentoDoPedido& f = *Fechamento;
     if (Credito)
         f.Vizinhos.ReaplicaTravasCredito = [this] { Credito->ReaplicaTravas(); };
+    f.Vizinhos.atualizaSituacao = [this] { atualizaSituacao(); };
+    f.Vizinhos.dblkModalidadeFreteCloseUp = [this] { dblkModalidadeFreteCloseUp(); };
     Chamadas.B_GravaClick = [&f] { f.B_GravaClick(); };
     Chamadas.B_NovoClick = [&f] { f.B_NovoClick(); };
     Chamadas.B_FecharPedidoClick = [&f] { f.B_FecharPedidoClick(true); };
@@ -56,10 +58,6 @@ void TF_DigitacaoPedidoDetalhe::ligaFechamento()
     Chamadas.ValidaFecharAutomatico = [&f] { f.AoFecharFormulario(); };
     Chamadas.AtualizaBotaoFechar = [&f] { f.AtualizaBotaoFechar(); };
     Chamadas.alterarPedido = [&f] { return f.alterarPedido(); };
-    B_Grava->OnClick = [this] { Chamadas.B_GravaClick(); };
-    B_Novo->OnClick = [this] { Chamadas.B_NovoClick(); };
-    B_FecharPedido->OnClick = [this] { Chamadas.B_FecharPedidoClick(); };
-    OnCloseQuery = [this](bool& podeFechar) { Chamadas.FormCloseQuery(podeFechar); };
 }
 
 // The items and discounts tabs.

@@ -43,11 +43,6 @@ protected:
         lista->FormCreate();
         lista->Dados.Mostra();
         detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
-        detalhe->Q_Cliente.SQL().SetText(QStringLiteral(
-            "SELECT CLIENTE.CODIGO_CLIENTE, CLIENTE.CGC_MATRIZ, :CODIGO_EMPRESA CODIGO_EMPRESA, "
-            "NVL(CLIENTE.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ FROM KARVO_VEN.ENTIDADE "
-            "ENTIDADE LEFT JOIN KARVO_FIN.CLIENTE CLIENTE ON CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE "
-            "WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
         credito = detalhe->Credito.get();
         credito->HabilitaDistribuicaoRede = [this](bool habilitado) { distribuicao.push_back(habilitado); };
     }
