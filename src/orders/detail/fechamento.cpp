@@ -98,6 +98,7 @@ FechamentoDoPedido::FechamentoDoPedido(TF_DigitacaoPedidoDetalhe& form)
     };
     Vizinhos.atualizaSituacao = NaoLigado<void()>("atualizaSituacao");
     Vizinhos.dblkModalidadeFreteCloseUp = NaoLigado<void()>("dblkModalidadeFreteCloseUp");
+    Vizinhos.HabilitaControlesSituacao = NaoLigado<void()>("HabilitaControlesSituacao");
 }
 
 FechamentoDoPedido::~FechamentoDoPedido() = default;
