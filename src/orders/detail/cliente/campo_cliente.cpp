@@ -131,7 +131,8 @@ void ClienteDoPedido::DBEdit4Exit()
         if (EntidadeAtiva(entidade.toDouble()) == 0)
             recusa(mtError,
                 QStringLiteral(
-                    "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "));
+                    "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                f_.DBEdit4);
     }
 }
 

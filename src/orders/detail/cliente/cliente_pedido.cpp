@@ -51,6 +51,29 @@ ClienteDoPedido::ClienteDoPedido(TF_DigitacaoPedidoDetalhe& form)
     ligaEventos();
 }
 
+ClienteDoPedido::~ClienteDoPedido()
+{
+    desligaEventos();
+}
+
+void ClienteDoPedido::desligaEventos()
+{
+    for (TSpeedButton* b : {f_.B_Cliente, f_.B_Categoria, f_.B_TabelaPreco, f_.B_CondicaoPagamento,
+             f_.B_EspeciePagamento, f_.b_representante, f_.b_EquipeVenda, f_.b_porto, f_.SpeedButton4, f_.b_nota_dev})
+        b->OnClick = nullptr;
+    for (TDBEdit* e : {f_.DBEdit4, f_.DBEdit3, f_.DBEdit5, f_.DBEdit6, f_.DBEdit11, f_.DBEdit1, f_.dbEquipeVenda,
+             f_.DBEdit14, f_.DBEdit15, f_.DBNotaDevolucao}) {
+        e->OnExit = nullptr;
+        e->OnKeyDown = nullptr;
+    }
+    ChamadasDoDetalhe& c = f_.Chamadas;
+    c.AtualizaAbasCategoria = NaoLigado<void()>("AtualizaAbasCategoria");
+    c.AtualizaNumeracaoReservada = NaoLigado<void()>("AtualizaNumeracaoReservada");
+    c.EquipeVendaRepresentante = NaoLigado<QVariant(double)>("EquipeVendaRepresentante");
+    c.dbEquipeVendaExit = NaoLigado<void()>("dbEquipeVendaExit");
+    c.HabilitaCondicaoPagamento = NaoLigado<void()>("HabilitaCondicaoPagamento");
+}
+
 void ClienteDoPedido::ligaEventos()
 {
     f_.B_Cliente->OnClick = [this] { B_ClienteClick(); };

@@ -44,6 +44,8 @@ struct ChamadasDoCliente {
 class ClienteDoPedido {
 public:
     explicit ClienteDoPedido(TF_DigitacaoPedidoDetalhe& form);
+    // Takes its handlers off the form's widgets, which outlive it.
+    ~ClienteDoPedido();
     ClienteDoPedido(const ClienteDoPedido&) = delete;
     ClienteDoPedido& operator=(const ClienteDoPedido&) = delete;
 
@@ -89,6 +91,7 @@ private:
     TF_DigitacaoPedidoDetalhe& f_;
 
     void ligaEventos();
+    void desligaEventos();
     TField& campo(const char* nome) const;
     bool emEdicao() const;
     bool alterado() const;
