@@ -42,8 +42,8 @@ void TF_DigitacaoPedidoDetalhe::ligaCredito()
     Chamadas.AjustaPainelSituacaoCliente = [&c] { c.AjustaPainelSituacaoCliente(); };
     Chamadas.HabilitaSolicitaCredito = [&c] { c.HabilitaSolicitaCredito(); };
     // The request screens, owned by the module's application object and never shown.
-    c.SolicitaCredito = [](double codigoCliente, const QString&) {
-        pedidos::SolicitaLimiteCreditoDoPedido(Application ? Application->Dono() : nullptr, codigoCliente);
+    c.SolicitaCredito = [](double codigoCliente, const QString& origem) {
+        pedidos::SolicitaLimiteCreditoDoPedido(Application ? Application->Dono() : nullptr, codigoCliente, origem);
     };
 }
 
