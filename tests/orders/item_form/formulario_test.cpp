@@ -185,6 +185,40 @@ TEST(FormularioDoItem, RefusalsKeepWhatWasTyped)
     EXPECT_EQ(p.itensGravados(QStringLiteral("1 = 1")), antes);
 }
 
+TEST(FormularioDoItem, AnOrderThatMayNotChangeSavesNothingTheClerkDidNotAskFor)
+{
+    PedidoAberto p;
+    p.detalhe.altera = false;
+    ASSERT_FALSE(p.detalhe.itens.IsEmpty());
+    const QVariant item = p.item("SEQUENCIAL_ITEM_PEDIDO");
+    const QVariant quantidade = p.item("QUANTIDADE");
+    test::Clerk clerk;
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        EXPECT_FALSE(f.B_Grava->Enabled());
+        EXPECT_FALSE(f.B_Novo->Enabled());
+        EXPECT_TRUE(f.B_Sair->Enabled());
+        EXPECT_FALSE(f.B_Adiciona->Enabled());
+        EXPECT_TRUE(f.DBGrid1->Enabled()); // locked, but the criteria can still be looked through
+        EXPECT_EQ(foco(f), QStringLiteral("DBEdit2"));
+        clerk.retype(*f.DBEdit2, QStringLiteral("999"));
+        clerk.press(Qt::Key_Return);
+        EXPECT_EQ(foco(f), QStringLiteral("DBEdit3"));
+        clerk.press(Qt::Key_Return); // the price exit would save and close a changed item
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(p.detalhe.postagens, 0);
+        clerk.press(Qt::Key_Escape);
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Altera);
+    clerk.verify();
+    EXPECT_EQ(p.lista.sessao
+                  .valor(QStringLiteral("select quantidade from karvo_ven.item_pedido where "
+                                        "sequencial_item_pedido = ")
+                      + item.toString())
+                  .toDouble(),
+        quantidade.toDouble());
+}
+
 TEST(FormularioDoItem, CommissionRightAndPalletReservationsOfAStoredItem)
 {
     PedidoAberto p;
