@@ -42,10 +42,10 @@ const ColunaGrade kReservaCaixas[] = {{"ID_LOTE_ENTRADA", "Número Caixa", 90}, 
 const ColunaGrade kReservaPallets[]
     = {{"ID_PALLET", "Pallet", 60}, {"DESCRICAO_CAMARA", "Câmara", 120}, {"DESCRICAO_ENDERECO", "Endereço", 120},
         {"QUANTIDADE", "Qtde.", 50, "###,##0"}, {"QUANTIDADE_RESERVADA", "Reserva", 55, "###,##0"}};
-const ColunaGrade kExportacao[] = {{"ESPECIE", "Espécie", 55}, {"SERIE", "Série", 40},
-    {"NOTA_ENTRADA", "Documento", 70}, {"FORNECEDOR", "Fornecedor", 200}, {"DATA_ENTRADA", "Emissão", 80, "dd/mm/yyyy"},
-    {"QUANTIDADE", "Qtd. Compra", 85, "###,###0.000"}, {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 95, "###,###0.000"},
-    {"NUMERO_RE", "Nro. RE", 100}};
+const ColunaGrade kExportacao[] = {{"ESPECIE", "Espécie", 60}, {"SERIE", "Série", 45},
+    {"NOTA_ENTRADA", "Documento", 85}, {"FORNECEDOR", "Fornecedor", 280}, {"DATA_ENTRADA", "Emissão", 85, "dd/mm/yyyy"},
+    {"QUANTIDADE", "Qtd. Compra", 100, "###,###0.000"}, {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 115, "###,###0.000"},
+    {"NUMERO_RE", "Nro. RE", 120}};
 
 TLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
 {
