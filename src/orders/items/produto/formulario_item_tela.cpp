@@ -37,11 +37,11 @@ template <std::size_t N> void colunas(TDBGrid* grade, const ColunaGrade (&lista)
 
 const ColunaGrade kCriterios[] = {{"DATA_INICIAL", "Data Inicial", 90, "dd/mm/yyyy"},
     {"DATA_FINAL", "Data Final", 90, "dd/mm/yyyy"}, {"QUANTIDADE", "Quantidade", 90, "###,###0.000"}};
-const ColunaGrade kReservaCaixas[] = {{"ID_LOTE_ENTRADA", "Número Caixa", 90}, {"ID_PALLET", "Pallet", 60},
-    {"DESCRICAO_CAMARA", "Câmara", 120}, {"DESCRICAO_ENDERECO", "Endereço", 120}};
+const ColunaGrade kReservaCaixas[] = {{"ID_LOTE_ENTRADA", "Número Caixa", 115}, {"ID_PALLET", "Pallet", 55},
+    {"DESCRICAO_CAMARA", "Câmara", 175}, {"DESCRICAO_ENDERECO", "Endereço", 150}};
 const ColunaGrade kReservaPallets[]
-    = {{"ID_PALLET", "Pallet", 60}, {"DESCRICAO_CAMARA", "Câmara", 120}, {"DESCRICAO_ENDERECO", "Endereço", 120},
-        {"QUANTIDADE", "Qtde.", 50, "###,##0"}, {"QUANTIDADE_RESERVADA", "Reserva", 55, "###,##0"}};
+    = {{"ID_PALLET", "Pallet", 55}, {"DESCRICAO_CAMARA", "Câmara", 175}, {"DESCRICAO_ENDERECO", "Endereço", 150},
+        {"QUANTIDADE", "Qtde.", 50, "###,##0"}, {"QUANTIDADE_RESERVADA", "Reserva", 60, "###,##0"}};
 const ColunaGrade kExportacao[] = {{"ESPECIE", "Espécie", 60}, {"SERIE", "Série", 45},
     {"NOTA_ENTRADA", "Documento", 85}, {"FORNECEDOR", "Fornecedor", 280}, {"DATA_ENTRADA", "Emissão", 85, "dd/mm/yyyy"},
     {"QUANTIDADE", "Qtd. Compra", 100, "###,###0.000"}, {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 115, "###,###0.000"},
