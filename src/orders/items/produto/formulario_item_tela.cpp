@@ -351,8 +351,10 @@ void TF_DigitacaoPedidoDetalheProduto::montaTela()
         Row{Label9, DBEdit1, Label12, Stretch{}},
         pnlProdutoCliente,
         Row{dbRgTipoUnidadeMedida, rgModoEmbarque, Column{lblTipoVenda, rgTipoVenda}, Stretch{}},
-        Row{Fields{Labelled{"Total do Item", DBText3}, Labelled{"Total do Pedido", DBText4}}, Spacing{16},
-            gbEstoqueVirtual, gbEstoqueDisponibilidade, Stretch{}},
+        Row{Column{Row{fixo(g, QStringLiteral("lblTotalItem"), QStringLiteral("Total do Item"), DBText3), DBText3},
+                Row{fixo(g, QStringLiteral("lblTotalPedido"), QStringLiteral("Total do Pedido"), DBText4), DBText4},
+                Stretch{}},
+            Spacing{16}, gbEstoqueVirtual, gbEstoqueDisponibilidade, Stretch{}},
         Stretch{},
     });
     for (QWidget* w : std::initializer_list<QWidget*>{lblDesconto, DBEdit5, lblDescontoPct, Label9, DBEdit1, Label12})
