@@ -176,6 +176,21 @@ TEST(FormularioDoItem, RefusalsKeepWhatWasTyped)
         EXPECT_FALSE(forms::Guard([&] { f.Geral->edtI_CamanhaFIFOExit(); }));
         EXPECT_EQ(p.item("ID_CAMPANHA_FIFO").toInt(), 2502);
 
+        // The item's own table is the one checked: the Christmas table is blocked since its last occurrence,
+        // the export table belongs to another customer, table 23 is this agent's.
+        struct Tabela {
+            int sequencial;
+            const char* mensagem;
+        } tabelas[] = {{1207, "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+            {1206, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"}, {1203, nullptr}};
+        for (const Tabela& t : tabelas) {
+            p.detalhe.itens.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsInteger(t.sequencial);
+            if (t.mensagem)
+                clerk.expectMessage(QString::fromUtf8(t.mensagem));
+            EXPECT_EQ(forms::Guard([&] { f.validaTabelaPrecoItem(); }), t.mensagem == nullptr) << t.sequencial;
+        }
+        p.detalhe.itens.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).Clear();
+
         // A quantity below what was shipped cannot be the result of a refusal elsewhere: the item is new.
         EXPECT_TRUE(forms::Guard([&] { f.VerificaExpedicao(); }));
         clerk.press(*f.Codigo_Produto, Qt::Key_Escape);
