@@ -3,6 +3,7 @@
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/items/produto/item_no_detalhe.h"
+#include "orders/release/liberacao_item.h"
 
 #include "orders/credit_requests/solicitacao_limite.h"
 #include "orders/detail/cliente/cliente_pedido.h"
@@ -90,6 +91,9 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
     // The item buttons open the item form.
     if (Itens)
         Itens->CriaFormularioItem = pedidos::CriaFormularioDoItem;
+    // The price release list lives, hidden, as long as the items do; the item's release button drives it.
+    auto liberacao = std::make_shared<pedidos::LiberacaoDoPedido>(*this);
+    Itens->LiberaPrecoVenda = [liberacao] { liberacao->btnLiberarPrecoVendaClick(); };
 }
 
 // The store-chain distribution and commission tabs.
