@@ -39,29 +39,6 @@ std::function<void()> AcaoNaoLigada(const char* nome)
     return [nome] { NaoLigadoItens(nome); };
 }
 
-// Puts a button's click handler back when its action ends, however it ends.
-class CliqueSuspenso {
-public:
-    explicit CliqueSuspenso(TSpeedButton* b)
-        : b_(b)
-        , h_(b ? b->OnClick : TNotifyEvent())
-    {
-        if (b_)
-            b_->OnClick = nullptr;
-    }
-    ~CliqueSuspenso()
-    {
-        if (b_)
-            b_->OnClick = h_;
-    }
-    CliqueSuspenso(const CliqueSuspenso&) = delete;
-    CliqueSuspenso& operator=(const CliqueSuspenso&) = delete;
-
-private:
-    TSpeedButton* b_;
-    TNotifyEvent h_;
-};
-
 } // namespace
 
 FonteDosItens::FonteDosItens(TDataSet& ds, const std::map<double, QString>& minimos)
@@ -552,7 +529,7 @@ void ItensDoPedido::Q_Item_PedidoAfterInsert()
     campo("PERMITE_CARREGAR_PRODUCAO_DIA")
         .SetAsFloat(
             LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_J") ? 1 : 0);
-    if (form_.Credito) {
+    if (form_.Credito && form_.Credito->Q_Credito_Cliente.SQL().Count() > 0) {
         TQuery& credito = form_.Credito->Q_Credito_Cliente;
         credito.Close();
         credito.Open();
@@ -701,7 +678,8 @@ void ItensDoPedido::SomenteVisualizacaoItens()
 
 void ItensDoPedido::HabilitaGradeItens(bool habilita)
 {
-    cxGridItens->SetEnabled(habilita);
+    // A locked grid still moves from item to item; it only stops opening them.
+    GradeItensHabilitada = habilita;
 }
 
 bool ItensDoPedido::TemItens() const
