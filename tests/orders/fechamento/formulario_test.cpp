@@ -205,6 +205,7 @@ begin
 end $$;)"));
     Abre(920001);
     EXPECT_EQ(Executa([&] { detalhe->B_FecharPedido->Click(); }), QString());
+    ASSERT_FALSE(sessao.mensagens.isEmpty());
     EXPECT_EQ(sessao.mensagens.last(),
         QStringLiteral("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado."));
     // The header was saved again after the block: the row keeps its cancellation.
@@ -250,6 +251,7 @@ TEST_F(FechamentoNoFormulario, ACardOrderGetsANewLinkAtEachAttemptToClose)
     // A reopen is refused once the checkout has set the card situation on the row.
     ASSERT_NE(Coluna(920003, "CARTAO_SITUACAO"), QStringLiteral("-"));
     EXPECT_TRUE(Executa([&] { detalhe->B_FecharPedido->Click(); }).startsWith(QStringLiteral("(abort)")));
+    ASSERT_FALSE(sessao.mensagens.isEmpty());
     EXPECT_TRUE(sessao.mensagens.last().startsWith(QStringLiteral("Operação não permitida! Não é permitido Reabrir")));
     EXPECT_EQ(Coluna(920003, "FECHADO"), QStringLiteral("1"));
 }
@@ -290,6 +292,7 @@ TEST_F(FechamentoNoFormulario, CloseQueryStartsAfreshAndARefusalLowersItsFlags)
     bool podeFechar = true;
     EXPECT_TRUE(
         Executa([&] { detalhe->Fechamento->FormCloseQuery(podeFechar); }).startsWith(QStringLiteral("(abort)")));
+    ASSERT_FALSE(sessao.mensagens.isEmpty());
     EXPECT_EQ(sessao.mensagens.last(),
         QStringLiteral("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"));
     EXPECT_FALSE(detalhe->sair);
