@@ -3,6 +3,7 @@
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/items/produto/item_no_detalhe.h"
+#include "orders/release/liberacao_item.h"
 
 #include "orders/credit_requests/solicitacao_limite.h"
 #include "orders/detail/cliente/cliente_pedido.h"
@@ -26,6 +27,8 @@ void TF_DigitacaoPedidoDetalhe::ligaCliente()
 {
     // The owner wires its own handlers and answers its calls of Chamadas.
     Cliente = CriaDono<pedidos::ClienteDoPedido>(*this);
+    // The price tables the order may use, for the header's search and the item form's list.
+    Chamadas.alimentaSqlTabelaPreco = [this](const QString& origem) { return alimentaSqlTabelaPreco(origem); };
 }
 
 // The credit panel and the three limits.
@@ -88,6 +91,9 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
     // The item buttons open the item form.
     if (Itens)
         Itens->CriaFormularioItem = pedidos::CriaFormularioDoItem;
+    // The price release list lives, hidden, as long as the items do; the item's release button drives it.
+    auto liberacao = std::make_shared<pedidos::LiberacaoDoPedido>(*this);
+    Itens->LiberaPrecoVenda = [liberacao] { liberacao->btnLiberarPrecoVendaClick(); };
 }
 
 // The store-chain distribution and commission tabs.
