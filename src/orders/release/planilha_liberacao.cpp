@@ -199,7 +199,7 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* owner)
     KeyPreview = true;
     OnKeyDown = [this](int& key, Qt::KeyboardModifiers) { FormKeyDown(key); };
     B_Sair->OnClick = [this] { B_SairClick(); };
-    resize(980, 600);
+    resize(1040, 600);
 }
 
 TF_LiberacaoPrecoProduto::~TF_LiberacaoPrecoProduto()
@@ -339,15 +339,19 @@ void TF_LiberacaoPrecoProduto::montaGrade()
             QString::fromLatin1(campo).toUpper(), titulo, largura);
     };
     DTVProdutoCODIGO_PRODUTO = coluna("codigo_produto", QStringLiteral("Código"), 70);
-    DTVProdutoCODIGO_PRODUTO->editor = GridEditor::Button;
-    DTVProdutoDESCRICAO = coluna("descricao", QStringLiteral("Descrição"), 280);
+    // The code's search button sits in a narrow column of its own beside it.
+    TGridColumn* pesquisa = v->addColumn(QStringLiteral("DTVProdutoPESQUISA"), {}, {}, 24);
+    pesquisa->editor = GridEditor::Button;
+    pesquisa->buttonCaption = QStringLiteral("...");
+    pesquisa->minWidth = 24;
+    DTVProdutoDESCRICAO = coluna("descricao", QStringLiteral("Descrição"), 220);
     DTVProdutoDESCRICAO->setReadOnly(true);
     DTVProdutoPESO_MINIMO_LIBERACAO = coluna("peso_minimo_liberacao", QStringLiteral("Peso Mínimo"), 90);
     DTVProdutoPESO_MINIMO_LIBERACAO->decimals = 3;
     DTVProdutoPRECO_ANTERIOR = coluna("preco_anterior", QStringLiteral("Preço Tabela"), 90);
     DTVProdutoPRECO_ANTERIOR->setReadOnly(true);
-    DTVProdutoPRECO_LIBERADO = coluna("preco_liberado", QStringLiteral("Preço Liberado"), 90);
-    DTVProdutoVENDA_LIBERADA = coluna("venda_liberada", QStringLiteral("Forçar Venda Liberada"), 130);
+    DTVProdutoPRECO_LIBERADO = coluna("preco_liberado", QStringLiteral("Preço Liberado"), 100);
+    DTVProdutoVENDA_LIBERADA = coluna("venda_liberada", QStringLiteral("Forçar Venda Liberada"), 150);
     DTVProdutoVENDA_LIBERADA->editor = GridEditor::Check;
     DTVProdutoVENDA_LIBERADA->checkedValue = QStringLiteral("1");
     DTVProdutoVENDA_LIBERADA->uncheckedValue = QStringLiteral("0");
@@ -379,7 +383,8 @@ void TF_LiberacaoPrecoProduto::montaGrade()
         campo("CODIGO_PRODUTO").SetValue(codigo);
         BuscaProdutoPlanilha();
     };
-    DTVProdutoCODIGO_PRODUTO->onButtonClick = pesquisaProduto;
+    pesquisa->onButtonClick = pesquisaProduto;
+    pesquisaProduto_ = pesquisaProduto;
     DTVProdutoCODIGO_PRODUTO->onValidate = [this](QVariant& valor, QString& erro, bool& recusado) {
         if (Q_Produtos.State() == TDataSetState::dsBrowse)
             Q_Produtos.Edit();
@@ -717,6 +722,14 @@ void TF_LiberacaoPrecoProduto::Q_ProdutosAfterInsert()
 
 void TF_LiberacaoPrecoProduto::FormKeyDown(int& key)
 {
+    if (key == Qt::Key_F3 && DTVProduto->focusedColumn() == DTVProdutoCODIGO_PRODUTO
+        && (cxGrid3->hasFocus() || cxGrid3->editing())) {
+        key = 0;
+        if (cxGrid3->editing())
+            cxGrid3->cancelEditor();
+        pesquisaProduto_(DTVProduto->focusedRow());
+        return;
+    }
     if (key != Qt::Key_Tab && key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
     if (!cxGrid3->hasFocus() && !(cxGrid3->editing()))

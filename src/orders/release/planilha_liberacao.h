@@ -109,6 +109,7 @@ private:
     void pesoEditavel();
     TField& campo(const char* nome) const { return Q_Produtos.FieldByName(QString::fromLatin1(nome)); }
     QString tituloPeso_;
+    std::function<void(int)> pesquisaProduto_;
 };
 
 class TF_LiberacaoPrecoProdutoPadrao : public TF_Single_Form5 {

@@ -138,7 +138,7 @@ TEST(PlanilhaLiberacao, TheCustomerChainsAgentTableAndConditionAndRowsAreSavedBy
 
     if (!Pasta().isEmpty()) {
         p.f->b_executeClick();
-        p.f->resize(980, 600);
+        p.f->resize(1040, 600);
         p.f->grab().save(Pasta() + QStringLiteral("planilha_liberacao.png"));
     }
 }
