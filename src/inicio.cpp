@@ -1,5 +1,6 @@
 // Starts the module when the host loads it. This unit stands above every area and is linked after all of
 // them, so its start-up runs once theirs have run.
+#include "loading/dispatch/consulta_cadastro.h"
 #include "loading/registry/cadastro.h"
 #include "orders/detail/abertura.h"
 #include "orders/dialogos.h"
@@ -27,6 +28,19 @@ private:
     karvo::TF_SEFAZ sefaz_;
 };
 
+// So is the dispatch check's: one query form per check.
+class ConsultaSefazExpedicao : public karvo::expedicao::ConsultaCadastro {
+public:
+    int ConsultaCNPJ(double codigoEmpresa, const QString& cnpj, const QString& uf) override
+    {
+        return sefaz_.ConsultaCNPJ(codigoEmpresa, cnpj, uf);
+    }
+    QString XMLCadastro() const override { return sefaz_.XMLCadastro.XML; }
+
+private:
+    karvo::TF_SEFAZ sefaz_;
+};
+
 struct Inicio {
     // Areas above the shell are wired into karvo::Conexoes() here, before the module starts.
     Inicio()
@@ -35,6 +49,8 @@ struct Inicio {
         karvo::pedidos::LigaDetalhePedido();
         karvo::pedidos::LigaDialogosDaLista();
         karvo::pedidos::CriaConsultaCadastro() = [] { return std::make_unique<ConsultaSefaz>(); };
+        karvo::expedicao::FabricaDeConsultaCadastro()
+            = [](QWidget*) { return std::make_unique<ConsultaSefazExpedicao>(); };
         // The card checkout's own connection logs in with the same settings as the data module's.
         auto& checkout = karvo::cartao::Ajustes();
         checkout.Driver = [] { return karvo::ConfiguracaoConexao::Le().driver; };

@@ -1,5 +1,5 @@
 // The search dialog over 100,000 customers: from Open until its grid has painted the rows, against the
-// bare statement opened on the same connection.
+// bare statement (as the dialog orders it) opened on the same connection.
 #include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/forms/form.h"
@@ -41,8 +41,10 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         {
+            // The statement as the dialog sends it, ordered by the column asked for: what the server spends
+            // sorting is no cost of the dialog's.
             TQuery q;
-            q.SQL().SetText(sql);
+            q.SQL().SetText(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") ORDER BY \"Nome\""));
             q.Open();
             if (q.RecordCount() != 100000)
                 std::fprintf(stderr, "bare: %d rows\n", q.RecordCount());

@@ -456,14 +456,14 @@ QString DriverOracle::procedimentoDoBloco(const Traducao& t, const QStringList& 
     return nome;
 }
 
-void DriverOracle::rastreia(const QString& oracle)
+void DriverOracle::rastreia(const QString& oracle, double ms)
 {
     if (rastro_.isEmpty())
         return;
     QFile arquivo(rastro_);
     if (!arquivo.open(QIODevice::Append | QIODevice::WriteOnly))
         return;
-    const QJsonObject linha{{QStringLiteral("sql"), TextoParaRastro(oracle)}};
+    const QJsonObject linha{{QStringLiteral("sql"), TextoParaRastro(oracle)}, {QStringLiteral("ms"), ms}};
     arquivo.write(QJsonDocument(linha).toJson(QJsonDocument::Compact) + '\n');
 }
 

@@ -57,7 +57,7 @@ public:
     void executaSimples(const QString& sql);
     // The procedure that runs a block with these parameter types, created at its first use.
     QString procedimentoDoBloco(const Traducao& t, const QStringList& tiposSql);
-    void rastreia(const QString& oracle);
+    void rastreia(const QString& oracle, double ms);
     void contaInstrucao();
     void blocoCommitou();
     void blocoDesfez();

@@ -4,7 +4,8 @@
 //   QSqlDatabase db = QSqlDatabase::addDatabase(karvo::host::kDriverOracle, "nome");
 //   db.setHostName(socketFolder); db.setDatabaseName(banco); db.setUserName(u); db.setPassword(p);
 //
-// With KARVO_SQL_TRACE=FILE every statement is appended to FILE as received, one JSON line {"sql": ...}.
+// With KARVO_SQL_TRACE=FILE every statement is appended to FILE as received, once it has run, one JSON line
+// {"sql": ..., "ms": the milliseconds it took on the connection}.
 
 #include <QtCore/QString>
 #include <QtSql/QSqlDatabase>

@@ -4,6 +4,7 @@
 #include "host/oracle_driver/tokens.h"
 #include "host/oracle_driver/valores.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlField>
 
@@ -102,8 +103,15 @@ bool ResultadoOracle::executa(const QString& oracle)
     setActive(false);
     setAt(QSql::BeforeFirstRow);
     DriverOracle* d = driver();
+    // Traced once it has run, failed or not, with the time it took.
+    struct Rastro {
+        DriverOracle* d;
+        const QString& oracle;
+        QElapsedTimer relogio;
+        ~Rastro() { d->rastreia(oracle, double(relogio.nsecsElapsed()) / 1e6); }
+    } rastro{d, oracle, {}};
+    rastro.relogio.start();
     try {
-        d->rastreia(oracle);
         d->contaInstrucao();
         const std::shared_ptr<const Traducao> t = d->traducao(oracle);
         if (t->binds.size() > boundValues().size())

@@ -287,11 +287,7 @@ QVariant DoServidor(const char* texto, int tamanho, Oid tipo, QSql::NumericalPre
     case kVarchar:
     case kText:
     default:
-        // Most texts are plain ASCII, which widens without decoding.
-        for (int i = 0; i < tamanho; ++i)
-            if (static_cast<unsigned char>(texto[i]) >= 0x80)
-                return QString::fromUtf8(texto, tamanho);
-        return QString::fromLatin1(texto, tamanho);
+        return QString::fromUtf8(texto, tamanho);
     }
 }
 

@@ -148,3 +148,10 @@ insert into karvo_mat.item_entrada (id_item_entrada, sequencial_nota_entrada, co
                                     unidade_medida, codigo_natureza_operacao) values
     (2911, 2901, 91001, 500, 'KG', 1501), (2912, 2902, 91001, 80, 'KG', 2501), (2913, 2903, 91001, 300, 'KG', 1102)
 on conflict do nothing;
+
+-- Table 21 keeps its prices; the Christmas promotion lets the clerk change them.
+insert into karvo_ven.tipo_tabela (id_tipo_tabela, descricao, permitir_alterar_preco) values
+    (2851, 'PREÇO FIXO', 0), (2852, 'PREÇO NEGOCIÁVEL', 1)
+on conflict do nothing;
+update karvo_ven.tabela_preco set id_tipo_tabela = 2851 where sequencial_tabela_preco in (1201, 1205);
+update karvo_ven.tabela_preco set id_tipo_tabela = 2852 where sequencial_tabela_preco = 1207;

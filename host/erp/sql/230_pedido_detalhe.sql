@@ -123,13 +123,6 @@ as $$
                  where c.codigo_cliente = p_codigo_cliente))::varchar
 $$;
 
--- Who may ask for a credit limit change, per company.
-create table if not exists karvo_ven.permissao_analise_credito (
-    codigo_empresa    numeric(4)  not null,
-    usuario           varchar(30) not null,
-    solicitar_credito numeric(1)  default 0,
-    constraint pk_permissao_analise_credito primary key (codigo_empresa, usuario)
-);
 
 -- A customer's agent link is ended, not deleted; a customer's section carries the price table to use.
 alter table karvo_fin.cliente_representante

@@ -1,5 +1,7 @@
 #include "loading/postal/cep.h"
 
+#include "loading/postal/janela_cep.h"
+
 #include "platform/data/query.h"
 #include "platform/net/http.h"
 #include "platform/values/errors.h"
@@ -156,9 +158,22 @@ CepStructArray ISDMCep::ConsultaEndereco(const QString& pHashAut, const QString&
             {QStringLiteral("limit"), QString::number(limit)}, {QStringLiteral("pInfo"), pInfo}});
 }
 
+TF_CEP::TF_CEP() = default;
+
+TF_CEP::~TF_CEP() = default;
+
 void TF_CEP::Inicializa()
 {
     Dados = {};
+}
+
+int TF_CEP::Pesquisa()
+{
+    if (!janela_)
+        janela_ = std::make_unique<JanelaCep>(*this);
+    if (janela_->ShowModal() != mrOk)
+        return -2;
+    return Consulta(janela_->CepEscolhido());
 }
 
 int TF_CEP::Consulta(const QString& pCEP)

@@ -3,6 +3,7 @@
 // sure the code found, and its city, exist in KARVO_FIN.CEP and KARVO_FIN.CIDADE.
 
 #include <QtCore/QString>
+#include <memory>
 #include <vector>
 
 namespace karvo {
@@ -33,13 +34,26 @@ struct TDadosCEP {
     QString CodigoMunicipio, CEP, Endereco, UF, Municipio, Bairro;
 };
 
+class JanelaCep;
+
 class TF_CEP {
 public:
+    TF_CEP();
+    ~TF_CEP();
+    TF_CEP(const TF_CEP&) = delete;
+    TF_CEP& operator=(const TF_CEP&) = delete;
+
     TDadosCEP Dados;
     // 0 found, -1 not found or badly formed ("00000-000"), 9 failure; never raises.
     int Consulta(const QString& pCEP);
+    // Shows the address search; -2 when it is not confirmed, else Consulta of the chosen row's code.
+    int Pesquisa();
     void Inicializa();
     void SincronizaTabelas();
+
+private:
+    // Made at the first search and kept, with its last search, until this goes.
+    std::unique_ptr<JanelaCep> janela_;
 };
 
 } // namespace karvo

@@ -1,5 +1,7 @@
 #include "loading/registry/cadastro.h"
 
+#include "loading/registry/janela_sefaz.h"
+
 #include "platform/data/query.h"
 #include "platform/net/http.h"
 #include "platform/values/errors.h"
@@ -116,6 +118,35 @@ QString DecodificaHtml(const QString& texto)
 QString ComHifenCep(const QString& cep)
 {
     return cep.isEmpty() ? cep : QString(cep).insert(5, u'-');
+}
+
+TF_SEFAZ::TF_SEFAZ() = default;
+
+TF_SEFAZ::~TF_SEFAZ() = default;
+
+QString TF_SEFAZ::NomeDocumento() const
+{
+    switch (_TipoDocumento) {
+    case TTipoDocumentoConsulta::tdIE:
+        return QStringLiteral("IE");
+    case TTipoDocumentoConsulta::tdCPF:
+        return QStringLiteral("CPF");
+    default:
+        return QStringLiteral("CNPJ");
+    }
+}
+
+int TF_SEFAZ::ConsultaNovoCNPJ(double CodigoEmpresa, const QString& CNPJ)
+{
+    // Each showing starts without an answer: closing it without a query gives none, not the last one.
+    Inicializa(CodigoEmpresa);
+    _CodigoEmpresa = CodigoEmpresa;
+    _Documento = CNPJ;
+    _TipoDocumento = TTipoDocumentoConsulta::tdCNPJ;
+    if (!janela_)
+        janela_ = std::make_unique<JanelaSefaz>(*this);
+    janela_->ShowModal();
+    return _Resultado;
 }
 
 void TF_SEFAZ::Progresso(const QString& texto)

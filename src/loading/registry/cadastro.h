@@ -4,6 +4,8 @@
 // kept for a day in KARVO.CACHE_CADASTRO. Parsing the answer is pure; the query reads its settings and the
 // cache on "Data_Base".
 
+#include "loading/postal/cep.h"
+
 #include <QtCore/QString>
 #include <functional>
 #include <memory>
@@ -40,10 +42,17 @@ QString DecodificaHtml(const QString& texto);
 // "12345678" -> "12345-678"; an empty text stays empty.
 QString ComHifenCep(const QString& cep);
 
-// The registry query of one owner (the order list or the dispatch check). Never shown here; the texts a
-// form would show are kept in the members named after its labels.
+class JanelaSefaz;
+
+// The registry query of one owner (the order list or the dispatch check). The owners only query; the
+// texts its window shows are kept in the members named after its labels, and ConsultaNovoCNPJ shows it.
 class TF_SEFAZ {
 public:
+    TF_SEFAZ();
+    ~TF_SEFAZ();
+    TF_SEFAZ(const TF_SEFAZ&) = delete;
+    TF_SEFAZ& operator=(const TF_SEFAZ&) = delete;
+
     TTipoDocumentoConsulta _TipoDocumento = TTipoDocumentoConsulta::tdCNPJ;
     QString _Documento;
     int _Resultado = -1;
@@ -56,11 +65,21 @@ public:
     // 0 active, 1 not active, -1 no registration data, 9 the component route failed to communicate.
     int ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QString& UF);
     void Inicializa(double CodigoEmpresa);
+    // Shows the query to a user for this tax number; the address chosen is in XMLCadastro afterwards.
+    // 0 answered (and the postal code confirmed), 1 not active, 3 postal code unknown to the service,
+    // -1 no registration data (or no query made), 9 communication failure.
+    int ConsultaNovoCNPJ(double CodigoEmpresa, const QString& CNPJ);
+    QString NomeDocumento() const;
+    // The postal-code query of this form, which confirms the postal code of an answer.
+    TF_CEP& F_CEP() { return _F_CEP; }
 
 private:
     void ExecutaConsultaCadastro(const QString& documento, const QString& uf, TXMLCadastro& cadastro);
     void Progresso(const QString& texto);
     int CaminhadaMultiplosCadastros(const QString& resposta);
+
+    TF_CEP _F_CEP;
+    std::unique_ptr<JanelaSefaz> janela_; // made when first shown
 };
 
 } // namespace karvo

@@ -602,10 +602,10 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::ConfiguraMascaraValorSolicita
 
 namespace pedidos {
 
-void SolicitaLimiteCreditoDoPedido(QWidget* owner, double codigoCliente)
+void SolicitaLimiteCreditoDoPedido(QWidget* owner, double codigoCliente, const QString& origem)
 {
     TF_Solicita_Alteracao_Limite_Credito lista(owner);
-    lista.F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(codigoCliente, QStringLiteral("PD"));
+    lista.F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(codigoCliente, origem);
 }
 
 } // namespace pedidos

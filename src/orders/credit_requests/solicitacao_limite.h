@@ -106,9 +106,9 @@ private:
 };
 
 namespace pedidos {
-// "Solicitar &Crédito" of the order detail: a request for the order's customer with origin "PD", saved from
-// the detail alone; the list is made for it and freed afterwards, never shown.
-void SolicitaLimiteCreditoDoPedido(QWidget* owner, double codigoCliente);
+// "Solicitar &Crédito" of the order detail: a request for the order's customer with its origin ("PD"), saved
+// from the detail alone; the list is made for it and freed afterwards, never shown.
+void SolicitaLimiteCreditoDoPedido(QWidget* owner, double codigoCliente, const QString& origem = QStringLiteral("PD"));
 } // namespace pedidos
 
 } // namespace karvo

@@ -42,6 +42,9 @@ struct ChamadasDoDetalhe {
     std::function<void()> AjustaPainelSituacaoCliente = NaoLigado<void()>("AjustaPainelSituacaoCliente");
     // The credit request button by the company's analysis switch and the user's permission.
     std::function<void()> HabilitaSolicitaCredito = NaoLigado<void()>("HabilitaSolicitaCredito");
+    // The credit panel's own locks, given back after every control of an open order was enabled; none
+    // until the credit side has some.
+    std::function<void()> ReaplicaTravasCredito = [] {};
 
     // Saving, closing and reopening.
     std::function<void()> B_GravaClick = NaoLigado<void()>("B_GravaClick");

@@ -65,13 +65,6 @@ constexpr char16_t kSqlPedidoCliente[] = uR"(UPDATE /*PRG#270*/ KARVO_VEN.PEDIDO
    SET PEDIDO_CLIENTE = :PEDIDO_CLIENTE
  WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
 
-constexpr char16_t kSqlValidaBotaoSolicitaCredito[] = uR"(SELECT /*PRG#270*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0)
-       ATIVAR_CONTROLE_ANALI_CREDITO,
-       NVL((SELECT MAX(A.SOLICITAR_CREDITO) FROM KARVO_VEN.PERMISSAO_ANALISE_CREDITO A
-             WHERE A.USUARIO = USER AND A.CODIGO_EMPRESA = P.CODIGO_EMPRESA), 0) SOLICITAR_CREDITO
-  FROM KARVO_VEN.PARAMETROS P
- WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
-
 QString S(const char16_t* texto)
 {
     return QString::fromUtf16(texto);
@@ -123,6 +116,7 @@ void TF_DigitacaoPedidoDetalhe::ligaEventos()
     for (TSpeedButton* b : {btnObsPedido, btnObsCorpoNota, btnObsExpedicao, btnObsFaturamento})
         b->OnClick = [this, b] { btnObsPedidoClick(b); };
     btnSituacaoPagamento->OnClick = [this] { btnSituacaoPagamentoClick(); };
+    Chamadas.alimentaSqlTabelaPreco = [this](const QString& tipo) { return alimentaSqlTabelaPreco(tipo); };
     PageControl1->OnChange = [this] {
         if (PageControl1->ActivePage() == tbObservacoesPrincipal)
             tbObservacoesPrincipalShow();
@@ -343,7 +337,7 @@ void TF_DigitacaoPedidoDetalhe::bloqueiosDoAgente()
         Trava(B_Cliente, false);
         return;
     }
-    Trava(DBEdit1, true, true);
+    Trava(DBEdit1, true, !DBEdit1->ReadOnly());
     Trava(DBEdit4, true, true);
     Trava(B_Cliente, true);
     bool agente = true;
@@ -409,7 +403,7 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado()
     dblkModalidadeFreteCloseUp();
     AjustaAlturaCabecalho();
 
-    botaoSolicitaCredito();
+    Chamadas.HabilitaSolicitaCredito();
 
     if (Lista.Dados.Parametro(QStringLiteral("busca_especie_cobranca_venda")).toInt() == 1) {
         Trava(DBEdit11, false, true);
@@ -440,25 +434,6 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado()
     Chamadas.HabilitaObservacoesPedidoFilho();
     for (TSpeedButton* b : {btnObsPedido, btnObsCorpoNota, btnObsExpedicao, btnObsFaturamento})
         b->SetEnabled(true);
-}
-
-// The credit request button of the credit panel, by the company's switch and the user's permission.
-void TF_DigitacaoPedidoDetalhe::botaoSolicitaCredito()
-{
-    auto* botao = Find<TSpeedButton>(QStringLiteral("B_SolicitaCredito"));
-    Q_ValidaBotaoSolicitaCredito.Close();
-    Q_ValidaBotaoSolicitaCredito.SQL().SetText(S(kSqlValidaBotaoSolicitaCredito));
-    Q_ValidaBotaoSolicitaCredito.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(EmpresaAtual());
-    Q_ValidaBotaoSolicitaCredito.Open();
-    if (!botao)
-        return;
-    const bool permitido
-        = Q_ValidaBotaoSolicitaCredito.FieldByName(QStringLiteral("SOLICITAR_CREDITO")).AsInteger() == 1;
-    botao->SetVisible(
-        Q_ValidaBotaoSolicitaCredito.FieldByName(QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")).AsInteger() == 1);
-    Trava(botao, permitido);
-    botao->SetHint(permitido ? QStringLiteral("Criar Solicitação de Crédito")
-                             : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
 }
 
 // ---- Leaving the form ----------------------------------------------------------------------------------

@@ -9,6 +9,14 @@ namespace karvo {
 
 namespace {
 
+// The company's credit-analysis switch and the user's right to ask for credit there.
+constexpr char16_t kSqlValidaBotaoSolicitaCredito[] = uR"(SELECT /*PRG#270*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0)
+       ATIVAR_CONTROLE_ANALI_CREDITO,
+       NVL((SELECT MAX(A.SOLICITAR_CREDITO) FROM KARVO_VEN.PERMISSAO_ANALISE_CREDITO A
+             WHERE A.USUARIO = USER AND A.CODIGO_EMPRESA = P.CODIGO_EMPRESA), 0) SOLICITAR_CREDITO
+  FROM KARVO_VEN.PARAMETROS P
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA)";
+
 // The form as the header's dataset events see it.
 class EditorDoDetalhe final : public pedidos::EditorDoCabecalho {
 public:
@@ -68,6 +76,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, 
     , DS_MainTable(lista.DS_MainTable)
     , editor_(std::make_unique<EditorDoDetalhe>(*this))
 {
+    Q_ValidaBotaoSolicitaCredito.SQL().SetText(QString::fromUtf16(kSqlValidaBotaoSolicitaCredito));
     montaTela();
     ligaDonos();
     ligaEventos();

@@ -378,7 +378,9 @@ private:
         TipoTrava tipo = TipoTrava::Nenhuma;
         bool pinta = false;
     };
+    // The locks by kind: a control may be both enabled by one rule and read-only by another.
     std::map<QPointer<QWidget>, Travado> travas_;
+    std::map<QPointer<QWidget>, Travado> travasEscrita_;
     // The occurrence of a release by hand, written inside the next save's transaction.
     struct OcorrenciaPendente {
         QString historico;
@@ -396,7 +398,6 @@ private:
     void aplicaEstado();
     void agenteDoUsuario();
     void bloqueiosDoAgente();
-    void botaoSolicitaCredito();
     // Whether leaving the form may write to this order (delete its items, close it).
     bool podeEscreverAoSair(double pedidoAoAbrir) const;
     void saidaRecusada();

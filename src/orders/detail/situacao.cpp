@@ -133,12 +133,14 @@ void TF_DigitacaoPedidoDetalhe::TravaEscrita(TCustomEdit* edit, bool gravavel)
 {
     edit->SetReadOnly(!gravavel);
     Pinta(edit, gravavel);
-    travas_[edit] = Travado{gravavel ? TipoTrava::Nenhuma : TipoTrava::SomenteLeitura, true};
+    travasEscrita_[edit] = Travado{gravavel ? TipoTrava::Nenhuma : TipoTrava::SomenteLeitura, true};
 }
 
 void TF_DigitacaoPedidoDetalhe::reaplicaTravas()
 {
-    for (auto& [w, t] : travas_) {
+    std::vector<std::pair<QPointer<QWidget>, Travado>> todas(travas_.begin(), travas_.end());
+    todas.insert(todas.end(), travasEscrita_.begin(), travasEscrita_.end());
+    for (auto& [w, t] : todas) {
         if (!w || t.tipo == TipoTrava::Nenhuma)
             continue;
         if (t.tipo == TipoTrava::SomenteLeitura) {
@@ -227,8 +229,10 @@ void TF_DigitacaoPedidoDetalhe::aplica(const pedidos::Habilitacao& h, const pedi
 {
     if (h.todos) {
         HabilitaControles(this, *h.todos);
-        if (*h.todos)
+        if (*h.todos) {
             reaplicaTravas();
+            Chamadas.ReaplicaTravasCredito();
+        }
     }
     if (h.sair)
         B_Sair->SetEnabled(*h.sair);

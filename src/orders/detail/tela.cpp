@@ -195,7 +195,7 @@ void TF_DigitacaoPedidoDetalhe::montaCabecalho()
         l->SetFocusControl(e);
         return Row{l, e, b, Grow{t}};
     };
-    Panel_EquipeVenda->SetContent(linha(Panel_EquipeVenda, "&Equipe de Venda", dbEquipeVenda, b_EquipeVenda, DBText31));
+    Panel_EquipeVenda->SetContent(linha(Panel_EquipeVenda, "Equipe de &Venda", dbEquipeVenda, b_EquipeVenda, DBText31));
     Panel_AgenteCliente->SetContent(Column{
         linha(Panel_AgenteCliente, "A&gente", DBEdit1, b_representante, DBText16),
         linha(Panel_AgenteCliente, "C&liente", DBEdit4, B_Cliente, DBText2),

@@ -81,7 +81,7 @@ void ItensDoPedido::Q_Item_PedidoAfterScroll()
     const QString origem = Lista().origem;
     auto painel = [this](bool on) {
         HabilitaControles(Panel2, on);
-        cxGridItens->SetEnabled(on);
+        HabilitaGradeItens(on);
     };
     auto cortes = [this](bool on) {
         btnListaCortesProdutos->SetEnabled(on);
@@ -96,7 +96,7 @@ void ItensDoPedido::Q_Item_PedidoAfterScroll()
         B_Exclui->SetEnabled(false);
         B_Altera->SetEnabled(true);
         cortes(false);
-        cxGridItens->SetEnabled(false);
+        HabilitaGradeItens(false);
         return;
     }
     if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_C"))
@@ -111,7 +111,7 @@ void ItensDoPedido::Q_Item_PedidoAfterScroll()
             } else {
                 B_Altera->SetEnabled(true);
                 B_Exclui->SetEnabled(false);
-                cxGridItens->SetEnabled(false);
+                HabilitaGradeItens(false);
                 cortes(false);
             }
         } else if (origem == QLatin1String("BO") && !faturado) {
@@ -119,7 +119,7 @@ void ItensDoPedido::Q_Item_PedidoAfterScroll()
             B_Altera->SetEnabled(true);
             B_Exclui->SetEnabled(true);
             cortes(false);
-            cxGridItens->SetEnabled(true);
+            HabilitaGradeItens(true);
         } else {
             B_Altera->SetEnabled(true);
             cortes(true);
@@ -129,13 +129,13 @@ void ItensDoPedido::Q_Item_PedidoAfterScroll()
         B_Adiciona->SetEnabled(false);
         B_Exclui->SetEnabled(false);
         cortes(false);
-        cxGridItens->SetEnabled(false);
+        HabilitaGradeItens(false);
     } else if (origem == QLatin1String("BO")) {
         B_Adiciona->SetEnabled(false);
         B_Altera->SetEnabled(true);
         B_Exclui->SetEnabled(true);
         cortes(false);
-        cxGridItens->SetEnabled(true);
+        HabilitaGradeItens(true);
     } else if (!semLote) {
         B_Altera->SetEnabled(true);
         B_Exclui->SetEnabled(false);
@@ -222,7 +222,8 @@ void ItensDoPedido::B_AlteraClick()
 
 void ItensDoPedido::cxGridItensDBTVDblClick()
 {
-    B_AlteraClick();
+    if (GradeItensHabilitada)
+        B_AlteraClick();
 }
 
 void ItensDoPedido::B_ExcluiClick()

@@ -552,7 +552,7 @@ void ItensDoPedido::Q_Item_PedidoAfterInsert()
     campo("PERMITE_CARREGAR_PRODUCAO_DIA")
         .SetAsFloat(
             LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_J") ? 1 : 0);
-    if (form_.Credito) {
+    if (form_.Credito && form_.Credito->Q_Credito_Cliente.SQL().Count() > 0) {
         TQuery& credito = form_.Credito->Q_Credito_Cliente;
         credito.Close();
         credito.Open();
@@ -701,7 +701,8 @@ void ItensDoPedido::SomenteVisualizacaoItens()
 
 void ItensDoPedido::HabilitaGradeItens(bool habilita)
 {
-    cxGridItens->SetEnabled(habilita);
+    // A locked grid still moves from item to item; it only stops opening them.
+    GradeItensHabilitada = habilita;
 }
 
 bool ItensDoPedido::TemItens() const

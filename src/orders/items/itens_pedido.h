@@ -106,6 +106,8 @@ public:
     // View-only opening: no item may be added or deleted from the item menu.
     void SomenteVisualizacaoItens();
     void HabilitaGradeItens(bool habilita);
+    // Whether a double click on the grid opens the item (the grid itself stays navigable when locked).
+    bool GradeItensHabilitada = true;
     bool TemItens() const;
     double ValorTotalGeralPedido() const;
     // The per-day limit of the customer (the credit side's), for the item save.

@@ -315,8 +315,8 @@ void Distribuicao(TReport& r, Estado& estado, const FontesRelatorio& fontes)
     Grupo g = GrupoDoPedido(r, estado, fontes, 62, QStringLiteral("Observações:"), false);
     TReportBand* c = g.cabecalho;
     Regua(c, 2);
-    Rotulo(c, QStringLiteral("lbl_NUMERO_PEDIDO"), {0, 6, 110, 18}, QStringLiteral("Número Pedido:"), 12, true);
-    TReportItem* numero = Dado(c, QStringLiteral("ppDBText20"), {112, 6, 150, 18}, QStringLiteral("NUMERO_PEDIDO"));
+    Rotulo(c, QStringLiteral("lbl_NUMERO_PEDIDO"), {0, 6, 136, 18}, QStringLiteral("Número Pedido:"), 12, true);
+    TReportItem* numero = Dado(c, QStringLiteral("ppDBText20"), {138, 6, 150, 18}, QStringLiteral("NUMERO_PEDIDO"));
     numero->font = Fonte(12, true);
     Par(c, 0, 28, 50, 330, QStringLiteral("Cliente:"), QStringLiteral("NOME_CLIENTE"));
     Par(c, 390, 28, 46, 150, QStringLiteral("Cidade:"), QStringLiteral("CLIENTE_CIDADE"));
@@ -362,22 +362,22 @@ void ModeloB(TReport& r, Estado& estado, const FontesRelatorio& fontes)
     Par(c, 390, 102, 90, 266, QStringLiteral("Espécie Pgto:"), QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"));
     ReabreItens(r, c, QStringLiteral("ppDBText1"), estado, fontes);
     ItensDoPedido(g, fontes,
-        {{QStringLiteral("Item"), QStringLiteral("#ITEM"), 28, {}, kCentro},
-            {QStringLiteral("Produto"), QStringLiteral("COD_NOME_PRODUTO"), 170},
+        {{QStringLiteral("Item"), QStringLiteral("#ITEM"), 26, {}, kCentro},
+            {QStringLiteral("Produto"), QStringLiteral("COD_NOME_PRODUTO"), 150},
             {QStringLiteral("Quantidade"), QStringLiteral("QUANTIDADE"), 50, kQuantidadeB, kDireita},
-            {QString(), QStringLiteral("TIPO_UNIDADE"), 28, {}, kCentro},
-            {QStringLiteral("Valor Un."), QStringLiteral("VALOR_UNITARIO"), 55, kDinheiro, kDireita},
-            {QStringLiteral("Total Produto"), QStringLiteral("VALOR_TOTAL"), 62, kDinheiro, kDireita, true},
-            {QStringLiteral("ICMS (%)"), QStringLiteral("ALIQ_ICMS"), 38, kDinheiro, kDireita},
-            {QStringLiteral("IPI (%)"), QStringLiteral("ALIQ_IPI"), 34, kDinheiro, kDireita},
-            {QStringLiteral("Valor IPI"), QStringLiteral("VALOR_IPI"), 50, kDinheiro, kDireita, true},
-            {QStringLiteral("Total Item"), QStringLiteral("TOTAL_ITEM"), 62, kDinheiro, kDireita, true},
-            {QStringLiteral("Peso Bruto"), QStringLiteral("PESO_BRUTO"), 55, kQuantidade, kDireita, true},
-            {QStringLiteral("Peso Líquido"), QStringLiteral("PESO_LIQUIDO"), 55, kQuantidade, kDireita, true},
+            {QString(), QStringLiteral("TIPO_UNIDADE"), 26, {}, kCentro},
+            {QStringLiteral("Valor Un."), QStringLiteral("VALOR_UNITARIO"), 50, kDinheiro, kDireita},
+            {QStringLiteral("Total Produto"), QStringLiteral("VALOR_TOTAL"), 66, kDinheiro, kDireita, true},
+            {QStringLiteral("ICMS (%)"), QStringLiteral("ALIQ_ICMS"), 44, kDinheiro, kDireita},
+            {QStringLiteral("IPI (%)"), QStringLiteral("ALIQ_IPI"), 38, kDinheiro, kDireita},
+            {QStringLiteral("Valor IPI"), QStringLiteral("VALOR_IPI"), 48, kDinheiro, kDireita, true},
+            {QStringLiteral("Total Item"), QStringLiteral("TOTAL_ITEM"), 60, kDinheiro, kDireita, true},
+            {QStringLiteral("Peso Bruto"), QStringLiteral("PESO_BRUTO"), 58, kQuantidade, kDireita, true},
+            {QStringLiteral("Peso Líquido"), QStringLiteral("PESO_LIQUIDO"), 64, kQuantidade, kDireita, true},
             {QStringLiteral("Div"), QStringLiteral("PROBLEMA_CADASTRAL"), 20, {}, kCentro}},
         7);
     TReportItem* numeroItem
-        = Rotulo(g.linhaItem, QStringLiteral("det_ITEM"), {0, 0, 28, 14}, QString(), 7, false, kCentro);
+        = Rotulo(g.linhaItem, QStringLiteral("det_ITEM"), {0, 0, 26, 14}, QString(), 7, false, kCentro);
     numeroItem->beforePrint = [numeroItem, &estado](TReportItem&) {
         ++estado.item;
         numeroItem->text = QStringLiteral("%1").arg(estado.item, 2, 10, QLatin1Char('0'));

@@ -56,11 +56,11 @@ protected:
         };
         for (auto* fn : {&c.AtualizaAbasCategoria, &c.AtualizaNumeracaoReservada, &c.dbEquipeVendaExit,
                  &c.HabilitaCondicaoPagamento, &c.DBEdit1Exit, &c.DBEdit4Exit, &c.UsaCreditoAoVivo, &c.ExibeCreditoRede,
-                 &c.AjustaPainelSituacaoCliente, &c.B_GravaClick, &c.B_NovoClick, &c.B_FecharPedidoClick,
-                 &c.AtualizaBotaoFechar, &c.ValidaIndiceDolar, &c.PreparaItens, &c.Visualiza_Descontos, &c.AbreItens,
-                 &c.HabilitaBotoesItens, &c.MostraItens, &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll,
-                 &c.SomenteVisualizacaoItens, &c.B_AdicionaClick, &c.AbreDistribuicao,
-                 &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change})
+                 &c.HabilitaSolicitaCredito, &c.AjustaPainelSituacaoCliente, &c.B_GravaClick, &c.B_NovoClick,
+                 &c.B_FecharPedidoClick, &c.AtualizaBotaoFechar, &c.ValidaIndiceDolar, &c.PreparaItens,
+                 &c.Visualiza_Descontos, &c.AbreItens, &c.HabilitaBotoesItens, &c.MostraItens,
+                 &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll, &c.SomenteVisualizacaoItens,
+                 &c.B_AdicionaClick, &c.AbreDistribuicao, &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change})
             *fn = [this, fn, &c] { donos.chamadas << nomeDe(c, fn); };
         c.AtualizaCreditoCliente = [this] { donos.chamadas << QStringLiteral("AtualizaCreditoCliente"); };
         c.ValidaFecharAutomatico = [this] { donos.chamadas << QStringLiteral("ValidaFecharAutomatico"); };
@@ -331,6 +331,107 @@ TEST_F(Detalhe, CancelAtTheSaveQuestionKeepsTheFormAsItWas)
         EXPECT_FALSE(donos.chamadas.contains(QStringLiteral("ValidaFecharAutomatico")));
         EXPECT_EQ(f.DBEdit12->Text(), QStringLiteral("OC-1"));
         clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+        f.B_Sair->Click();
+    });
+}
+
+namespace {
+
+// Team mode: the Rio Verde branch types its orders by sales team.
+class DetalheEquipe : public Detalhe {
+protected:
+    DetalheEquipe()
+        : Detalhe(2)
+    {
+    }
+    // Opens a new order; `trabalho` runs with the form shown.
+    void novo(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& trabalho)
+    {
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm&) { trabalho(*formulario); });
+        lista.B_Novo->Click();
+        clerk.verify();
+    }
+};
+
+} // namespace
+
+TEST_F(DetalheEquipe, AnAgentTypingANewOrderGetsHimselfAndOnlyASupervisorMayChangeIt)
+{
+    struct Caso {
+        const char* tipo;
+        bool alteraAgente;
+    };
+    for (const Caso c : {Caso{"G", true}, Caso{"V", false}}) {
+        SCOPED_TRACE(c.tipo);
+        sessao.sql(
+            QStringLiteral("update karvo_fin.representante set tipo_agente = '%1' where codigo_representante = 40004")
+                .arg(QString::fromLatin1(c.tipo)));
+        donos.chamadas.clear();
+        novo([&](TF_DigitacaoPedidoDetalhe& f) {
+            EXPECT_TRUE(f.Panel_EquipeVenda->Visible());
+            EXPECT_EQ(f.ActiveControl(), f.dbEquipeVenda);
+            EXPECT_EQ(campo("CODIGO_REPRESENTANTE").AsInteger(), 40004);
+            EXPECT_EQ(f.DBText16->Caption(), QStringLiteral("ANA PAULA"));
+            EXPECT_EQ(!f.DBEdit1->ReadOnly(), c.alteraAgente);
+            EXPECT_EQ(f.b_representante->Enabled(), c.alteraAgente);
+            EXPECT_TRUE(f.DBEdit4->Enabled()); // a new order takes its customer
+            EXPECT_TRUE(f.B_Cliente->Enabled());
+            EXPECT_FALSE(f.TabSheet1->Visible());
+            EXPECT_FALSE(f.tabRemessaContaOrdem->Visible());
+            clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+            f.B_Sair->Click();
+        });
+        // The cancelled insert leaves the list on another order: leaving never closes that one.
+        EXPECT_FALSE(donos.chamadas.contains(QStringLiteral("ValidaFecharAutomatico")));
+    }
+}
+
+TEST_F(DetalheEquipe, TheDeliveryDateTypedLastOpensTheFirstItemOfACompleteHeader)
+{
+    for (const bool notaAceita : {false, true}) {
+        SCOPED_TRACE(notaAceita);
+        donos.chamadas.clear();
+        novo([&](TF_DigitacaoPedidoDetalhe& f) {
+            // What the header's own fields accepted so far.
+            f.Agente_OK = f.Cliente_OK = f.Categoria_OK = f.TabelaPreco_OK = true;
+            f.CondicaoPagamento_OK = f.EspeciePagamento_OK = true;
+            f.NotaDevolucao_Ok = notaAceita;
+            clerk.click(*f.CheckBox1);
+            EXPECT_TRUE(f.edtDataEntrega->Enabled());
+            clerk.type(
+                *f.edtDataEntrega, (DateOf(DataHoraServidor()) + 3).ToQDate().toString(QStringLiteral("ddMMyyyy")));
+            clerk.press(Qt::Key_Tab);
+            EXPECT_TRUE(f.DataEntrega_OK);
+            EXPECT_EQ(donos.chamadas.contains(QStringLiteral("B_AdicionaClick")), notaAceita);
+            EXPECT_TRUE(donos.chamadas.contains(QStringLiteral("AtualizaCreditoCliente")));
+
+            // Unticking the box takes the date away again.
+            clerk.click(*f.CheckBox1);
+            EXPECT_TRUE(campo("DATA_ENTREGA").IsNull());
+            EXPECT_FALSE(f.edtDataEntrega->Enabled());
+            clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+            f.B_Sair->Click();
+        });
+    }
+}
+
+TEST_F(Detalhe, ObservationsTypedInTheStripAreSavedWithTheHeader)
+{
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        clerk.type(*f.DBMemo5, QStringLiteral("Entregar pela manhã"));
+        clerk.press(Qt::Key_Tab);
+        f.Grava();
+        EXPECT_EQ(sessao
+                      .valor(QStringLiteral("select observacao_pedido from karvo_ven.pedido where sequencial_pedido "
+                                            "= 100101"))
+                      .toString(),
+            QStringLiteral("Entregar pela manhã"));
+        // The tab shows the same observation, and its sheet opens from the strip's button.
+        clerk.click(*f.btnObsPedido);
+        EXPECT_EQ(f.PageControl1->ActivePage(), f.tbObservacoesPrincipal);
+        EXPECT_EQ(f.pgObservacoesPedido->ActivePage(), f.tbObsPedido);
+        EXPECT_EQ(f.mmObsPedido->Text(), QStringLiteral("Entregar pela manhã"));
+        EXPECT_FALSE(f.tbObsFaturamento->Visible()); // the company shows no billing observation
         f.B_Sair->Click();
     });
 }

@@ -2,7 +2,6 @@
 // works by sales region and in the one that works by sales team; every refusal keeps what was typed and
 // leaves the focus on the field. The show sequence and the other sides of the form are not under test: the
 // form's fields are set as the show sets them, and the calls to the other sides are recorded.
-#include "orders/detail/cliente/cliente_pedido.h"
 #include "orders/detail/detalhe.h"
 #include "orders/list/digitacao_pedido.h"
 #include "shell/banco.h"
@@ -34,7 +33,8 @@ struct Aplicacao {
 // A new order of the company on the detail form, shown, with the focus nowhere in particular.
 class Digitacao {
 public:
-    explicit Digitacao(int empresa)
+    // A new order; or, with `pedido`, that order of the list in edit state.
+    explicit Digitacao(int empresa, double pedido = 0)
         : sessao(QStringLiteral("ANA"), empresa)
     {
         F_PesquisaGlobal5 = &pesquisa;
@@ -42,7 +42,12 @@ public:
         lista.B_Localiza->Click();
         // The detail form is the one active window, as when the list opens it modally.
         lista.Hide();
-        lista.MainTable.Insert();
+        if (pedido == 0) {
+            lista.MainTable.Insert();
+        } else {
+            EXPECT_TRUE(lista.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido));
+            lista.MainTable.Edit();
+        }
         detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(lista);
         f().OnShow = nullptr;
         f().vFiltro_digitacao_pedido = BuscaCampo(QStringLiteral("KARVO_VEN.PARAMETROS"),
@@ -52,6 +57,7 @@ public:
             QStringLiteral("FILTRO_CATEGORIA_PEDIDO"), QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)
                                         .toInt();
         f().Panel_EquipeVenda->SetVisible(f().vFiltro_digitacao_pedido == QLatin1String("E"));
+        f().Chamadas.AbreItens(); // the order's items, as the show opens them
         registra();
         clerk.show(f());
     }
@@ -65,15 +71,14 @@ public:
     }
 
     TF_DigitacaoPedidoDetalhe& f() { return *detalhe; }
-    pedidos::ClienteDoPedido& lado() { return *detalhe->Cliente; }
     TField& campo(const char* nome) { return lista.MainTable.FieldByName(QString::fromLatin1(nome)); }
     int chamou(const QString& nome) const { return static_cast<int>(chamadas.count(nome)); }
 
-    // Types into the field and leaves it for the next one, as the clerk's Tab does.
-    void digita(TDBEdit& edit, const QString& texto, QWidget& proximo)
+    // Types over the field and leaves it with Tab.
+    void digita(TDBEdit& edit, const QString& texto)
     {
         clerk.retype(edit, texto);
-        clerk.click(proximo);
+        clerk.press(Qt::Key_Tab);
     }
     // F3 in the field, a word in the search and Enter: the one row it finds is chosen.
     void pesquisa_(TDBEdit& edit, const QString& palavra)
@@ -112,7 +117,7 @@ public:
     bool temItens = false;
 
 private:
-    // The other sides of the form, recorded; the price tables the order may use are the agent's.
+    // The credit, item and distribution sides of the form, recorded.
     void registra()
     {
         auto anota
@@ -123,30 +128,13 @@ private:
         c.AtualizaCreditoCliente = anota("AtualizaCreditoCliente");
         c.ExibeCreditoRede = anota("ExibeCreditoRede");
         c.AjustaPainelSituacaoCliente = anota("AjustaPainelSituacaoCliente");
+        c.PageControl1Change = anota("PageControl1Change");
         // The clerk adds the first item in the item form that opens.
         c.B_AdicionaClick = [this] {
             chamadas << QStringLiteral("B_AdicionaClick");
             temItens = true;
         };
         c.TemItens = [this] { return temItens; };
-        pedidos::ChamadasDoCliente& l = lado().Chamadas;
-        l.CarregaDadosCliente = anota("CarregaDadosCliente");
-        l.ModalidadeFretePadrao = anota("ModalidadeFretePadrao");
-        l.AjustaAlturaCabecalho = anota("AjustaAlturaCabecalho");
-        l.AbreLocalEntrega = anota("AbreLocalEntrega");
-        l.ColunasVariacaoUnidade = anota("ColunasVariacaoUnidade");
-        l.GuardaIndiceDolar = anota("GuardaIndiceDolar");
-        l.buscaEspecieCobrancaPadrao = [this](double, double, double, double) {
-            chamadas << QStringLiteral("buscaEspecieCobrancaPadrao");
-            return QVariant(901);
-        };
-        l.alimentaSqlTabelaPreco = [this](const QString&) {
-            return QStringLiteral("SELECT DISTINCT T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Tabela\" "
-                                  "FROM KARVO_VEN.TABELA_PRECO T JOIN KARVO_VEN.TABELA_PRECO_REPRESENTANTE R "
-                                  "ON R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO "
-                                  "WHERE R.CODIGO_REPRESENTANTE = %1")
-                .arg(campo("CODIGO_REPRESENTANTE").AsInteger());
-        };
     }
 };
 
@@ -161,7 +149,7 @@ TEST(DigitacaoCabecalho, RegionModeTheClerkTypesAgentCustomerConditionAndSpecies
 
     // Agent 0 is no agent.
     ASSERT_EQ(d.lista.MainTable.State(), TDataSetState::dsInsert);
-    d.digita(*f.DBEdit1, QStringLiteral("0"), *f.DBEdit4);
+    d.digita(*f.DBEdit1, QStringLiteral("0"));
     EXPECT_FALSE(f.Agente_OK);
     EXPECT_TRUE(d.campo("CODIGO_REPRESENTANTE").IsNull());
 
@@ -175,7 +163,7 @@ TEST(DigitacaoCabecalho, RegionModeTheClerkTypesAgentCustomerConditionAndSpecies
     // Planalto buys from Marcos, but in the Distrito Federal, outside his regions: the edit is emptied.
     d.clerk.expectMessage(QStringLiteral("Este Cliente não é deste Representante ou o Cliente não pertence a Região "
                                          "de Venda informada!"));
-    d.digita(*f.DBEdit4, QStringLiteral("2003"), *f.DBEdit3);
+    d.digita(*f.DBEdit4, QStringLiteral("2003"));
     d.clerk.verify();
     EXPECT_TRUE(f.DBEdit4->Focused());
     EXPECT_TRUE(d.campo("CODIGO_ENTIDADE_CLIENTE").IsNull());
@@ -207,19 +195,16 @@ TEST(DigitacaoCabecalho, RegionModeTheClerkTypesAgentCustomerConditionAndSpecies
     EXPECT_TRUE(f.Secao_OK);
     EXPECT_EQ(f.especie_pagamento_cliente, 0); // Pampa has no species of its own: the agent's apply
     EXPECT_TRUE(f.DBEdit6->Focused());         // the first field not accepted yet
-    // Once for the choice and once more as the focus leaves for the condition, as a clerk's exit does.
-    EXPECT_GE(d.chamou(QStringLiteral("ModalidadeFretePadrao")), 1);
     EXPECT_GE(d.chamou(QStringLiteral("AtualizaCreditoCliente")), 1);
-    EXPECT_GE(d.chamou(QStringLiteral("AbreLocalEntrega")), 1);
     EXPECT_EQ(d.chamou(QStringLiteral("B_AdicionaClick")), 0);
 
     // A blocked table and a table of the agent for a customer with tables of its own are refused.
     d.clerk.expectMessage(QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"));
-    d.digita(*f.DBEdit5, QStringLiteral("26"), *f.DBEdit6);
+    d.digita(*f.DBEdit5, QStringLiteral("26"));
     d.clerk.verify();
     EXPECT_TRUE(f.DBEdit5->Focused());
     d.clerk.expectMessage(QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"));
-    d.digita(*f.DBEdit5, QStringLiteral("22"), *f.DBEdit6);
+    d.digita(*f.DBEdit5, QStringLiteral("22"));
     d.clerk.verify();
     EXPECT_TRUE(f.DBEdit5->Focused());
     EXPECT_EQ(d.campo("NUMERO_TABELA").AsInteger(), 22);
@@ -235,18 +220,18 @@ TEST(DigitacaoCabecalho, RegionModeTheClerkTypesAgentCustomerConditionAndSpecies
 
     // A condition without parcels is refused and stays typed.
     d.clerk.expectMessage(QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"));
-    d.digita(*f.DBEdit6, QStringLiteral("15"), *f.DBEdit11);
+    d.digita(*f.DBEdit6, QStringLiteral("15"));
     d.clerk.verify();
     EXPECT_TRUE(f.DBEdit6->Focused());
     EXPECT_EQ(d.campo("CODIGO_CONDICAO_PAGAMENTO").AsInteger(), 15);
-    d.digita(*f.DBEdit6, QStringLiteral("13"), *f.DBEdit11);
+    d.digita(*f.DBEdit6, QStringLiteral("13"));
     EXPECT_TRUE(f.CondicaoPagamento_OK);
     EXPECT_EQ(d.campo("DESCRICAO_CONDICAO_PAGAMENTO").AsString(), QStringLiteral("28/35/42 DIAS"));
 
     // The card is not permitted under 28/35/42 days: refused, typed, and no card type left behind.
     d.clerk.expectMessage(
         QStringLiteral("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"));
-    d.digita(*f.DBEdit11, QStringLiteral("902"), *f.DBEdit3);
+    d.digita(*f.DBEdit11, QStringLiteral("902"));
     d.clerk.verify();
     EXPECT_TRUE(f.DBEdit11->Focused());
     EXPECT_EQ(d.campo("ID_ESPECIE_COBRANCA").AsInteger(), 902);
@@ -278,7 +263,7 @@ TEST(DigitacaoCabecalho, TeamModeTheClerkTypesTeamAgentCustomerAndSpecies)
 
     // Luciana is in none of the user's teams of code 32.
     d.clerk.expectMessage(QStringLiteral("Este representante não existe ou não está relacionado"));
-    d.digita(*f.DBEdit1, QStringLiteral("2102"), *f.DBEdit4);
+    d.digita(*f.DBEdit1, QStringLiteral("2102"));
     d.clerk.verify();
     EXPECT_TRUE(f.DBEdit1->Focused());
     EXPECT_EQ(d.campo("CODIGO_ENTIDADE_REPRESENTANTE").AsInteger(), 2102);
@@ -291,14 +276,14 @@ TEST(DigitacaoCabecalho, TeamModeTheClerkTypesTeamAgentCustomerAndSpecies)
 
     // São Jorge's link to Marcos was dropped.
     d.clerk.expectMessage(QStringLiteral("Este Cliente não é deste Representante!"));
-    d.digita(*f.DBEdit4, QStringLiteral("2005"), *f.DBEdit3);
+    d.digita(*f.DBEdit4, QStringLiteral("2005"));
     d.clerk.verify();
     EXPECT_TRUE(f.DBEdit4->Focused());
     EXPECT_EQ(d.campo("CODIGO_ENTIDADE_CLIENTE").AsInteger(), 2005);
     EXPECT_FALSE(f.Cliente_OK);
 
     // Pampa: named by its legal name in this company; the branch's own table is the agent's only one.
-    d.digita(*f.DBEdit4, QStringLiteral("2002"), *f.DBEdit3);
+    d.digita(*f.DBEdit4, QStringLiteral("2002"));
     EXPECT_EQ(d.campo("NOME_CLIENTE").AsString(), QStringLiteral("CASA DE CARNES PAMPA LTDA"));
     EXPECT_EQ(d.campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(), 401); // the agent's default, agent's first
     EXPECT_EQ(d.campo("DESCRICAO_TABELA_PRECO").AsString(), QStringLiteral("TABELA GOIÁS - RIO VERDE"));
@@ -307,6 +292,12 @@ TEST(DigitacaoCabecalho, TeamModeTheClerkTypesTeamAgentCustomerAndSpecies)
     EXPECT_EQ(d.campo("CODIGO_CONDICAO_PAGAMENTO").AsInteger(), 12);
     EXPECT_TRUE(f.DBEdit6->Focused());
 
+    // The category search lists the agent's categories, then the customer's.
+    d.pesquisa_(*f.DBEdit3, QStringLiteral("EXPORTA"));
+    EXPECT_EQ(d.campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(), 402);
+    EXPECT_TRUE(f.Categoria_OK);
+    EXPECT_TRUE(f.Tab_Exp->Visible());
+
     // The condition search lists the conditions of the customer's situation with parcels.
     d.pesquisa_(*f.DBEdit6, QStringLiteral("7 DIAS"));
     EXPECT_EQ(d.campo("CODIGO_CONDICAO_PAGAMENTO").AsInteger(), 14);
@@ -314,7 +305,7 @@ TEST(DigitacaoCabecalho, TeamModeTheClerkTypesTeamAgentCustomerAndSpecies)
 
     // A species of no one of the order is refused; the card, permitted under 7 days, is Marcos's.
     d.clerk.expectMessage(QStringLiteral("Essa Espécie Cobrança não é deste Representante!"));
-    d.digita(*f.DBEdit11, QStringLiteral("904"), *f.DBEdit3);
+    d.digita(*f.DBEdit11, QStringLiteral("904"));
     d.clerk.verify();
     EXPECT_TRUE(f.DBEdit11->Focused());
     EXPECT_TRUE(d.campo("TIPO_ESPECIE_COBRANCA").IsNull());
@@ -331,54 +322,76 @@ TEST(DigitacaoCabecalho, CategoriesDecideExportRemittanceAndReturnsNote)
     Aplicacao app;
     Digitacao d(1);
     TF_DigitacaoPedidoDetalhe& f = d.f();
-    d.digita(*f.DBEdit1, QStringLiteral("2101"), *f.DBEdit4);
-    d.digita(*f.DBEdit4, QStringLiteral("2002"), *f.DBEdit3);
+    d.digita(*f.DBEdit1, QStringLiteral("2101"));
+    // An inactive customer is refused after its defaults were filled; they stay.
+    d.clerk.expectMessage(QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema."));
+    d.digita(*f.DBEdit4, QStringLiteral("2008"));
+    d.clerk.verify();
+    EXPECT_TRUE(f.DBEdit4->Focused());
+    EXPECT_EQ(d.campo("CODIGO_CLIENTE").AsInteger(), 30008);
+    EXPECT_EQ(d.campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(), 401);
+    d.digita(*f.DBEdit4, QStringLiteral("2002"));
     ASSERT_TRUE(f.Cliente_OK);
 
     // The transfer category is not Marcos's: refused and typed.
     d.clerk.expectMessage(QStringLiteral("Categoria não localizada!"));
-    d.digita(*f.DBEdit3, QStringLiteral("405"), *f.DBEdit5);
+    d.digita(*f.DBEdit3, QStringLiteral("405"));
     d.clerk.verify();
     EXPECT_TRUE(f.DBEdit3->Focused());
     EXPECT_EQ(d.campo("SEQUENCIAL_CATEGORIA_PEDIDO").AsInteger(), 405);
     EXPECT_FALSE(f.Categoria_OK);
 
     // Export: its tab and port; a domestic category hides the tab and clears the port.
-    d.digita(*f.DBEdit3, QStringLiteral("402"), *f.DBEdit5);
+    d.digita(*f.DBEdit3, QStringLiteral("402"));
     EXPECT_TRUE(f.Tab_Exp->Visible());
     EXPECT_TRUE(f.Categoria_OK);
     f.PageControl1->SetActivePage(f.Tab_Exp);
     d.pesquisa_(*f.DBEdit14, QStringLiteral("PORTO DE S"));
     EXPECT_EQ(d.campo("SEQUENCIAL_PORTO").AsInteger(), 1501);
     EXPECT_EQ(d.campo("DESCRICAO_PORTO").AsString(), QStringLiteral("PORTO DE SANTOS"));
-    d.digita(*f.DBEdit3, QStringLiteral("401"), *f.DBEdit5);
+    d.digita(*f.DBEdit3, QStringLiteral("401"));
     EXPECT_FALSE(f.Tab_Exp->Visible());
     EXPECT_TRUE(d.campo("SEQUENCIAL_PORTO").IsNull());
 
     // Future delivery issues a remittance note: its customer must be the agent's.
-    d.digita(*f.DBEdit3, QStringLiteral("404"), *f.DBEdit5);
+    d.digita(*f.DBEdit3, QStringLiteral("404"));
     EXPECT_TRUE(f.tabRemessaContaOrdem->Visible());
     f.PageControl1->SetActivePage(f.tabRemessaContaOrdem);
     d.clerk.expectMessage(QStringLiteral("Cliente não Encontrado"));
-    d.digita(*f.DBEdit15, QStringLiteral("30004"), *f.DBEdit3);
+    d.digita(*f.DBEdit15, QStringLiteral("30004"));
     d.clerk.verify();
     EXPECT_TRUE(d.campo("CODIGO_CLIENTE_REMESSA").IsNull());
-    d.digita(*f.DBEdit15, QStringLiteral("30001"), *f.DBEdit3);
+    d.digita(*f.DBEdit15, QStringLiteral("30001"));
     EXPECT_EQ(d.campo("RAZAO_CLIENTE_REMESSA").AsString(), QStringLiteral("SUPERMERCADOS BOA COMPRA LTDA"));
-    d.digita(*f.DBEdit3, QStringLiteral("401"), *f.DBEdit5);
+    d.digita(*f.DBEdit3, QStringLiteral("401"));
     EXPECT_FALSE(f.tabRemessaContaOrdem->Visible());
     EXPECT_TRUE(d.campo("CODIGO_CLIENTE_REMESSA").IsNull());
 
     // A bonus invoices goods missing from a delivery: the returns note becomes due, and must be Pampa's.
-    d.digita(*f.DBEdit3, QStringLiteral("403"), *f.DBEdit5);
+    d.digita(*f.DBEdit3, QStringLiteral("403"));
     EXPECT_TRUE(f.pnlNotaDevolucao->Visible());
     EXPECT_FALSE(f.NotaDevolucao_Ok);
     d.clerk.expectMessage(QStringLiteral("Nota de Devolução não está aberta ou não pertence ao cliente"));
-    d.digita(*f.DBNotaDevolucao, QStringLiteral("60002"), *f.DBEdit5);
+    d.digita(*f.DBNotaDevolucao, QStringLiteral("60002"));
     d.clerk.verify();
+    EXPECT_TRUE(f.DBNotaDevolucao->Focused());
     EXPECT_EQ(d.campo("NOTA_DEVOLUCAO").AsInteger(), 60002);
     EXPECT_FALSE(f.NotaDevolucao_Ok);
     d.pesquisa_(*f.DBNotaDevolucao, QStringLiteral("4411"));
     EXPECT_EQ(d.campo("DESC_ENTRADA_DEV").AsString(), QStringLiteral("Nota: 4411 Série: 1"));
     EXPECT_TRUE(f.NotaDevolucao_Ok);
+}
+
+TEST(DigitacaoCabecalho, TheConditionIsLockedWhileTheOrderHasStoredItems)
+{
+    Aplicacao app;
+    Digitacao d(1, 100101);
+    TF_DigitacaoPedidoDetalhe& f = d.f();
+    f.Chamadas.HabilitaCondicaoPagamento();
+    EXPECT_FALSE(f.DBEdit6->Enabled());
+    EXPECT_FALSE(f.B_CondicaoPagamento->Enabled());
+    d.sessao.sql(QStringLiteral("delete from karvo_ven.item_pedido where sequencial_pedido = 100101"));
+    f.Chamadas.HabilitaCondicaoPagamento();
+    EXPECT_TRUE(f.DBEdit6->Enabled());
+    EXPECT_TRUE(f.B_CondicaoPagamento->Enabled());
 }

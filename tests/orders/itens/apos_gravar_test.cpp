@@ -148,3 +148,38 @@ TEST(AposGravarItem, ADeleteTakesTheItemsLinksInOneTransactionAndFailsWhole)
     EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_item_pedido = ") + k), 0);
     EXPECT_NEAR(p.totalDoCabecalho(), total - valor, 1e-9);
 }
+
+TEST(AposGravarItem, TheErpTakesAnItemsCriteriaAndReservationsAlongAndCutsWhatTheStockLacksAtTheClose)
+{
+    SessaoDePedidos s;
+    const QString item = QStringLiteral("(select min(sequencial_item_pedido) from karvo_ven.item_pedido "
+                                        "where sequencial_pedido = 100101)");
+    s.sql(QStringLiteral("insert into karvo_ven.criterio_expedicao (id_criterio_expedicao, sequencial_item_pedido,"
+                         " criterio) values (9901, %1, 'P');"
+                         "insert into karvo_ven.item_reserva_caixa (sequencial_item_pedido, id_lote_entrada)"
+                         " values (%1, 990001);"
+                         "insert into karvo_ven.item_reserva_pallet (sequencial_item_pedido, id_pallet)"
+                         " values (%1, 990001);"
+                         "delete from karvo_ven.item_pedido where sequencial_item_pedido = %1")
+              .arg(item));
+    EXPECT_EQ(s.conta(QStringLiteral("karvo_ven.criterio_expedicao where id_criterio_expedicao = 9901")), 0);
+    EXPECT_EQ(s.conta(QStringLiteral("karvo_ven.item_reserva_caixa where id_lote_entrada = 990001")), 0);
+    EXPECT_EQ(s.conta(QStringLiteral("karvo_ven.item_reserva_pallet where id_pallet = 990001")), 0);
+
+    // Ten boxes of sausage in stock; the order takes twelve by reader and two more by hand.
+    s.sql("update karvo_ven.parametros set corte_automatico_pedido = 1 where codigo_empresa = 1;"
+          "insert into karvo_pcp.lote_entrada (id_lote_entrada, sequencial_produto, quantidade, peso_liquido,"
+          " data_producao, id_endereco_almoxarifado, expedido, cancelado)"
+          " select 990100 + g, 5008, 1, 5, current_date - 1, 2301, 0, 0 from generate_series(1, 10) g;"
+          "insert into karvo_ven.item_pedido (sequencial_pedido, sequencial_produto, quantidade, valor_unitario,"
+          " tipo_unidade, modo_embarque) values (100101, 5008, 12, 90, 'U', 'L'), (100101, 5008, 2, 90, 'U', 'B');"
+          "update karvo_ven.pedido set fechado = 1 where sequencial_pedido = 100101");
+    EXPECT_EQ(s.valor("select quantidade || '/' || quantidade_corte || '/' || expedido from karvo_ven.item_pedido"
+                      " where sequencial_pedido = 100101 and modo_embarque = 'L'")
+                  .toString(),
+        QStringLiteral("10/2/0"));
+    EXPECT_EQ(s.valor("select quantidade || '/' || coalesce(quantidade_corte, 0) from karvo_ven.item_pedido"
+                      " where sequencial_pedido = 100101 and modo_embarque = 'B'")
+                  .toString(),
+        QStringLiteral("2/0"));
+}

@@ -22,7 +22,7 @@ struct Botoes {
 
 Botoes Le(pedidos::ItensDoPedido& i)
 {
-    return {i.B_Adiciona->Enabled(), i.B_Altera->Enabled(), i.B_Exclui->Enabled(), i.cxGridItens->Enabled()};
+    return {i.B_Adiciona->Enabled(), i.B_Altera->Enabled(), i.B_Exclui->Enabled(), i.GradeItensHabilitada};
 }
 
 } // namespace
@@ -62,6 +62,7 @@ TEST(BotoesItens, TheButtonsFollowTheOrdersStateAndItsOrigin)
     EXPECT_FALSE(b.exclui);
     EXPECT_TRUE(b.altera);
     EXPECT_FALSE(b.grade);
+    EXPECT_TRUE(i.cxGridItens->Enabled()) << "a locked grid still moves from item to item";
 }
 
 TEST(BotoesItens, AddingOpensTheItemFormOnANewItemAndThenFixesCustomerAndAgent)
@@ -156,4 +157,50 @@ TEST(BotoesItens, TheMixRepricesTheItemsOnlyWhileTheOrderMayChange)
                          .toDouble(),
         60);
     EXPECT_FALSE(p.item().ControlsDisabled());
+}
+
+TEST(BotoesItens, ThePlannedQuantityKeepsWhatTheItemsStillMiss)
+{
+    PedidoAberto p;
+    pedidos::ItensDoPedido& i = p.itens();
+    TField& restante = p.cabecalho().FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO"));
+    const QVariant antes = restante.Value();
+    p.cabecalho().FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).SetAsFloat(100);
+    i.edtQuantidadePrevistaExit(); // outside the mix nothing changes
+    EXPECT_EQ(restante.Value(), antes);
+
+    p.lista->Dados.vExibirQtdeNegociadaMixProduto = true;
+    i.edtQuantidadePrevistaExit();
+    EXPECT_DOUBLE_EQ(restante.AsFloat(), 63); // 100 planned, 37 units in the items
+    EXPECT_TRUE(p.detalhe->QuantidadePrevista_OK);
+    p.cabecalho().FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).SetAsFloat(30);
+    i.edtQuantidadePrevistaExit();
+    EXPECT_DOUBLE_EQ(restante.AsFloat(), 0); // never below nothing
+    p.cabecalho().FieldByName(QStringLiteral("QUANTIDADE_PREVISTA")).SetAsFloat(0);
+    i.edtQuantidadePrevistaExit();
+    EXPECT_FALSE(p.detalhe->QuantidadePrevista_OK);
+}
+
+TEST(BotoesItens, CancelledItemsAreDrawnRedAndFullyCutOnesGreen)
+{
+    PedidoAberto p;
+    p.sessao.sql("update karvo_ven.item_pedido set rotulo = 'CANCELADO' where sequencial_pedido = 100101 and "
+                 "sequencial_produto = 5001;"
+                 "update karvo_ven.item_pedido set quantidade = 0, quantidade_corte = 12 where sequencial_pedido = "
+                 "100101 and sequencial_produto = 5006");
+    pedidos::ItensDoPedido& i = p.itens();
+    i.ReabreItens();
+    TGridView* v = i.cxGridItens->view();
+    auto cor = [&](int codigo, bool selecionada) {
+        EXPECT_TRUE(p.item().Locate(QStringLiteral("CODIGO_PRODUTO"), codigo));
+        TGridDrawCell c{v, v->source(), p.item().RecNo() - 1, v->column(QStringLiteral("cxGridItensDBTVNOME")),
+            selecionada, false, QString(), QColor(), QColor(), QFont()};
+        i.cxGridItensDBTVCustomDrawCell(c);
+        return std::pair(c.textColor, c.brush);
+    };
+    EXPECT_EQ(cor(7001, false).first, QColor(Qt::red));
+    EXPECT_EQ(cor(7006, false).first, QColor(Qt::darkGreen));
+    const auto selecionada = cor(7001, true);
+    EXPECT_EQ(selecionada.first, QColor(Qt::white));
+    EXPECT_EQ(selecionada.second, QColor(10, 36, 106));
 }

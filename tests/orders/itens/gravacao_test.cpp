@@ -74,7 +74,11 @@ const Recusa kRecusas[] = {
     {"billing unit not converted", [](PedidoAberto&, ItemDigitado& d) { d.unidadeFaturamento = QStringLiteral("CX"); },
         "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade do "
         "cadastro de produto."},
-    {"customer's order references", [](PedidoAberto& p, ItemDigitado&) { p.detalhe->vExigeInfPedidoCompraXML = 1; },
+    {"customer's order references",
+        [](PedidoAberto& p, ItemDigitado&) {
+            p.sessao.sql("update karvo_fin.cliente set exige_inf_pedido_compra_xml = 1 where codigo_cliente = 30001");
+            p.detalhe->vExigeInfPedidoCompraXML = 1;
+        },
         "ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"},
     {"items per invoice",
         [](PedidoAberto& p, ItemDigitado&) {
@@ -177,4 +181,27 @@ TEST(GravacaoDoItem, AFifoCampaignItemSkipsTheTablePricesButNotTheCampaignPrice)
     p.item().FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsFloat(80);
     p.item().FieldByName(QStringLiteral("VALOR_TOTAL")).SetAsFloat(800);
     EXPECT_TRUE(p.gravaDeNovo(f)) << p.sessao.mensagens.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST(GravacaoDoItem, AShippedWeightItemKeepsTheWeightOfOneUnitAsItsAverage)
+{
+    // Order 100105 shipped 50 boxes of liver weighing 49,8 kg: a unit weighs 0,996 kg.
+    PedidoAberto p(100105);
+    ASSERT_TRUE(p.item().Locate(QStringLiteral("CODIGO_PRODUTO"), 7005));
+    const QString chave
+        = QString::number(p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(), 'f', 0);
+    p.sessao.sql(
+        QStringLiteral("insert into karvo_ven.item_pedido_lote (sequencial_item_pedido) values (%1)").arg(chave));
+    FormularioDeTeste f;
+    f.pesoMedio = 49.8; // the form's average weight of a shipped item is what was weighed
+    ASSERT_TRUE(p.alteraItem(
+        p.item().RecNo() - 1,
+        [](TQuery& item) { item.FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("conferido")); },
+        &f))
+        << p.sessao.mensagens.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_DOUBLE_EQ(p.banco(QStringLiteral("select peso_medio_estoque from karvo_ven.item_pedido where "
+                                            "sequencial_item_pedido = %1")
+                                 .arg(chave))
+                         .toDouble(),
+        0.996);
 }

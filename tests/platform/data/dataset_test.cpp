@@ -373,8 +373,9 @@ TEST_P(DataSet, FilterExpressions)
 TEST_P(DataSet, ControlsHearChangesUnlessDisabled)
 {
     Memoria q;
-    TDataSource ds(&q);
+    // Heard until the source goes, which tells its links so: the list outlives it.
     std::vector<TDataEvent> ouvidos;
+    TDataSource ds(&q);
     ds.AddDataLink([&](TDataEvent e, TField*) { ouvidos.push_back(e); });
     q.Open();
     ouvidos.clear();

@@ -11,18 +11,7 @@
 namespace karvo::pedidos {
 namespace {
 
-// The form's queries of the customer and agent fields.
-constexpr char16_t kSqlCliente[] = uR"(SELECT /*PRG#270*/ ENTIDADE.ID_ENTIDADE, CLIENTE.CGC_MATRIZ,
-       CLIENTE.TIPO_LIMITE_PEDIDO, CLIENTE.CODIGO_CLIENTE, CLIENTE.UF,
-       KARVO_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(CLIENTE.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME,
-       CLIENTE.EXIGE_INF_PEDIDO_COMPRA_XML,
-       (SELECT COUNT(*) FROM KARVO_VEN.SECAO_COMERCIAL_CLIENTE S
-         WHERE S.CODIGO_CLIENTE = CLIENTE.CODIGO_CLIENTE) TEM_SECAO,
-       NVL(CLIENTE.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ
-  FROM KARVO_VEN.ENTIDADE ENTIDADE
-  LEFT JOIN KARVO_FIN.CLIENTE CLIENTE ON CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE
- WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE)";
-
+// The category query of the form (2.116), which the credit and item sides read too.
 constexpr char16_t kSqlEntidade[] = u"SELECT /*PRG#270*/ ID_ENTIDADE FROM KARVO_VEN.ENTIDADE "
                                     u"WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE";
 
@@ -45,10 +34,34 @@ TKeyEvent F3Clica(TSpeedButton* botao)
 ClienteDoPedido::ClienteDoPedido(TF_DigitacaoPedidoDetalhe& form)
     : f_(form)
 {
-    f_.Q_Cliente.SQL().SetText(QString::fromUtf16(kSqlCliente));
     f_.Q_Entidade.SQL().SetText(QString::fromUtf16(kSqlEntidade));
     f_.Q_Categoria.SQL().SetText(QString::fromUtf16(kSqlCategoria));
     ligaEventos();
+}
+
+ClienteDoPedido::~ClienteDoPedido()
+{
+    desligaEventos();
+}
+
+void ClienteDoPedido::desligaEventos()
+{
+    for (TSpeedButton* b : {f_.B_Cliente, f_.B_Categoria, f_.B_TabelaPreco, f_.B_CondicaoPagamento,
+             f_.B_EspeciePagamento, f_.b_representante, f_.b_EquipeVenda, f_.b_porto, f_.SpeedButton4, f_.b_nota_dev})
+        b->OnClick = nullptr;
+    for (TDBEdit* e : {f_.DBEdit4, f_.DBEdit3, f_.DBEdit5, f_.DBEdit6, f_.DBEdit11, f_.DBEdit1, f_.dbEquipeVenda,
+             f_.DBEdit14, f_.DBEdit15, f_.DBNotaDevolucao}) {
+        e->OnExit = nullptr;
+        e->OnKeyDown = nullptr;
+    }
+    ChamadasDoDetalhe& c = f_.Chamadas;
+    c.AtualizaAbasCategoria = NaoLigado<void()>("AtualizaAbasCategoria");
+    c.AtualizaNumeracaoReservada = NaoLigado<void()>("AtualizaNumeracaoReservada");
+    c.EquipeVendaRepresentante = NaoLigado<QVariant(double)>("EquipeVendaRepresentante");
+    c.dbEquipeVendaExit = NaoLigado<void()>("dbEquipeVendaExit");
+    c.HabilitaCondicaoPagamento = NaoLigado<void()>("HabilitaCondicaoPagamento");
+    c.DBEdit1Exit = NaoLigado<void()>("DBEdit1Exit");
+    c.DBEdit4Exit = NaoLigado<void()>("DBEdit4Exit");
 }
 
 void ClienteDoPedido::ligaEventos()
@@ -93,6 +106,8 @@ void ClienteDoPedido::ligaEventos()
     c.EquipeVendaRepresentante = [this](double codigo) { return QVariant(EquipeVendaRepresentante(codigo)); };
     c.dbEquipeVendaExit = [this] { dbEquipeVendaExit(); };
     c.HabilitaCondicaoPagamento = [this] { HabilitaCondicaoPagamento(); };
+    c.DBEdit1Exit = [this] { DBEdit1Exit(); };
+    c.DBEdit4Exit = [this] { DBEdit4Exit(); };
 }
 
 TField& ClienteDoPedido::campo(const char* nome) const
@@ -186,7 +201,20 @@ void ClienteDoPedido::chaveNegociada(const QString& tipoQtdeNegociada, int varia
     f_.Lista.Dados.vExibirQtdeNegociadaMixProduto
         = tipoQtdeNegociada == QLatin1String("P") && variacaoUnidadeVendida == 1;
     f_.Lista.Dados.vQtdeNegociadaPorItem = tipoQtdeNegociada == QLatin1String("I") && variacaoUnidadeVendida == 1;
-    Chamadas.ColunasVariacaoUnidade(variacaoUnidadeVendida > 0);
+    // The item side shows its "Nº Itens" and "Preço Mínimo" columns by the header's unit variation.
+    f_.Chamadas.MostraItens();
+}
+
+void ClienteDoPedido::abreLocalEntrega()
+{
+    // As the show does: the main address unless the order names a place.
+    const bool principal = campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull();
+    f_.AbreLocalEntrega(principal ? 0 : 1, 0);
+    f_.check_enderecoprincipal->SetCheckedSilent(principal);
+    f_.check_outro->SetCheckedSilent(!principal);
+    f_.DBLookupComboBox2->SetEnabled(!principal);
+    f_.B_Local_Entrega->SetEnabled(!principal);
+    f_.DBLookupComboBox2Exit();
 }
 
 void ClienteDoPedido::mostraPagamentoCartao()

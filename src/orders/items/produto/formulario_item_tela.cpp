@@ -7,6 +7,8 @@
 #include "platform/grid/dataset_source.h"
 #include "platform/grid/grid.h"
 
+#include <QtWidgets/QLayout>
+
 namespace karvo {
 
 using namespace pedidos::item;
@@ -35,15 +37,15 @@ template <std::size_t N> void colunas(TDBGrid* grade, const ColunaGrade (&lista)
 
 const ColunaGrade kCriterios[] = {{"DATA_INICIAL", "Data Inicial", 90, "dd/mm/yyyy"},
     {"DATA_FINAL", "Data Final", 90, "dd/mm/yyyy"}, {"QUANTIDADE", "Quantidade", 90, "###,###0.000"}};
-const ColunaGrade kReservaCaixas[] = {{"ID_LOTE_ENTRADA", "Número Caixa", 90}, {"ID_PALLET", "Pallet", 60},
-    {"DESCRICAO_CAMARA", "Câmara", 120}, {"DESCRICAO_ENDERECO", "Endereço", 120}};
+const ColunaGrade kReservaCaixas[] = {{"ID_LOTE_ENTRADA", "Número Caixa", 115}, {"ID_PALLET", "Pallet", 55},
+    {"DESCRICAO_CAMARA", "Câmara", 175}, {"DESCRICAO_ENDERECO", "Endereço", 150}};
 const ColunaGrade kReservaPallets[]
-    = {{"ID_PALLET", "Pallet", 60}, {"DESCRICAO_CAMARA", "Câmara", 120}, {"DESCRICAO_ENDERECO", "Endereço", 120},
-        {"QUANTIDADE", "Qtde.", 50, "###,##0"}, {"QUANTIDADE_RESERVADA", "Reserva", 55, "###,##0"}};
-const ColunaGrade kExportacao[] = {{"ESPECIE", "Espécie", 55}, {"SERIE", "Série", 40},
-    {"NOTA_ENTRADA", "Documento", 70}, {"FORNECEDOR", "Fornecedor", 200}, {"DATA_ENTRADA", "Emissão", 80, "dd/mm/yyyy"},
-    {"QUANTIDADE", "Qtd. Compra", 85, "###,###0.000"}, {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 95, "###,###0.000"},
-    {"NUMERO_RE", "Nro. RE", 100}};
+    = {{"ID_PALLET", "Pallet", 55}, {"DESCRICAO_CAMARA", "Câmara", 175}, {"DESCRICAO_ENDERECO", "Endereço", 150},
+        {"QUANTIDADE", "Qtde.", 50, "###,##0"}, {"QUANTIDADE_RESERVADA", "Reserva", 60, "###,##0"}};
+const ColunaGrade kExportacao[] = {{"ESPECIE", "Espécie", 60}, {"SERIE", "Série", 45},
+    {"NOTA_ENTRADA", "Documento", 85}, {"FORNECEDOR", "Fornecedor", 280}, {"DATA_ENTRADA", "Emissão", 85, "dd/mm/yyyy"},
+    {"QUANTIDADE", "Qtd. Compra", 100, "###,###0.000"}, {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 115, "###,###0.000"},
+    {"NUMERO_RE", "Nro. RE", 120}};
 
 TLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
 {
@@ -295,12 +297,38 @@ void TF_DigitacaoPedidoDetalheProduto::montaTela()
         t->setMinimumWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("999.999,999")) + 8);
     }
 
-    pnlRefaturamento->SetContent(Row{Labelled{"Unidade", edtQtdeExpedido}, Stretch{}});
-    pnlItemPedidoQtdeAuxiliar->SetContent(Row{Labelled{"Quantidade Auxiliar", DBEdit10}, DBText12, Stretch{}});
-    PnlItemPedidoCampanhaFIFO->SetContent(Row{Labelled{"Campanha", edtI_CamanhaFIFO}, B_Campanha, Grow{DBText13}});
-    pnlProdutoCliente->SetContent(Row{Labelled{"Item Pedido Cliente", edtItemPedidoCliente}, Spacing{16},
-        Labelled{"Código Produto Cliente", edtCodigoProdutoCliente}, Stretch{}});
-    pnlTabelaPreco->SetContent(Row{Labelled{"Tabela Preço", cmbTabelaPreco}, Stretch{}});
+    // Every row of the tab starts its control at the same column, in panels or not.
+    const int coluna = fontMetrics().horizontalAdvance(QStringLiteral("Quantidade Auxiliar")) + 12;
+    auto fixo = [coluna](QWidget* pai, const QString& nome, const QString& texto, QWidget* controle) {
+        TLabel* l = rotulo(pai, nome, texto);
+        l->setFixedWidth(coluna);
+        l->SetFocusControl(controle);
+        return l;
+    };
+    auto semMargem = [](TPanel* painel) {
+        if (painel->layout())
+            painel->layout()->setContentsMargins(0, 0, 0, 0);
+    };
+    pnlRefaturamento->SetContent(
+        Row{fixo(pnlRefaturamento, QStringLiteral("lblQtdeExpedido"), QStringLiteral("Unidade"), edtQtdeExpedido),
+            edtQtdeExpedido, Stretch{}});
+    pnlItemPedidoQtdeAuxiliar->SetContent(Row{fixo(pnlItemPedidoQtdeAuxiliar, QStringLiteral("lblQtdeAuxiliar"),
+                                                  QStringLiteral("Quantidade Auxiliar"), DBEdit10),
+        DBEdit10, DBText12, Stretch{}});
+    PnlItemPedidoCampanhaFIFO->SetContent(Row{
+        fixo(PnlItemPedidoCampanhaFIFO, QStringLiteral("lblCampanha"), QStringLiteral("Campanha"), edtI_CamanhaFIFO),
+        edtI_CamanhaFIFO, B_Campanha, Grow{DBText13}});
+    pnlProdutoCliente->SetContent(Row{fixo(pnlProdutoCliente, QStringLiteral("lblItemPedidoCliente"),
+                                          QStringLiteral("Item Pedido Cliente"), edtItemPedidoCliente),
+        edtItemPedidoCliente, Spacing{16}, Labelled{"Código Produto Cliente", edtCodigoProdutoCliente}, Stretch{}});
+    pnlTabelaPreco->SetContent(
+        Row{fixo(pnlTabelaPreco, QStringLiteral("lblTabelaPreco"), QStringLiteral("Tabela Preço"), cmbTabelaPreco),
+            cmbTabelaPreco, Stretch{}});
+    for (TPanel* painel :
+        {pnlRefaturamento, pnlItemPedidoQtdeAuxiliar, PnlItemPedidoCampanhaFIFO, pnlProdutoCliente, pnlTabelaPreco})
+        semMargem(painel);
+    lblDesconto->setFixedWidth(coluna);
+    Label9->setFixedWidth(coluna);
     gbEstoqueVirtual->SetContent(
         Row{Fields{Labelled{"Volumes", DBTextCaixa}, Labelled{"Quantidade", Row{DBTextPeso, DBTextUnidade}}},
             Column{btnAtualizaEstoque, Stretch{}}});
@@ -310,18 +338,23 @@ void TF_DigitacaoPedidoDetalheProduto::montaTela()
             Column{SpeedButton1, Stretch{}}});
     TabSheet1->SetContent(Column{
         pnlTabelaPreco,
-        Fields{Labelled{"Produto", Row{Codigo_Produto, B_Produto, Grow{DBText1}}}},
+        Row{fixo(g, QStringLiteral("lblProduto"), QStringLiteral("Produto"), Codigo_Produto), Codigo_Produto, B_Produto,
+            Grow{DBText1}},
         PnlItemPedidoCampanhaFIFO,
-        Fields{Labelled{"Quantidade", Row{DBEdit2, DBText5, Spacing{16}, lbDescMedia, lbMedia, Stretch{}}}},
+        Row{fixo(g, QStringLiteral("lblQuantidade"), QStringLiteral("Quantidade"), DBEdit2), DBEdit2, DBText5,
+            Spacing{16}, lbDescMedia, lbMedia, Stretch{}},
         pnlRefaturamento,
         pnlItemPedidoQtdeAuxiliar,
-        Fields{Labelled{"Unitário", Row{DBEdit3, Spacing{8}, Grow{lb_descricao_preco}}},
-            Labelled{lblDesconto, Row{DBEdit5, lblDescontoPct, Stretch{}}},
-            Labelled{Label9, Row{DBEdit1, Label12, Stretch{}}}},
+        Row{fixo(g, QStringLiteral("lblUnitario"), QStringLiteral("Unitário"), DBEdit3), DBEdit3, Spacing{8},
+            Grow{lb_descricao_preco}},
+        Row{lblDesconto, DBEdit5, lblDescontoPct, Stretch{}},
+        Row{Label9, DBEdit1, Label12, Stretch{}},
         pnlProdutoCliente,
         Row{dbRgTipoUnidadeMedida, rgModoEmbarque, Column{lblTipoVenda, rgTipoVenda}, Stretch{}},
-        Row{Fields{Labelled{"Total do Item", DBText3}, Labelled{"Total do Pedido", DBText4}}, Spacing{16},
-            gbEstoqueVirtual, gbEstoqueDisponibilidade, Stretch{}},
+        Row{Column{Row{fixo(g, QStringLiteral("lblTotalItem"), QStringLiteral("Total do Item"), DBText3), DBText3},
+                Row{fixo(g, QStringLiteral("lblTotalPedido"), QStringLiteral("Total do Pedido"), DBText4), DBText4},
+                Stretch{}},
+            Spacing{16}, gbEstoqueVirtual, gbEstoqueDisponibilidade, Stretch{}},
         Stretch{},
     });
     for (QWidget* w : std::initializer_list<QWidget*>{lblDesconto, DBEdit5, lblDescontoPct, Label9, DBEdit1, Label12})
@@ -478,7 +511,7 @@ void TF_DigitacaoPedidoDetalheProduto::montaTela()
 
     SetClient(Grow{PageControl1});
     FirstTabField = Codigo_Produto;
-    resize(820, 600);
+    resize(1180, 660);
 }
 
 } // namespace karvo

@@ -138,6 +138,19 @@ void formataEstoque(TQuery& q)
             campo->DisplayFormat = QStringLiteral(",0.000");
 }
 
+// The panels show the figures in their format from the first paint.
+void abreFormatado(TQuery& q)
+{
+    q.DisableControls();
+    try {
+        q.Open();
+    } catch (...) {
+        q.EnableControls();
+        throw;
+    }
+    q.EnableControls();
+}
+
 } // namespace
 
 AbaGeral::AbaGeral(TF_DigitacaoPedidoDetalheProduto& form)
@@ -391,7 +404,7 @@ void AbaGeral::Estoque_Vendas(const QString& codigoProduto)
             ? DateOf(DataHoraServidor())
             : cab.FieldByName(QStringLiteral("DATA_ENTREGA")).AsDateTime();
     q.ParamByName(QStringLiteral("DATA_EMBARQUE")).SetAsDate(embarque);
-    q.Open();
+    abreFormatado(q);
 }
 
 void AbaGeral::AtualizaDisponibilidade()
@@ -410,7 +423,7 @@ void AbaGeral::AtualizaDisponibilidade()
     q.ParamByName(QStringLiteral("p_data"))
         .SetAsDate(DateOf(cab.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime()));
     numero(q, QStringLiteral("p_id_campanha_fifo"), Campo(f, "ID_CAMPANHA_FIFO").Value());
-    q.Open();
+    abreFormatado(q);
 }
 
 void AbaGeral::btnAtualizaEstoqueClick()
@@ -423,7 +436,7 @@ void AbaGeral::btnAtualizaEstoqueClick()
 void AbaGeral::SpeedButton1Click()
 {
     f.Q_Disponibilidade.Close();
-    f.Q_Disponibilidade.Open();
+    abreFormatado(f.Q_Disponibilidade);
 }
 
 } // namespace karvo::pedidos::item

@@ -132,11 +132,11 @@ struct ColunaSelecao {
 };
 
 const ColunaSelecao kColunasCaixa[] = {{"NUMERO_CAIXA", "Caixa", 80}, {"ID_PALLET", "Pallet", 60},
-    {"DESCRICAO_CAMARA", "Câmara", 130}, {"DESCRICAO_ENDERECO", "Endereço", 130},
-    {"DATA_PRODUCAO", "Data Produção", 90, "dd/mm/yyyy"}, {"DATA_VALIDADE", " Data Validade", 90, "dd/mm/yyyy"}};
-const ColunaSelecao kColunasPallet[] = {{"ID_PALLET", "Pallet", 60}, {"DESCRICAO_CAMARA", "Câmara", 130},
-    {"DESCRICAO_ENDERECO", "Endereço", 130}, {"DATA_PRODUCAO", "Menor Data Produção", 120, "dd/mm/yyyy"},
-    {"DATA_VALIDADE", "Menor Data Validade", 120, "dd/mm/yyyy"}, {"QUANTIDADE", "Disponível", 80, "###,##0"}};
+    {"DESCRICAO_CAMARA", "Câmara", 170}, {"DESCRICAO_ENDERECO", "Endereço", 150},
+    {"DATA_PRODUCAO", "Data Produção", 105, "dd/mm/yyyy"}, {"DATA_VALIDADE", " Data Validade", 105, "dd/mm/yyyy"}};
+const ColunaSelecao kColunasPallet[] = {{"ID_PALLET", "Pallet", 60}, {"DESCRICAO_CAMARA", "Câmara", 170},
+    {"DESCRICAO_ENDERECO", "Endereço", 150}, {"DATA_PRODUCAO", "Menor Data Produção", 150, "dd/mm/yyyy"},
+    {"DATA_VALIDADE", "Menor Data Validade", 150, "dd/mm/yyyy"}, {"QUANTIDADE", "Disponível", 80, "###,##0"}};
 
 } // namespace
 
@@ -154,8 +154,9 @@ TSelecaoDeReserva::TSelecaoDeReserva(TF_DigitacaoPedidoDetalheProduto& item, con
     B_Grava->SetCaption(QStringLiteral("&Reservar"));
     B_Grava->SetHint(QStringLiteral("Reservar os selecionados para o item"));
     B_Grava->OnClick = [this] { Reserva(); };
-    // Enter does not move between the fields here.
+    // Enter does not move between the fields here, and the marks are no data to save on leaving.
     OnKeyPress = [](QChar&) {};
+    OnClose = [](TCloseAction&) {};
 
     Q_Selecao.SetCachedUpdates(true);
     Upd_Selecao.ModifySQL.SetText(QStringLiteral("/* the marks stay in memory */"));
@@ -208,7 +209,7 @@ TSelecaoDeReserva::TSelecaoDeReserva(TF_DigitacaoPedidoDetalheProduto& item, con
     };
     b_SelecionarTodos->OnClick = [this] { MarcaTodos(1); };
     b_DesmarcarTodos->OnClick = [this] { MarcaTodos(0); };
-    resize(760, 420);
+    resize(900, 420);
 }
 
 TSelecaoDeReserva::~TSelecaoDeReserva()
