@@ -114,14 +114,31 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     B_Print->OnClick = [this] { B_PrintClick(); };
     B_Pesquisa_Principal->SetCaption(QStringLiteral("Est&oque"));
     B_Pesquisa_Principal->OnClick = [this] { pedidos::Telas().SaldoEstoque(*this); };
+    B_Pesquisa_Principal->SetVisible(true);
+    cxButton1 = new TSpeedButton(ToolBar1, QStringLiteral("cxButton1"));
+    cxButton1->SetIcon(QStyle::SP_DialogSaveButton);
+    cxButton1->SetVisible(false);
+    cxButton1->OnClick = [this] { cxButton1Click(); };
+    ToolBar1->Add(cxButton1);
     B_Exclui->SetVisible(false);
     Exclui1->SetVisible(false);
+    // A change refused or barred for the focused order keeps the menu from opening it anyway.
+    Altera1->OnClick = [this] {
+        if (B_Altera->Enabled())
+            B_Altera->Click();
+    };
+    Localiza1
+        = PopupMenu1->Add(QStringLiteral("Localiza1"), QStringLiteral("Localiza"), {}, [this] { B_Localiza->Click(); });
+    Estoque1 = PopupMenu1->Add(
+        QStringLiteral("Estoque1"), QStringLiteral("Estoque"), {}, [this] { B_Pesquisa_Principal->Click(); });
+    Dados.Q_Empresa.AfterScroll = [this](TDataSet&) { EmpresaMudou(); };
     OnShow = [this] { FormShow(); };
     FormCreate();
 }
 
 TF_DigitacaoPedido::~TF_DigitacaoPedido()
 {
+    Dados.Q_Empresa.AfterScroll = nullptr;
     // The grid and the company combo read datasets that go before the form's own widgets do.
     delete grd_Pedido;
     delete pnTop;
@@ -153,7 +170,8 @@ void TF_DigitacaoPedido::montaTela()
     DataFinal = new TDateEdit(pnData, QStringLiteral("DataFinal"));
     for (TDateEdit* d : {Data, DataFinal})
         d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
-    pnData->SetContent(Row{Data, new TLabel(pnData, QStringLiteral("lb1"), QStringLiteral("a")), DataFinal});
+    lb1 = new TLabel(pnData, QStringLiteral("lb1"), QStringLiteral("a"));
+    pnData->SetContent(Row{Data, lb1, DataFinal});
     pnData->SetVisible(false);
 
     ComboCampo = new TComboBox(pnTop, QStringLiteral("ComboCampo"));
