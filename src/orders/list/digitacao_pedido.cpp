@@ -107,6 +107,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
             = MainTable.FieldByName(QStringLiteral("CONDICAO_PEDIDO")).AsString() != QLatin1String("CANCELADO")
             && !MainTable.FieldByName(QStringLiteral("CODIGO_EMPRESA_MOVIDO")).IsNull();
         B_MoverPedido->SetCaption(movido ? QStringLiteral("Desfazer &Mover") : QStringLiteral("&Mover"));
+        // A new caption puts the text beside the glyph again; the action bar keeps it under.
+        B_MoverPedido->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     };
     B_Localiza->OnClick = [this] { B_LocalizaClick(); };
     B_Novo->OnClick = [this] { B_NovoClick(); };
@@ -169,7 +171,7 @@ void TF_DigitacaoPedido::montaTela()
     Data = new TDateEdit(pnData, QStringLiteral("Data"));
     DataFinal = new TDateEdit(pnData, QStringLiteral("DataFinal"));
     for (TDateEdit* d : {Data, DataFinal})
-        d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+        d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 48);
     lb1 = new TLabel(pnData, QStringLiteral("lb1"), QStringLiteral("a"));
     pnData->SetContent(Row{Data, lb1, DataFinal});
     pnData->SetVisible(false);
@@ -240,23 +242,6 @@ void TF_DigitacaoPedido::montaTela()
     cb_somente_aguardando_liberacao->OnClick = [this] { B_Localiza->Click(); };
     pnl_aguardando_liberacao_preco->SetContent(Row{cb_somente_aguardando_liberacao});
 
-    gbSituacoes = new TGroupBox(pnTop, QStringLiteral("gbSituacoes"));
-    cbSituacoes = Caixa(gbSituacoes, "cbSituacoes", " &Todas Situações ", Qt::black);
-    cbIncompletos = Caixa(gbSituacoes, "cbIncompletos", " Incompletos", Qt::red);
-    cbPendentes = Caixa(gbSituacoes, "cbPendentes", " Pendentes", QColor(30, 144, 255));
-    cbAprovados = Caixa(gbSituacoes, "cbAprovados", " Aprovados", Qt::blue);
-    cbEmExpedicao = Caixa(gbSituacoes, "cbEmExpedicao", " Em Expedição", QColor(60, 179, 113));
-    cbFaturados = Caixa(gbSituacoes, "cbFaturados", " Faturados", QColor(128, 128, 128));
-    cbCancelados = Caixa(gbSituacoes, "cbCancelados", " Cancelados", QColor(140, 0, 140));
-    cbReprovados = Caixa(gbSituacoes, "cbReprovados", " Reprovados", QColor(255, 111, 40));
-    cbExpedidos = Caixa(gbSituacoes, "cbExpedidos", " Expedidos", QColor(0, 128, 0));
-    cbSituacoes->OnClick = [this] { cbSituacoesClick(); };
-    for (TCheckBox* c :
-        {cbIncompletos, cbPendentes, cbAprovados, cbEmExpedicao, cbFaturados, cbCancelados, cbReprovados, cbExpedidos})
-        c->OnClick = [this, c] { SituacaoClick(c); };
-    gbSituacoes->SetContent(Column{cbSituacoes, Row{cbIncompletos, cbPendentes, cbAprovados},
-        Row{cbEmExpedicao, cbFaturados, cbCancelados}, Row{cbReprovados, cbExpedidos, Stretch{}}});
-
     pnlProducaoEncomenda = new TPanel(pnTop, QStringLiteral("pnlProducaoEncomenda"));
     ckbProducaoSobEncomenda = Caixa(pnlProducaoEncomenda, "ckbProducaoSobEncomenda", "&Produção sob Encomenda");
     ckbProducaoSobEncomendaPlanejamento
@@ -275,6 +260,23 @@ void TF_DigitacaoPedido::montaTela()
     pnlProducaoEncomenda->SetContent(
         Column{ckbProducaoSobEncomenda, Row{ckbProducaoSobEncomendaPlanejamento, ckbProducaoSobEncomendaProduzindo},
             Row{ckbProducaoSobEncomendaFinalizado, ckbProducaoSobEncomendaEstoque}});
+
+    gbSituacoes = new TGroupBox(pnTop, QStringLiteral("gbSituacoes"));
+    cbSituacoes = Caixa(gbSituacoes, "cbSituacoes", " &Todas Situações ", Qt::black);
+    cbIncompletos = Caixa(gbSituacoes, "cbIncompletos", " Incompletos", Qt::red);
+    cbPendentes = Caixa(gbSituacoes, "cbPendentes", " Pendentes", QColor(30, 144, 255));
+    cbAprovados = Caixa(gbSituacoes, "cbAprovados", " Aprovados", Qt::blue);
+    cbEmExpedicao = Caixa(gbSituacoes, "cbEmExpedicao", " Em Expedição", QColor(60, 179, 113));
+    cbFaturados = Caixa(gbSituacoes, "cbFaturados", " Faturados", QColor(128, 128, 128));
+    cbCancelados = Caixa(gbSituacoes, "cbCancelados", " Cancelados", QColor(140, 0, 140));
+    cbReprovados = Caixa(gbSituacoes, "cbReprovados", " Reprovados", QColor(255, 111, 40));
+    cbExpedidos = Caixa(gbSituacoes, "cbExpedidos", " Expedidos", QColor(0, 128, 0));
+    cbSituacoes->OnClick = [this] { cbSituacoesClick(); };
+    for (TCheckBox* c :
+        {cbIncompletos, cbPendentes, cbAprovados, cbEmExpedicao, cbFaturados, cbCancelados, cbReprovados, cbExpedidos})
+        c->OnClick = [this, c] { SituacaoClick(c); };
+    gbSituacoes->SetContent(Column{cbSituacoes, Row{cbIncompletos, cbPendentes, cbAprovados},
+        Row{cbEmExpedicao, cbFaturados, cbCancelados}, Row{cbReprovados, cbExpedidos, Stretch{}}});
 
     pnTop->SetContent(Row{
         Column{
@@ -311,6 +313,9 @@ void TF_DigitacaoPedido::montaTela()
     B_MoverPedido = new TSpeedButton(this, QStringLiteral("B_MoverPedido"), QStringLiteral("&Mover"));
     B_MoverPedido->SetHint(QStringLiteral("Mover o pedido para outra Empresa"));
     B_MoverPedido->OnClick = [this] { pedidos::Telas().MoverPedido(*this); };
+    // Wide enough for "Desfazer Mover", so that the bar does not move when the caption changes.
+    B_MoverPedido->setMinimumWidth(
+        B_MoverPedido->fontMetrics().horizontalAdvance(QStringLiteral("Desfazer Mover")) + 16);
     for (TSpeedButton* b : {B_Carregamento, B_Cancela, B_MoverPedido}) {
         b->SetBold(true);
         b->SetFontColor(QColor(0, 0, 128));

@@ -39,6 +39,12 @@ TEST(FormularioLista, SearchShowsTheCompanysOrdersAndMarksStayOffTheRows)
     EXPECT_EQ(lista.view_Pedido->shownCount(), 17);
     EXPECT_TRUE(lista.B_Cancela->Enabled()); // the newest order is open and the user may cancel
 
+    // a moved order offers to undo the move, with the caption under its glyph as on every action button
+    ASSERT_TRUE(lista.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 100111));
+    EXPECT_EQ(lista.B_MoverPedido->text(), QStringLiteral("Desfazer &Mover"));
+    EXPECT_EQ(lista.B_MoverPedido->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    lista.MainTable.First();
+
     lista.MarcaTodosPedidos(1);
     EXPECT_EQ(lista.QuantidadePedidosSelecionados(), 17);
     EXPECT_FALSE(lista.MainTable.UpdatesPending());
