@@ -65,6 +65,7 @@ TEST(FormularioLista, SearchShowsTheCompanysOrdersAndMarksStayOffTheRows)
     ASSERT_EQ(lista.MainTable.RecordCount(), 1);
     EXPECT_FALSE(lista.B_Cancela->Enabled());
     EXPECT_FALSE(lista.Data->Enabled());
+    EXPECT_FALSE(lista.lb1->Enabled()); // the period's "a" greys out with its dates
 
     lista.Word_Search->SetText(QString());
     lista.B_Localiza->Click();
