@@ -223,6 +223,35 @@ TEST_F(Romaneio, ADatabaseErrorWhileSendingUndoesTheReversedLoadOrder)
     d.ShowModal();
 }
 
+TEST_F(Romaneio, ATitleClickSortsTheOrdersByThatColumnInPlaceOfTheLastSort)
+{
+    const double c = planta.novoPedido(Pedido{.numero = "303"});
+    const double a = planta.novoPedido(Pedido{.numero = "301"});
+    const double b = planta.novoPedido(Pedido{.numero = "302"});
+
+    TF_AdicionaPedidoRomaneio d(contexto);
+    clerk.expectForm("TF_AdicionaPedidoRomaneio", [&](TForm&) {
+        auto ordem = [&]() -> QString {
+            return QString::number(linha(*d.DBGrid1, a)) + QString::number(linha(*d.DBGrid1, b))
+                + QString::number(linha(*d.DBGrid1, c));
+        };
+        EXPECT_EQ(ordem(), "120") << "by key";
+        auto clicaTitulo = [&](const char* campo) {
+            TGridColumn* coluna = d.DBGrid1->view()->columnByField(QString::fromLatin1(campo));
+            ASSERT_NE(coluna, nullptr);
+            QTest::mouseClick(d.DBGrid1->viewport(), Qt::LeftButton, {}, d.DBGrid1->headerRect(coluna).center());
+        };
+        clicaTitulo("NUMERO_PEDIDO");
+        EXPECT_EQ(ordem(), "012");
+        clicaTitulo("CODIGO_CLIENTE");
+        clicaTitulo("NUMERO_PEDIDO");
+        EXPECT_EQ(ordem(), "012");
+        EXPECT_EQ(d.Q_Pedidos.SQL().Text().count("ORDER BY \""), 1) << d.Q_Pedidos.SQL().Text().toStdString();
+        clerk.press(Qt::Key_Escape);
+    });
+    d.ShowModal();
+}
+
 TEST_F(Romaneio, MarchantOrdersNeedAListOfTheirOwn)
 {
     const Pedido marchant{.cliente = kClienteMarchant, .representante = kRepresentanteMarchant};
