@@ -79,7 +79,7 @@ begin
            and (l.sequencial_item_pedido is null or l.sequencial_item_pedido = $8)
            and date_trunc('day', $6) between date_trunc('day', l.data_vencimento)
                                           and date_trunc('day', coalesce(l.data_vencimento_final, l.data_vencimento))
-           and (l.peso_minimo_liberacao is null or coalesce($9, 0) = 0 or l.peso_minimo_liberacao = $9)
+           and (coalesce(l.peso_minimo_liberacao, 0) = 0 or coalesce($9, 0) = 0 or l.peso_minimo_liberacao = $9)
          order by case when l.sequencial_item_pedido = $8 then 0 else 1 end, l.id_liberacao_preco desc
          fetch first 1 row only $q$
       into preco_liberado, venda_liberada
@@ -162,6 +162,10 @@ begin
         when v_forcada = 1 then 1
         else 0 end;
     preco_liberado := coalesce(v_liberado, 0);
+    -- A release authorises its price below the table's minimum.
+    if preco_liberado > 0 then
+        preco_minimo := least(preco_minimo, preco_liberado);
+    end if;
 
     select a.preco into v_acordo
       from karvo_ven.acordo_preco a

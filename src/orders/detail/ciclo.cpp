@@ -104,6 +104,7 @@ void TF_DigitacaoPedidoDetalhe::ligaEventos()
     DBLookupComboBox2->OnExit = [this] { DBLookupComboBox2Exit(); };
     B_Local_Entrega->OnClick = [this] { B_Local_EntregaClick(); };
     Q_HistoricoReentrega.BeforeOpen = [this](TDataSet&) { Q_HistoricoReentregaBeforeOpen(); };
+    PreparaQ_Cliente();
     Q_Cliente.AfterOpen = [this](TDataSet&) { Q_ClienteAfterOpen(); };
     Q_CondicaoDesconto.BeforeOpen = [this](TDataSet&) { Q_CondicaoDescontoBeforeOpen(); };
     b_secao->OnClick = [this] { b_secaoClick(); };

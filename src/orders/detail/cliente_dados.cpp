@@ -112,11 +112,14 @@ QString S(const char16_t* texto)
 
 } // namespace
 
+void TF_DigitacaoPedidoDetalhe::PreparaQ_Cliente()
+{
+    Q_Cliente.SQL().SetText(S(kSqlCliente));
+}
+
 void TF_DigitacaoPedidoDetalhe::AbreCliente(const QVariant& codigoEntidade, const QVariant& codigoEmpresa)
 {
     Q_Cliente.Close();
-    if (Q_Cliente.SQL().Text().isEmpty())
-        Q_Cliente.SQL().SetText(S(kSqlCliente));
     Q_Cliente.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(codigoEntidade);
     Q_Cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(codigoEmpresa);
     Q_Cliente.Open();

@@ -81,6 +81,16 @@ CreditoDoPedido::CreditoDoPedido(TF_DigitacaoPedidoDetalhe& form)
     if (form_.Q_ValidaBotaoSolicitaCredito.SQL().Text().trimmed().isEmpty())
         form_.Q_ValidaBotaoSolicitaCredito.SQL().SetText(QString::fromUtf16(kValidaBotaoSolicitaCredito));
     Q_Credito_Cliente.AfterOpen = [this](TDataSet&) { Q_Credito_ClienteAfterOpen(); };
+    // The distribution side's box, when the form has one: a lock of the form's, so enabling every control
+    // keeps it.
+    HabilitaDistribuicaoRede = [this](bool habilitado) {
+        auto* caixa = form_.Find<TCheckBox>(QStringLiteral("ckbDistribuicaoRede"));
+        if (!caixa)
+            return;
+        if (!habilitado)
+            caixa->SetChecked(false);
+        form_.Trava(caixa, habilitado);
+    };
     montaPainel();
 }
 
@@ -220,14 +230,14 @@ void CreditoDoPedido::HabilitaSolicitaCredito()
     q.Open();
     B_SolicitaCredito->SetVisible(q.FieldByName(QStringLiteral("ATIVAR_CONTROLE_ANALI_CREDITO")).AsInteger() == 1);
     podeSolicitar_ = q.FieldByName(QStringLiteral("SOLICITAR_CREDITO")).AsInteger() == 1;
-    B_SolicitaCredito->SetEnabled(podeSolicitar_);
+    form_.Trava(B_SolicitaCredito, podeSolicitar_);
     B_SolicitaCredito->SetHint(podeSolicitar_ ? QStringLiteral("Criar Solicitação de Crédito")
                                               : QStringLiteral("Você não possui permissão para Solicitar Crédito!"));
 }
 
 void CreditoDoPedido::ReaplicaTravas()
 {
-    B_SolicitaCredito->SetEnabled(podeSolicitar_);
+    form_.Trava(B_SolicitaCredito, podeSolicitar_);
     if (HabilitaDistribuicaoRede)
         HabilitaDistribuicaoRede(distribuicaoPermitida_);
 }

@@ -332,6 +332,8 @@ public:
     // Customer data, region, default agent and commercial section.
     void CarregaDadosCliente();
     void Q_ClienteAfterOpen();
+    // Gives Q_Cliente its statement: every owner that opens it binds the same two parameters.
+    void PreparaQ_Cliente();
     void Q_CondicaoDescontoBeforeOpen();
     void b_secaoClick();
     void DBEdit9Exit();

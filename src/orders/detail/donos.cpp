@@ -3,10 +3,13 @@
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/items/produto/item_no_detalhe.h"
+#include "orders/release/liberacao_item.h"
 
+#include "orders/credit_requests/solicitacao_limite.h"
 #include "orders/detail/cliente/cliente_pedido.h"
 #include "orders/detail/credito.h"
 #include "orders/detail/fechamento.h"
+#include "shell/aplicacao.h"
 
 namespace karvo {
 
@@ -24,6 +27,8 @@ void TF_DigitacaoPedidoDetalhe::ligaCliente()
 {
     // The owner wires its own handlers and answers its calls of Chamadas.
     Cliente = CriaDono<pedidos::ClienteDoPedido>(*this);
+    // The price tables the order may use, for the header's search and the item form's list.
+    Chamadas.alimentaSqlTabelaPreco = [this](const QString& origem) { return alimentaSqlTabelaPreco(origem); };
 }
 
 // The credit panel and the three limits.
@@ -39,6 +44,10 @@ void TF_DigitacaoPedidoDetalhe::ligaCredito()
     Chamadas.ExibeCreditoRede = [&c] { c.ExibeCreditoRede(); };
     Chamadas.AjustaPainelSituacaoCliente = [&c] { c.AjustaPainelSituacaoCliente(); };
     Chamadas.HabilitaSolicitaCredito = [&c] { c.HabilitaSolicitaCredito(); };
+    // The request screens, owned by the module's application object and never shown.
+    c.SolicitaCredito = [](double codigoCliente, const QString& origem) {
+        pedidos::SolicitaLimiteCreditoDoPedido(Application ? Application->Dono() : nullptr, codigoCliente, origem);
+    };
 }
 
 // Saving, closing, reopening and the close query.
@@ -48,6 +57,9 @@ void TF_DigitacaoPedidoDetalhe::ligaFechamento()
     pedidos::FechamentoDoPedido& f = *Fechamento;
     if (Credito)
         f.Vizinhos.ReaplicaTravasCredito = [this] { Credito->ReaplicaTravas(); };
+    f.Vizinhos.atualizaSituacao = [this] { atualizaSituacao(); };
+    f.Vizinhos.dblkModalidadeFreteCloseUp = [this] { dblkModalidadeFreteCloseUp(); };
+    f.Vizinhos.HabilitaControlesSituacao = [this] { HabilitaControlesSituacao(); };
     Chamadas.B_GravaClick = [&f] { f.B_GravaClick(); };
     Chamadas.B_NovoClick = [&f] { f.B_NovoClick(); };
     Chamadas.B_FecharPedidoClick = [&f] { f.B_FecharPedidoClick(true); };
@@ -56,10 +68,6 @@ void TF_DigitacaoPedidoDetalhe::ligaFechamento()
     Chamadas.ValidaFecharAutomatico = [&f] { f.AoFecharFormulario(); };
     Chamadas.AtualizaBotaoFechar = [&f] { f.AtualizaBotaoFechar(); };
     Chamadas.alterarPedido = [&f] { return f.alterarPedido(); };
-    B_Grava->OnClick = [this] { Chamadas.B_GravaClick(); };
-    B_Novo->OnClick = [this] { Chamadas.B_NovoClick(); };
-    B_FecharPedido->OnClick = [this] { Chamadas.B_FecharPedidoClick(); };
-    OnCloseQuery = [this](bool& podeFechar) { Chamadas.FormCloseQuery(podeFechar); };
 }
 
 // The items and discounts tabs.
@@ -83,6 +91,9 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
     // The item buttons open the item form.
     if (Itens)
         Itens->CriaFormularioItem = pedidos::CriaFormularioDoItem;
+    // The price release list lives, hidden, as long as the items do; the item's release button drives it.
+    auto liberacao = std::make_shared<pedidos::LiberacaoDoPedido>(*this);
+    Itens->LiberaPrecoVenda = [liberacao] { liberacao->btnLiberarPrecoVendaClick(); };
 }
 
 // The store-chain distribution and commission tabs.

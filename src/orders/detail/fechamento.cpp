@@ -98,6 +98,7 @@ FechamentoDoPedido::FechamentoDoPedido(TF_DigitacaoPedidoDetalhe& form)
     };
     Vizinhos.atualizaSituacao = NaoLigado<void()>("atualizaSituacao");
     Vizinhos.dblkModalidadeFreteCloseUp = NaoLigado<void()>("dblkModalidadeFreteCloseUp");
+    Vizinhos.HabilitaControlesSituacao = NaoLigado<void()>("HabilitaControlesSituacao");
 }
 
 FechamentoDoPedido::~FechamentoDoPedido() = default;
@@ -396,11 +397,9 @@ void FechamentoDoPedido::B_FecharPedidoClick(bool doBotao)
         FechaPedido();
         if (campo("FECHADO").AsInteger() == 1 && doBotao) {
             if (distribuicao) {
+                // The situation query of the order's state, reopened for the order.
+                Vizinhos.atualizaSituacao();
                 TQuery& s = form_.Q_BuscaSituacao;
-                s.Close();
-                if (TParam* p = s.Params().FindParam(QStringLiteral("SEQUENCIAL_PEDIDO")))
-                    p->SetAsFloat(pedido());
-                s.Open();
                 const QString situacao = s.FieldByName(QStringLiteral("SITUACAO_PED")).AsString();
                 if (situacao == QLatin1String("Pendente"))
                     Aviso(QStringLiteral("Atenção! Para gerar a Distribuição o pedido precisa primeiro ser Aprovado, "

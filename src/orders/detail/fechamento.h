@@ -31,6 +31,8 @@ struct VizinhosDoFechamento {
     std::function<bool()> PossuiPedidosFilhos;
     // The credit side's own locks, applied again after every control was enabled.
     std::function<void()> ReaplicaTravasCredito = [] {};
+    // The enabling of the form's controls by the order's state, with the narrower locks of the header rules.
+    std::function<void()> HabilitaControlesSituacao;
 };
 
 class FechamentoDoPedido {

@@ -59,17 +59,6 @@ void PreencheRegioesDoAgente(double codigoRepresentante);
 // The live link, with the customer's region among those of key 2.
 bool ClienteDoAgenteNasRegioesDele(double codigoEntidadeCliente, double codigoRepresentante);
 
-// The customer of the header by its entity code, with what the header takes of it.
-struct Cliente {
-    double codigoCliente = 0;
-    double idEntidade = 0;
-    QString nome;
-    QString uf;
-    QString tipoLimitePedido;
-    int temSecao = 0;
-};
-std::optional<Cliente> ClientePorEntidade(double codigoEntidade, double codigoEmpresa);
-
 struct Regiao {
     double sequencial = 0;
     QString nome;

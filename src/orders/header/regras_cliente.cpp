@@ -54,15 +54,6 @@ constexpr char16_t kSqlRegioesDoAgente[] = u"SELECT SEQUENCIAL_REGIAO_VENDA FROM
                                            u"WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE "
                                            u"ORDER BY SEQUENCIAL_REGIAO_VENDA";
 
-constexpr char16_t kSqlCliente[] = uR"(SELECT /*PRG#270*/ ENTIDADE.ID_ENTIDADE, CLIENTE.CGC_MATRIZ,
-       CLIENTE.TIPO_LIMITE_PEDIDO, CLIENTE.CODIGO_CLIENTE, CLIENTE.UF,
-       KARVO_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(CLIENTE.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME,
-       (SELECT COUNT(*) FROM KARVO_VEN.SECAO_COMERCIAL_CLIENTE S
-         WHERE S.CODIGO_CLIENTE = CLIENTE.CODIGO_CLIENTE) TEM_SECAO
-  FROM KARVO_VEN.ENTIDADE ENTIDADE
-  LEFT JOIN KARVO_FIN.CLIENTE CLIENTE ON CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE
- WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE)";
-
 constexpr char16_t kSqlRegiaoDoCliente[] = uR"(SELECT R.SEQUENCIAL_REGIAO_VENDA, R.NOME
   FROM KARVO_FIN.CLIENTE C
   JOIN KARVO_FIN.REGIAO_VENDA R ON R.SEQUENCIAL_REGIAO_VENDA = C.SEQUENCIAL_REGIAO_VENDA
@@ -298,24 +289,6 @@ bool ClienteDoAgenteNasRegioesDele(double codigoEntidadeCliente, double codigoRe
         .Com(QStringLiteral("CODIGO_ENTIDADE"), codigoEntidadeCliente)
         .Com(QStringLiteral("CODIGO_REPRESENTANTE"), codigoRepresentante)
         .TemLinhas();
-}
-
-std::optional<Cliente> ClientePorEntidade(double codigoEntidade, double codigoEmpresa)
-{
-    Consulta q(Texto(kSqlCliente));
-    q.Com(QStringLiteral("CODIGO_ENTIDADE"), codigoEntidade)
-        .Com(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa)
-        .Abre();
-    if (q.IsEmpty())
-        return std::nullopt;
-    Cliente c;
-    c.codigoCliente = q.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat();
-    c.idEntidade = q.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
-    c.nome = q.FieldByName(QStringLiteral("NOME")).AsString();
-    c.uf = q.FieldByName(QStringLiteral("UF")).AsString();
-    c.tipoLimitePedido = q.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString();
-    c.temSecao = q.FieldByName(QStringLiteral("TEM_SECAO")).AsInteger();
-    return c;
 }
 
 std::optional<Regiao> RegiaoDoCliente(double codigoCliente)

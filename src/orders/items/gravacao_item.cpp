@@ -337,11 +337,8 @@ void LimitesDoCliente(GravacaoDoItem& g)
     if (!g.novo && g.valorPendente <= 0)
         return;
     g.itens.FechaCreditoCliente();
+    g.form.AbreCliente(g.C("CODIGO_ENTIDADE_CLIENTE").Value(), g.C("CODIGO_EMPRESA").Value());
     TQuery& cliente = g.form.Q_Cliente;
-    cliente.Close();
-    cliente.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(g.C("CODIGO_ENTIDADE_CLIENTE").Value());
-    cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(g.C("CODIGO_EMPRESA").Value());
-    cliente.Open();
     if (g.form.Chamadas.UltrapassouLimiteCredito(g.valorPendente, true))
         AvisoDeLimite(g, QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
     if (cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString() != QLatin1String("D")) {

@@ -39,29 +39,6 @@ std::function<void()> AcaoNaoLigada(const char* nome)
     return [nome] { NaoLigadoItens(nome); };
 }
 
-// Puts a button's click handler back when its action ends, however it ends.
-class CliqueSuspenso {
-public:
-    explicit CliqueSuspenso(TSpeedButton* b)
-        : b_(b)
-        , h_(b ? b->OnClick : TNotifyEvent())
-    {
-        if (b_)
-            b_->OnClick = nullptr;
-    }
-    ~CliqueSuspenso()
-    {
-        if (b_)
-            b_->OnClick = h_;
-    }
-    CliqueSuspenso(const CliqueSuspenso&) = delete;
-    CliqueSuspenso& operator=(const CliqueSuspenso&) = delete;
-
-private:
-    TSpeedButton* b_;
-    TNotifyEvent h_;
-};
-
 } // namespace
 
 FonteDosItens::FonteDosItens(TDataSet& ds, const std::map<double, QString>& minimos)

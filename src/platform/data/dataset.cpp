@@ -528,6 +528,8 @@ void TDataSet::DefineColunas(const std::vector<Coluna>& colunas)
             d->campos.push_back(std::unique_ptr<TField>(new TField(*this, c.nome, c.tipo, c.tamanho)));
             campo = d->campos.back().get();
         }
+        // A field kept from an earlier statement takes this statement's spelling of the name.
+        campo->nome_ = c.nome;
         campo->tipo_ = c.tipo;
         campo->tamanho_ = c.tamanho;
         campo->modificado_ = false;

@@ -7,6 +7,7 @@
 #include "orders/list/pesquisa.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dbcontrols.h"
+#include "platform/values/errors.h"
 #include "shell/banco.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
@@ -43,11 +44,6 @@ protected:
         lista->FormCreate();
         lista->Dados.Mostra();
         detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
-        detalhe->Q_Cliente.SQL().SetText(QStringLiteral(
-            "SELECT CLIENTE.CODIGO_CLIENTE, CLIENTE.CGC_MATRIZ, :CODIGO_EMPRESA CODIGO_EMPRESA, "
-            "NVL(CLIENTE.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ FROM KARVO_VEN.ENTIDADE "
-            "ENTIDADE LEFT JOIN KARVO_FIN.CLIENTE CLIENTE ON CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE "
-            "WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
         credito = detalhe->Credito.get();
         credito->HabilitaDistribuicaoRede = [this](bool habilitado) { distribuicao.push_back(habilitado); };
     }
@@ -148,6 +144,24 @@ TEST_F(PainelDeCredito, RequestButtonFollowsTheCompanyAndTheUsersPermission)
     credito->B_SolicitaCredito->SetEnabled(true);
     credito->ReaplicaTravas();
     EXPECT_FALSE(credito->B_SolicitaCredito->Enabled());
+}
+
+TEST_F(PainelDeCredito, TheRequestIsForTheCustomerCodeNotTheEntityCode)
+{
+    std::vector<double> pedidos;
+    credito->SolicitaCredito = [&](double codigoCliente, const QString& origem) {
+        pedidos.push_back(codigoCliente);
+        EXPECT_EQ(origem, QStringLiteral("PD"));
+    };
+    Abre("100101"); // customer 30001, entity 2001
+    lista->MainTable.Edit();
+    credito->B_SolicitaCreditoClick();
+    EXPECT_EQ(pedidos, (std::vector<double>{30001}));
+
+    detalhe->Campo("CODIGO_ENTIDADE_CLIENTE").Clear();
+    EXPECT_THROW(credito->B_SolicitaCreditoClick(), EAbort);
+    EXPECT_EQ(sessao.mensagens.last(), QStringLiteral("É Necessário Selecionar um Cliente Para Solicitar Crédito"));
+    EXPECT_EQ(pedidos.size(), 1u);
 }
 
 TEST_F(PainelDeCredito, CustomerOrNetworkColumn)

@@ -2,7 +2,6 @@
 // works by sales region and in the one that works by sales team; every refusal keeps what was typed and
 // leaves the focus on the field. The show sequence and the other sides of the form are not under test: the
 // form's fields are set as the show sets them, and the calls to the other sides are recorded.
-#include "orders/detail/cliente/cliente_pedido.h"
 #include "orders/detail/detalhe.h"
 #include "orders/list/digitacao_pedido.h"
 #include "shell/banco.h"
@@ -58,6 +57,7 @@ public:
             QStringLiteral("FILTRO_CATEGORIA_PEDIDO"), QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)
                                         .toInt();
         f().Panel_EquipeVenda->SetVisible(f().vFiltro_digitacao_pedido == QLatin1String("E"));
+        f().Chamadas.AbreItens(); // the order's items, as the show opens them
         registra();
         clerk.show(f());
     }
@@ -71,7 +71,6 @@ public:
     }
 
     TF_DigitacaoPedidoDetalhe& f() { return *detalhe; }
-    pedidos::ClienteDoPedido& lado() { return *detalhe->Cliente; }
     TField& campo(const char* nome) { return lista.MainTable.FieldByName(QString::fromLatin1(nome)); }
     int chamou(const QString& nome) const { return static_cast<int>(chamadas.count(nome)); }
 
@@ -118,7 +117,7 @@ public:
     bool temItens = false;
 
 private:
-    // The other sides of the form, recorded; the price tables the order may use are the agent's.
+    // The credit, item and distribution sides of the form, recorded.
     void registra()
     {
         auto anota
@@ -129,30 +128,13 @@ private:
         c.AtualizaCreditoCliente = anota("AtualizaCreditoCliente");
         c.ExibeCreditoRede = anota("ExibeCreditoRede");
         c.AjustaPainelSituacaoCliente = anota("AjustaPainelSituacaoCliente");
+        c.PageControl1Change = anota("PageControl1Change");
         // The clerk adds the first item in the item form that opens.
         c.B_AdicionaClick = [this] {
             chamadas << QStringLiteral("B_AdicionaClick");
             temItens = true;
         };
         c.TemItens = [this] { return temItens; };
-        pedidos::ChamadasDoCliente& l = lado().Chamadas;
-        l.CarregaDadosCliente = anota("CarregaDadosCliente");
-        l.ModalidadeFretePadrao = anota("ModalidadeFretePadrao");
-        l.AjustaAlturaCabecalho = anota("AjustaAlturaCabecalho");
-        l.AbreLocalEntrega = anota("AbreLocalEntrega");
-        l.ColunasVariacaoUnidade = anota("ColunasVariacaoUnidade");
-        l.GuardaIndiceDolar = anota("GuardaIndiceDolar");
-        l.buscaEspecieCobrancaPadrao = [this](double, double, double, double) {
-            chamadas << QStringLiteral("buscaEspecieCobrancaPadrao");
-            return QVariant(901);
-        };
-        l.alimentaSqlTabelaPreco = [this](const QString&) {
-            return QStringLiteral("SELECT DISTINCT T.DESCRICAO \"Descrição\", T.NUMERO_TABELA \"Tabela\" "
-                                  "FROM KARVO_VEN.TABELA_PRECO T JOIN KARVO_VEN.TABELA_PRECO_REPRESENTANTE R "
-                                  "ON R.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO "
-                                  "WHERE R.CODIGO_REPRESENTANTE = %1")
-                .arg(campo("CODIGO_REPRESENTANTE").AsInteger());
-        };
     }
 };
 
@@ -213,10 +195,7 @@ TEST(DigitacaoCabecalho, RegionModeTheClerkTypesAgentCustomerConditionAndSpecies
     EXPECT_TRUE(f.Secao_OK);
     EXPECT_EQ(f.especie_pagamento_cliente, 0); // Pampa has no species of its own: the agent's apply
     EXPECT_TRUE(f.DBEdit6->Focused());         // the first field not accepted yet
-    // Once for the choice and once more as the focus leaves for the condition, as a clerk's exit does.
-    EXPECT_GE(d.chamou(QStringLiteral("ModalidadeFretePadrao")), 1);
     EXPECT_GE(d.chamou(QStringLiteral("AtualizaCreditoCliente")), 1);
-    EXPECT_GE(d.chamou(QStringLiteral("AbreLocalEntrega")), 1);
     EXPECT_EQ(d.chamou(QStringLiteral("B_AdicionaClick")), 0);
 
     // A blocked table and a table of the agent for a customer with tables of its own are refused.

@@ -100,13 +100,6 @@ TEST(RegrasCabecalho, CustomerAndAgentLinksByRegionAndTeam)
     EXPECT_TRUE(AgentePorEntidade(2001)->codigoRepresentante.isNull()); // a customer's entity is no agent
     EXPECT_FALSE(AgentePorEntidade(9999).has_value());
 
-    const auto pampa = ClientePorEntidade(2002, 2); // company 2 names customers by their legal name
-    ASSERT_TRUE(pampa.has_value());
-    EXPECT_EQ(pampa->codigoCliente, 30002);
-    EXPECT_EQ(pampa->idEntidade, 10002);
-    EXPECT_EQ(pampa->nome, QStringLiteral("CASA DE CARNES PAMPA LTDA"));
-    EXPECT_EQ(pampa->uf, QStringLiteral("GO"));
-    EXPECT_EQ(ClientePorEntidade(2001, 1)->temSecao, 2);
     EXPECT_EQ(RegiaoDoCliente(30002)->nome, QStringLiteral("EIXO ANÁPOLIS"));
 }
 

@@ -4,9 +4,11 @@
 #include "host/services/checkout_cartao.h"
 #include "orders/detail/detalhe.h"
 #include "orders/detail/fechamento.h"
+#include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
 #include "orders/list/pesquisa.h"
 #include "payments/card/ajustes.h"
+#include "platform/forms/controls.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
@@ -29,7 +31,7 @@ struct Aplicacao {
     }
 };
 
-// Orders of customer 30921 (entity 2921, no credit block), issued today: 920001 open, 10 kg x 25.00; 920002
+// Orders of customer 30921 (entity 2921, no credit block), issued today: 920001 open, 20 kg x 25.00; 920002
 // the same on loading list 60001; 920003 the same by card through the checkout API (species 9921).
 constexpr char kFixture[] = R"(
 insert into karvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_pessoa, cpf_cnpj, cidade, uf, cep)
@@ -62,7 +64,7 @@ select v.seq, v.seq::text, 1, 401, 30921, 40001, 1201, 1101, v.esp, 801, current
   from (values (920001, 901, null::numeric, 2), (920002, 901, 60001, 3), (920003, 9921, null, 4)) v (seq, esp, rom, dias);
 insert into karvo_ven.item_pedido (sequencial_pedido, sequencial_produto, quantidade, valor_unitario, tipo_unidade,
                                    tipo_unidade_medida, expedido)
-select p, 5001, 10, 25.00, 'P', 'P', 0 from (values (920001), (920002), (920003)) v (p);
+select p, 5001, 20, 25.00, 'P', 'P', 0 from (values (920001), (920002), (920003)) v (p);
 )";
 
 class FechamentoNoFormulario : public ::testing::Test {
@@ -72,7 +74,6 @@ public:
     host::servicos::CheckoutCartao api{"cliente-9", "segredo-do-cliente-9"};
     std::unique_ptr<TF_DigitacaoPedido> lista;
     std::unique_ptr<TF_DigitacaoPedidoDetalhe> detalhe;
-    QStringList chamadas; // what the form asked of the other areas
 
     void SetUp() override
     {
@@ -93,23 +94,6 @@ public:
         lista->Dados.origem = QStringLiteral("CA");
         detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
         detalhe->MainTable = &lista->MainTable;
-        // The texts of the form's own queries and the other areas' calls, as this test needs them.
-        detalhe->Q_Cliente.SQL().SetText(QStringLiteral(
-            "SELECT CLIENTE.CODIGO_CLIENTE, CLIENTE.CGC_MATRIZ, :CODIGO_EMPRESA CODIGO_EMPRESA, "
-            "NVL(CLIENTE.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ FROM KARVO_VEN.ENTIDADE "
-            "ENTIDADE LEFT JOIN KARVO_FIN.CLIENTE CLIENTE ON CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE "
-            "WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
-        detalhe->Q_Categoria.SQL().SetText(
-            QStringLiteral("SELECT BLOQUEIO_POR_LIMITE FROM KARVO_VEN.CATEGORIA_PEDIDO "
-                           "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"));
-        detalhe->Q_BuscaSituacao.SQL().SetText(QStringLiteral(
-            "SELECT CASE SITUACAO WHEN 'C' THEN 'Cancelado' WHEN 'E' THEN 'Pendente' ELSE 'Aprovado' END SITUACAO_PED "
-            "FROM KARVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"));
-        auto registra = [this](const char* nome) { return [this, nome] { chamadas << QString::fromLatin1(nome); }; };
-        detalhe->Chamadas.AtualizaPrecoMinimoItens = registra("AtualizaPrecoMinimoItens");
-        detalhe->Chamadas.Q_Item_PedidoAfterScroll = registra("Q_Item_PedidoAfterScroll");
-        detalhe->Fechamento->Vizinhos.atualizaSituacao = registra("atualizaSituacao");
-        detalhe->Fechamento->Vizinhos.dblkModalidadeFreteCloseUp = registra("dblkModalidadeFreteCloseUp");
     }
 
     void TearDown() override
@@ -134,8 +118,10 @@ public:
         m.Open();
         ASSERT_TRUE(m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido));
         m.Edit();
+        detalhe->Chamadas.AbreItens();
         detalhe->CheckBox1->SetCheckedSilent(true);
-        detalhe->tabRemessaContaOrdem->SetVisible(false); // as the category's tabs leave it
+        detalhe->tabRemessaContaOrdem->SetVisible(false);     // as the category's tabs leave it
+        detalhe->Itens->gbAdicionaItensBO->SetVisible(false); // order entry, not a returns bulletin
         detalhe->Fechamento->AtualizaBotaoFechar();
     }
     QString Coluna(double pedido, const char* coluna)
@@ -182,9 +168,6 @@ TEST_F(FechamentoNoFormulario, CloseThenReopenFromTheButton)
     EXPECT_EQ(Campo("FECHADO").AsInteger(), 1);
     EXPECT_EQ(detalhe->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
     EXPECT_FALSE(detalhe->exibeMensagem);
-    EXPECT_EQ(chamadas,
-        (QStringList{QStringLiteral("AtualizaPrecoMinimoItens"), QStringLiteral("Q_Item_PedidoAfterScroll"),
-            QStringLiteral("atualizaSituacao"), QStringLiteral("dblkModalidadeFreteCloseUp")}));
     EXPECT_TRUE(api.recebidos().empty()); // not a card order
 
     // Reopening enables the form again but keeps an existing order's customer and agent locked.
@@ -259,7 +242,7 @@ TEST_F(FechamentoNoFormulario, ACardOrderGetsANewLinkAtEachAttemptToClose)
     for (const auto& r : criacoes) {
         EXPECT_EQ(r.metodo, "POST");
         EXPECT_NE(r.corpo.find("\"name\":\"Pedido (920003)\""), std::string::npos) << r.corpo;
-        EXPECT_NE(r.corpo.find("\"price\":\"25000\""), std::string::npos) << r.corpo;
+        EXPECT_NE(r.corpo.find("\"price\":\"50000\""), std::string::npos) << r.corpo;
     }
     EXPECT_EQ(Coluna(920003, "FECHADO"), QStringLiteral("1"));
     EXPECT_NE(Coluna(920003, "ID_LINK"), QStringLiteral("-"));
@@ -303,11 +286,19 @@ TEST_F(FechamentoNoFormulario, AFailedLinkStopsTheCloseBeforeTheBlock)
 TEST_F(FechamentoNoFormulario, CloseQueryStartsAfreshAndARefusalLowersItsFlags)
 {
     Abre(920001);
-    detalhe->vExigeInfPedidoCompraXML = 1;
-    detalhe->permiteFechar = false; // left by an earlier refusal
+    detalhe->vExigeInfPedidoCompraXML = 1; // the customer must give its purchase order
     bool podeFechar = true;
-    // Without items known to the form the purchase-order check does not apply: the query may close.
-    detalhe->Fechamento->FormCloseQuery(podeFechar);
+    EXPECT_TRUE(
+        Executa([&] { detalhe->Fechamento->FormCloseQuery(podeFechar); }).startsWith(QStringLiteral("(abort)")));
+    EXPECT_EQ(sessao.mensagens.last(),
+        QStringLiteral("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"));
+    EXPECT_FALSE(detalhe->sair);
+    EXPECT_FALSE(detalhe->GravandoPedido);
+    EXPECT_FALSE(detalhe->permiteFechar);
+
+    // The next attempt starts with permiteFechar true again: with the purchase order given, the form closes.
+    Campo("PEDIDO_CLIENTE").SetAsString(QStringLiteral("OC-12"));
+    EXPECT_EQ(Executa([&] { detalhe->Fechamento->FormCloseQuery(podeFechar); }), QString());
     EXPECT_TRUE(podeFechar);
     EXPECT_TRUE(detalhe->sair);
 
@@ -372,16 +363,16 @@ TEST_F(FechamentoNoFormulario, SaveOffersTheCloseOnlyOffALoadingList)
 TEST_F(FechamentoNoFormulario, ARefusedNewOrderGivesBackTheLocksItLifted)
 {
     // "&Novo" lifts the customer and agent locks for the next order; the close it offers is refused here.
-    sessao.sql(QStringLiteral("update karvo_fin.cliente set limite_pedido = 100, tipo_limite_pedido = 'D' "
-                              "where codigo_cliente = 30921"));
+    sessao.sql(QStringLiteral("update karvo_fin.cliente set limite_pedido = 100 where codigo_cliente = 30921"));
     Abre(920001);
     for (TControl* c : std::initializer_list<TControl*>{
              detalhe->DBEdit1, detalhe->b_representante, detalhe->DBEdit4, detalhe->B_Cliente})
         c->SetEnabled(false);
     detalhe->sair = true;
     sessao.responde({mrYes});
+    // The header's check at the save before the close refuses the order's value.
     EXPECT_EQ(Executa([&] { detalhe->B_Novo->Click(); }),
-        QStringLiteral("ORA-20001: Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
+        QStringLiteral("(abort) Fechar o pedido? | Valor do Pedido Ultrapassou o limite por pedido do Cliente !"));
     EXPECT_FALSE(detalhe->DBEdit1->Enabled());
     EXPECT_FALSE(detalhe->b_representante->Enabled());
     EXPECT_FALSE(detalhe->DBEdit4->Enabled());

@@ -176,6 +176,21 @@ TEST(FormularioDoItem, RefusalsKeepWhatWasTyped)
         EXPECT_FALSE(forms::Guard([&] { f.Geral->edtI_CamanhaFIFOExit(); }));
         EXPECT_EQ(p.item("ID_CAMPANHA_FIFO").toInt(), 2502);
 
+        // The item's own table is the one checked: the Christmas table is blocked since its last occurrence,
+        // the export table belongs to another customer, table 23 is this agent's.
+        struct Tabela {
+            int sequencial;
+            const char* mensagem;
+        } tabelas[] = {{1207, "Não é possível realizar esta operação com uma Tabela Bloqueada!"},
+            {1206, "Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"}, {1203, nullptr}};
+        for (const Tabela& t : tabelas) {
+            p.detalhe.itens.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsInteger(t.sequencial);
+            if (t.mensagem)
+                clerk.expectMessage(QString::fromUtf8(t.mensagem));
+            EXPECT_EQ(forms::Guard([&] { f.validaTabelaPrecoItem(); }), t.mensagem == nullptr) << t.sequencial;
+        }
+        p.detalhe.itens.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).Clear();
+
         // A quantity below what was shipped cannot be the result of a refusal elsewhere: the item is new.
         EXPECT_TRUE(forms::Guard([&] { f.VerificaExpedicao(); }));
         clerk.press(*f.Codigo_Produto, Qt::Key_Escape);
@@ -183,6 +198,40 @@ TEST(FormularioDoItem, RefusalsKeepWhatWasTyped)
     pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Inclui);
     clerk.verify();
     EXPECT_EQ(p.itensGravados(QStringLiteral("1 = 1")), antes);
+}
+
+TEST(FormularioDoItem, AnOrderThatMayNotChangeSavesNothingTheClerkDidNotAskFor)
+{
+    PedidoAberto p;
+    p.detalhe.altera = false;
+    ASSERT_FALSE(p.detalhe.itens.IsEmpty());
+    const QVariant item = p.item("SEQUENCIAL_ITEM_PEDIDO");
+    const QVariant quantidade = p.item("QUANTIDADE");
+    test::Clerk clerk;
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        EXPECT_FALSE(f.B_Grava->Enabled());
+        EXPECT_FALSE(f.B_Novo->Enabled());
+        EXPECT_TRUE(f.B_Sair->Enabled());
+        EXPECT_FALSE(f.B_Adiciona->Enabled());
+        EXPECT_TRUE(f.DBGrid1->Enabled()); // locked, but the criteria can still be looked through
+        EXPECT_EQ(foco(f), QStringLiteral("DBEdit2"));
+        clerk.retype(*f.DBEdit2, QStringLiteral("999"));
+        clerk.press(Qt::Key_Return);
+        EXPECT_EQ(foco(f), QStringLiteral("DBEdit3"));
+        clerk.press(Qt::Key_Return); // the price exit would save and close a changed item
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(p.detalhe.postagens, 0);
+        clerk.press(Qt::Key_Escape);
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Altera);
+    clerk.verify();
+    EXPECT_EQ(p.lista.sessao
+                  .valor(QStringLiteral("select quantidade from karvo_ven.item_pedido where "
+                                        "sequencial_item_pedido = ")
+                      + item.toString())
+                  .toDouble(),
+        quantidade.toDouble());
 }
 
 TEST(FormularioDoItem, CommissionRightAndPalletReservationsOfAStoredItem)
@@ -308,6 +357,9 @@ TEST(FormularioDoItem, AnIndirectExportItemSavesOnlyWhenItsLinksMatchItsKilos)
         EXPECT_EQ(f.Item().State(), TDataSetState::dsInsert);
 
         f.PageControl1->SetActivePage(f.TabSheetExport);
+        f.PageControl1->OnChange();
+        EXPECT_EQ(f.lblpesoexpr->Caption(), QStringLiteral("Quilos"));
+        EXPECT_EQ(f.lblQuantExpt->Caption(), QStringLiteral("100"));
         vincula(f, QString(), QString());
         vincula(f, QStringLiteral("RE-2027-0001"), QStringLiteral("60"));
         vincula(f, QStringLiteral("RE-2027-0002"), QStringLiteral("30"));
@@ -326,4 +378,60 @@ TEST(FormularioDoItem, AnIndirectExportItemSavesOnlyWhenItsLinksMatchItsKilos)
                                                   "on i.sequencial_item_pedido = x.sequencial_item_pedido where "
                                                   "i.sequencial_pedido = 100101 and x.codigo_material = 91001")),
         3);
+}
+
+TEST(FormularioDoItem, ShippingCriteriaOfAUnitItemAddUpToItsComposedUnits)
+{
+    PedidoAberto p;
+    // A box of sausage holds two packs: 10 boxes are 20 units to plan.
+    p.lista.sessao.sql(QStringLiteral("insert into karvo_ven.composicao (sequencial_produto, sequencial_produto_item, "
+                                      "codigo_almoxarifado, quantidade) values (5008, 5004, 1951, 2)"));
+    test::Clerk clerk;
+    QVariant item;
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        clerk.type(*f.Codigo_Produto, QStringLiteral("7008"));
+        clerk.press(Qt::Key_Return);
+        clerk.type(*f.DBEdit2, QStringLiteral("10"));
+        clerk.press(Qt::Key_Return);
+        item = p.item("SEQUENCIAL_ITEM_PEDIDO");
+        clerk.press(Qt::Key_Return);
+        clerk.press(Qt::Key_Return);
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Inclui);
+    clerk.verify();
+
+    p.detalhe.reabre();
+    ASSERT_TRUE(p.detalhe.itens.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item));
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        f.PageControl1->SetActivePage(f.TabSheet2);
+        EXPECT_TRUE(f.RBDataProducao->Enabled());
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao"), [&](TForm& d) {
+            auto& dialogo = static_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao&>(d);
+            EXPECT_TRUE(dialogo.pnlData->Visible());
+            EXPECT_EQ(dialogo.edtDataInicial->Date(), QDate::currentDate());
+            clerk.type(*dialogo.DBEdit4, QStringLiteral("21"));
+            clerk.expectMessage(QStringLiteral("Quantidade do critério(21) deve ser menor ou igual a quantidade do "
+                                               "Pedido(20)!!"));
+            EXPECT_FALSE(forms::Guard([&] { dialogo.B_Grava->Click(); }));
+            EXPECT_TRUE(dialogo.Showing());
+            salvaTela(d, QStringLiteral("item_criterio_dialogo"));
+            clerk.retype(*dialogo.DBEdit4, QStringLiteral("20"));
+            dialogo.B_Grava->Click();
+        });
+        f.B_Adiciona->Click();
+        EXPECT_EQ(f.Q_CriterioExpedicao.RecordCount(), 1);
+        // One criterion stored: the kind is fixed to its own.
+        EXPECT_FALSE(f.RBDataProducao->Enabled());
+        EXPECT_TRUE(f.RBDataProducao->Checked());
+        f.B_Sair->Click();
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Altera);
+    clerk.verify();
+    EXPECT_EQ(
+        p.lista.sessao.conta(QStringLiteral("karvo_ven.criterio_expedicao where criterio = 'P' and quantidade = 20 "
+                                            "and sequencial_item_pedido = ")
+            + item.toString()),
+        1);
 }

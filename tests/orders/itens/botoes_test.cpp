@@ -204,3 +204,23 @@ TEST(BotoesItens, CancelledItemsAreDrawnRedAndFullyCutOnesGreen)
     EXPECT_EQ(selecionada.first, QColor(Qt::white));
     EXPECT_EQ(selecionada.second, QColor(10, 36, 106));
 }
+
+TEST(BotoesItens, AnItemInDispatchIsNotCutAndTheMessageNamesItsProduct)
+{
+    PedidoAberto p;
+    pedidos::ItensDoPedido& i = p.itens();
+    ASSERT_TRUE(p.item().Locate(QStringLiteral("CODIGO_PRODUTO"), 7001));
+    const double chave = p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
+    EXPECT_TRUE(i.PermiteCorteItem(QString(), chave));
+    p.sessao.sql(QStringLiteral("insert into karvo_ven.item_pedido_lote (sequencial_item_pedido) values (%1)")
+                     .arg(chave, 0, 'f', 0));
+    EXPECT_FALSE(i.PermiteCorteItem(QString(), chave));
+    EXPECT_EQ(p.sessao.mensagens.last(),
+        QStringLiteral("ATENÇÃO: O produto 7001 - PICANHA BOVINA RESFRIADA encontra-se "
+                       "em expedição! Não será possível realizar o corte de produtos."));
+    int cortes = 0;
+    i.AbreCorteProduto = [&] { ++cortes; };
+    i.btnCortarProdutoPedido->SetEnabled(true);
+    EXPECT_THROW(i.btnCortarProdutoPedidoClick(), EAbort);
+    EXPECT_EQ(cortes, 0);
+}

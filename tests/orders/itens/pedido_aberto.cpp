@@ -70,19 +70,6 @@ PedidoAberto::PedidoAberto(double numero)
     detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
     detalhe->MainTable = &lista->MainTable;
 
-    // The header-side queries the item checks read, as the header side gives them.
-    if (detalhe->Q_Cliente.SQL().Count() == 0)
-        detalhe->Q_Cliente.SQL().SetText(
-            QStringLiteral("SELECT /*PRG#270*/ E.ID_ENTIDADE, C.CODIGO_CLIENTE, C.TIPO_LIMITE_PEDIDO, C.UF, "
-                           "KARVO_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(C.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME "
-                           "FROM KARVO_VEN.ENTIDADE E LEFT JOIN KARVO_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE "
-                           "WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE"));
-    if (detalhe->Q_Categoria.SQL().Count() == 0)
-        detalhe->Q_Categoria.SQL().SetText(QStringLiteral(
-            "SELECT /*PRG#270*/ BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, INFORMAR_QTDE_AUX_MOV_ESTOQUE, "
-            "UTILIZA_COTA_ESTOQUE FROM KARVO_VEN.CATEGORIA_PEDIDO "
-            "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"));
-
     pedidos::ChamadasDoDetalhe& c = detalhe->Chamadas;
     c.UltrapassouLimiteCredito = [this](double, bool) { return acimaDoCredito; };
     c.UltrapassouLimitePedido = [this](double) { return acimaDoPedido; };

@@ -60,7 +60,7 @@ void ClienteDoPedido::B_ClienteClick()
         return;
     campo("CODIGO_ENTIDADE_CLIENTE").SetValue(escolhido);
     if (depois == Depois::CarregaDados)
-        Chamadas.CarregaDadosCliente();
+        f_.CarregaDadosCliente();
     else
         DBEdit4Exit();
 }
@@ -92,7 +92,7 @@ void ClienteDoPedido::DBEdit4Exit()
     }
     const bool semAgente = Nulo(campo("CODIGO_ENTIDADE_REPRESENTANTE"));
     if (semAgente && alterado())
-        Chamadas.CarregaDadosCliente();
+        f_.CarregaDadosCliente();
     f_.vcodClienteNovo = cliente.AsFloat();
 
     if (!Nulo(campo("CODIGO_ENTIDADE_REPRESENTANTE")) && !cliente.IsNull() && alterado()) {
@@ -121,7 +121,7 @@ void ClienteDoPedido::DBEdit4Exit()
     f_.Chamadas.Visualiza_Descontos();
     if (f_.vcodClienteAntigo != f_.vcodClienteNovo) {
         f_.vExecutouAtualizacaoLimiteCredCliente = false;
-        Chamadas.ModalidadeFretePadrao();
+        f_.ModalidadeFretePadrao();
     }
     if (!campo("CODIGO_ENTIDADE_CLIENTE").AsString().trimmed().isEmpty())
         f_.Chamadas.AtualizaCreditoCliente();
@@ -172,10 +172,7 @@ void ClienteDoPedido::carregaCliente()
     f_.Q_Entidade.Close();
     f_.Q_Entidade.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsFloat(entidade);
     f_.Q_Entidade.Open();
-    f_.Q_Cliente.Close();
-    f_.Q_Cliente.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsFloat(entidade);
-    f_.Q_Cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(campo("CODIGO_EMPRESA").AsFloat());
-    f_.Q_Cliente.Open();
+    f_.AbreCliente(entidade, campo("CODIGO_EMPRESA").AsFloat());
     const TQuery& c = f_.Q_Cliente;
     campo("CODIGO_CLIENTE").SetValue(c.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
     campo("NOME_CLIENTE").SetValue(c.FieldByName(QStringLiteral("NOME")).Value());
@@ -191,7 +188,7 @@ void ClienteDoPedido::carregaCliente()
     }
     f_.Chamadas.Visualiza_Descontos();
     f_.Cliente_OK = true;
-    Chamadas.AbreLocalEntrega();
+    abreLocalEntrega();
 }
 
 void ClienteDoPedido::defineRegiao(bool mantem)
@@ -301,7 +298,7 @@ void ClienteDoPedido::propoeEspecieDoCliente()
         digitaEspecie(doCliente.front());
     } else if (doCliente.empty() && buscaEspecie) {
         const QVariant derivada
-            = Chamadas.buscaEspecieCobrancaPadrao(campo("CODIGO_EMPRESA").AsFloat(), campo("CODIGO_CLIENTE").AsFloat(),
+            = f_.buscaEspecieCobrancaPadrao(campo("CODIGO_EMPRESA").AsFloat(), campo("CODIGO_CLIENTE").AsFloat(),
                 NumeroDigitado(*f_.DBEdit3), campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat());
         campo("ID_ESPECIE_COBRANCA").SetValue(derivada);
         if (const auto especie = regras::LeEspecie(derivada.toDouble()))

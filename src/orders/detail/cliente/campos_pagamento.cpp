@@ -86,10 +86,10 @@ void ClienteDoPedido::DBEdit3Exit()
         PrimeiroItemAutomatico();
     }
     AtualizaNumeracaoReservada();
-    Chamadas.AjustaAlturaCabecalho();
+    f_.AjustaAlturaCabecalho();
     if (f_.Lista.Dados.Parametro(QStringLiteral("BUSCA_ESPECIE_COBRANCA_VENDA")).toInt() == 1 && alterado()) {
         const QVariant derivada
-            = Chamadas.buscaEspecieCobrancaPadrao(campo("CODIGO_EMPRESA").AsFloat(), campo("CODIGO_CLIENTE").AsFloat(),
+            = f_.buscaEspecieCobrancaPadrao(campo("CODIGO_EMPRESA").AsFloat(), campo("CODIGO_CLIENTE").AsFloat(),
                 NumeroDigitado(*f_.DBEdit3), campo("SEQUENCIAL_CONDICAO_PAGAMENTO").AsFloat());
         campo("ID_ESPECIE_COBRANCA").SetValue(derivada);
         // The whole species, its type and minimum too, so a card type never outlives its species.
@@ -108,7 +108,7 @@ void ClienteDoPedido::B_TabelaPrecoClick()
 {
     f_.DBEdit5->SetFocus();
     const QVariant escolhida
-        = pesquisas::Abre(pesquisas::TabelasDePreco(Chamadas.alimentaSqlTabelaPreco(QStringLiteral("L"))));
+        = pesquisas::Abre(pesquisas::TabelasDePreco(f_.alimentaSqlTabelaPreco(QStringLiteral("L"))));
     if (!Escolheu(escolhida))
         return;
     campo("NUMERO_TABELA").SetValue(escolhida);
@@ -147,7 +147,7 @@ void ClienteDoPedido::DBEdit5Exit()
     const regras::DescricaoTabela descricao = regras::DescreveTabela(numero, comIndice, escopoTabela());
     campo("DESCRICAO_TABELA_PRECO").SetAsString(descricao.descricao);
     if (comIndice) {
-        Chamadas.GuardaIndiceDolar(descricao.codigoIndice);
+        f_.Lista.Dados.CodigoIndicePreco = descricao.codigoIndice.toDouble();
         if (descricao.doIndice)
             aplica(descricao.doIndice->tipoQtdeNegociada, descricao.doIndice->variacaoUnidadeVendida);
     }

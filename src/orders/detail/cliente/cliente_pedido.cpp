@@ -11,18 +11,7 @@
 namespace karvo::pedidos {
 namespace {
 
-// The form's queries of the customer and agent fields.
-constexpr char16_t kSqlCliente[] = uR"(SELECT /*PRG#270*/ ENTIDADE.ID_ENTIDADE, CLIENTE.CGC_MATRIZ,
-       CLIENTE.TIPO_LIMITE_PEDIDO, CLIENTE.CODIGO_CLIENTE, CLIENTE.UF,
-       KARVO_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(CLIENTE.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME,
-       CLIENTE.EXIGE_INF_PEDIDO_COMPRA_XML,
-       (SELECT COUNT(*) FROM KARVO_VEN.SECAO_COMERCIAL_CLIENTE S
-         WHERE S.CODIGO_CLIENTE = CLIENTE.CODIGO_CLIENTE) TEM_SECAO,
-       NVL(CLIENTE.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ
-  FROM KARVO_VEN.ENTIDADE ENTIDADE
-  LEFT JOIN KARVO_FIN.CLIENTE CLIENTE ON CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE
- WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE)";
-
+// The category query of the form (2.116), which the credit and item sides read too.
 constexpr char16_t kSqlEntidade[] = u"SELECT /*PRG#270*/ ID_ENTIDADE FROM KARVO_VEN.ENTIDADE "
                                     u"WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE";
 
@@ -45,7 +34,6 @@ TKeyEvent F3Clica(TSpeedButton* botao)
 ClienteDoPedido::ClienteDoPedido(TF_DigitacaoPedidoDetalhe& form)
     : f_(form)
 {
-    f_.Q_Cliente.SQL().SetText(QString::fromUtf16(kSqlCliente));
     f_.Q_Entidade.SQL().SetText(QString::fromUtf16(kSqlEntidade));
     f_.Q_Categoria.SQL().SetText(QString::fromUtf16(kSqlCategoria));
     ligaEventos();
@@ -72,6 +60,8 @@ void ClienteDoPedido::desligaEventos()
     c.EquipeVendaRepresentante = NaoLigado<QVariant(double)>("EquipeVendaRepresentante");
     c.dbEquipeVendaExit = NaoLigado<void()>("dbEquipeVendaExit");
     c.HabilitaCondicaoPagamento = NaoLigado<void()>("HabilitaCondicaoPagamento");
+    c.DBEdit1Exit = NaoLigado<void()>("DBEdit1Exit");
+    c.DBEdit4Exit = NaoLigado<void()>("DBEdit4Exit");
 }
 
 void ClienteDoPedido::ligaEventos()
@@ -116,6 +106,8 @@ void ClienteDoPedido::ligaEventos()
     c.EquipeVendaRepresentante = [this](double codigo) { return QVariant(EquipeVendaRepresentante(codigo)); };
     c.dbEquipeVendaExit = [this] { dbEquipeVendaExit(); };
     c.HabilitaCondicaoPagamento = [this] { HabilitaCondicaoPagamento(); };
+    c.DBEdit1Exit = [this] { DBEdit1Exit(); };
+    c.DBEdit4Exit = [this] { DBEdit4Exit(); };
 }
 
 TField& ClienteDoPedido::campo(const char* nome) const
@@ -209,7 +201,20 @@ void ClienteDoPedido::chaveNegociada(const QString& tipoQtdeNegociada, int varia
     f_.Lista.Dados.vExibirQtdeNegociadaMixProduto
         = tipoQtdeNegociada == QLatin1String("P") && variacaoUnidadeVendida == 1;
     f_.Lista.Dados.vQtdeNegociadaPorItem = tipoQtdeNegociada == QLatin1String("I") && variacaoUnidadeVendida == 1;
-    Chamadas.ColunasVariacaoUnidade(variacaoUnidadeVendida > 0);
+    // The item side shows its "Nº Itens" and "Preço Mínimo" columns by the header's unit variation.
+    f_.Chamadas.MostraItens();
+}
+
+void ClienteDoPedido::abreLocalEntrega()
+{
+    // As the show does: the main address unless the order names a place.
+    const bool principal = campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull();
+    f_.AbreLocalEntrega(principal ? 0 : 1, 0);
+    f_.check_enderecoprincipal->SetCheckedSilent(principal);
+    f_.check_outro->SetCheckedSilent(!principal);
+    f_.DBLookupComboBox2->SetEnabled(!principal);
+    f_.B_Local_Entrega->SetEnabled(!principal);
+    f_.DBLookupComboBox2Exit();
 }
 
 void ClienteDoPedido::mostraPagamentoCartao()

@@ -10,7 +10,6 @@
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>
-#include <functional>
 
 namespace karvo {
 class TF_DigitacaoPedidoDetalhe;
@@ -20,27 +19,6 @@ class TControl;
 
 namespace karvo::pedidos {
 
-// What this side asks of parts of the form that others own; each raises until its owner connects it.
-struct ChamadasDoCliente {
-    // The customer's data, region and default agent when the customer is chosen without an agent.
-    std::function<void()> CarregaDadosCliente = NaoLigado<void()>("CarregaDadosCliente");
-    // The species the system derives for the company, customer (its customer code), category and condition.
-    std::function<QVariant(double empresa, double codigoCliente, double categoria, double condicao)>
-        buscaEspecieCobrancaPadrao = NaoLigado<QVariant(double, double, double, double)>("buscaEspecieCobrancaPadrao");
-    std::function<void()> ModalidadeFretePadrao = NaoLigado<void()>("ModalidadeFretePadrao");
-    // The SQL of the price tables the order may use ("L": the header's search).
-    std::function<QString(const QString& tipo)> alimentaSqlTabelaPreco
-        = NaoLigado<QString(const QString&)>("alimentaSqlTabelaPreco");
-    std::function<void()> AjustaAlturaCabecalho = NaoLigado<void()>("AjustaAlturaCabecalho");
-    // The delivery place of a newly chosen customer, as the show sets it.
-    std::function<void()> AbreLocalEntrega = NaoLigado<void()>("AbreLocalEntrega");
-    // The item columns "Nº Itens" and "Preço Mínimo", shown for a table that varies the sold unit.
-    std::function<void(bool visiveis)> ColunasVariacaoUnidade = NaoLigado<void(bool)>("ColunasVariacaoUnidade");
-    // The price index of the table just typed, which the item totals follow (plants that price by an index).
-    std::function<void(const QVariant& codigoIndice)> GuardaIndiceDolar
-        = NaoLigado<void(const QVariant&)>("GuardaIndiceDolar");
-};
-
 class ClienteDoPedido {
 public:
     explicit ClienteDoPedido(TF_DigitacaoPedidoDetalhe& form);
@@ -48,8 +26,6 @@ public:
     ~ClienteDoPedido();
     ClienteDoPedido(const ClienteDoPedido&) = delete;
     ClienteDoPedido& operator=(const ClienteDoPedido&) = delete;
-
-    ChamadasDoCliente Chamadas;
 
     // Customer.
     void B_ClienteClick();
@@ -117,6 +93,7 @@ private:
     void propoeEspeciePermitida();
     void exigeCep();
     void mostraPagamentoCartao();
+    void abreLocalEntrega();
     void focaPendencia(regras::Pendencia p);
     void chaveNegociada(const QString& tipoQtdeNegociada, int variacaoUnidadeVendida);
 };

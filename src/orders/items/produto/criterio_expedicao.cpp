@@ -10,6 +10,8 @@
 #include "shell/banco.h"
 #include "shell/pesquisa.h"
 
+#include <QtWidgets/QLayout>
+
 namespace karvo {
 
 using namespace pedidos::item;
@@ -93,21 +95,37 @@ TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::TF_DigitacaoPedidoDetalheProd
     pnlData = new TPanel(this, QStringLiteral("pnlData"));
     edtDataInicial = new TDateEdit(pnlData, QStringLiteral("edtDataInicial"));
     edtDataFinal = new TDateEdit(pnlData, QStringLiteral("edtDataFinal"));
-    pnlData->SetContent(Row{Labelled{"Data Inicial", edtDataInicial}, Labelled{"a", edtDataFinal}, Stretch{}});
+    // One label column for the three rows, whichever panel holds them.
+    const int coluna = fontMetrics().horizontalAdvance(QStringLiteral("Número Lote")) + 12;
+    const int data = fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40;
+    auto rotulo = [coluna](QWidget* pai, const QString& texto, QWidget* controle) {
+        auto* l = new TLabel(pai, QString(), texto);
+        l->setFixedWidth(coluna);
+        l->SetFocusControl(controle);
+        return l;
+    };
+    edtDataInicial->setMinimumWidth(data);
+    edtDataFinal->setMinimumWidth(data);
+    pnlData->SetContent(Row{rotulo(pnlData, QStringLiteral("Data Inicial"), edtDataInicial), edtDataInicial,
+        Labelled{"a", edtDataFinal}, Stretch{}});
     pnlNumeroLote = new TPanel(this, QStringLiteral("pnlNumeroLote"));
     DBEdit1 = new TDBEdit(
         pnlNumeroLote, QStringLiteral("DBEdit1"), &item.DS_CriterioExpedicao, QStringLiteral("NUMERO_LOTE"));
     DBEdit1->SetWidthChars(16);
-    pnlNumeroLote->SetContent(Row{Labelled{"Número Lote", DBEdit1}, Stretch{}});
+    pnlNumeroLote->SetContent(Row{rotulo(pnlNumeroLote, QStringLiteral("Número Lote"), DBEdit1), DBEdit1, Stretch{}});
+    for (TPanel* p : {pnlData, pnlNumeroLote})
+        if (p->layout())
+            p->layout()->setContentsMargins(0, 0, 0, 0);
     DBEdit4 = new TDBEdit(this, QStringLiteral("DBEdit4"), &item.DS_CriterioExpedicao, QStringLiteral("QUANTIDADE"));
     DBEdit4->SetAlignment(TAlignment::Right);
     DBEdit4->SetWidthChars(12);
     B_Novo->SetVisible(false);
-    SetClient(Column{pnlData, pnlNumeroLote, Row{Labelled{"Quantidade", DBEdit4}, Stretch{}}, Stretch{}});
+    SetClient(Column{pnlData, pnlNumeroLote,
+        Row{rotulo(this, QStringLiteral("Quantidade"), DBEdit4), DBEdit4, Stretch{}}, Stretch{}});
     FirstTabField = edtDataInicial;
     OnShow = [this] { FormShow(); };
     B_Grava->OnClick = [this] { B_GravaClick(); };
-    resize(420, 170);
+    resize(460, 180);
 }
 
 void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::FormShow()

@@ -37,15 +37,15 @@ template <std::size_t N> void colunas(TDBGrid* grade, const ColunaGrade (&lista)
 
 const ColunaGrade kCriterios[] = {{"DATA_INICIAL", "Data Inicial", 90, "dd/mm/yyyy"},
     {"DATA_FINAL", "Data Final", 90, "dd/mm/yyyy"}, {"QUANTIDADE", "Quantidade", 90, "###,###0.000"}};
-const ColunaGrade kReservaCaixas[] = {{"ID_LOTE_ENTRADA", "Número Caixa", 90}, {"ID_PALLET", "Pallet", 60},
-    {"DESCRICAO_CAMARA", "Câmara", 120}, {"DESCRICAO_ENDERECO", "Endereço", 120}};
+const ColunaGrade kReservaCaixas[] = {{"ID_LOTE_ENTRADA", "Número Caixa", 115}, {"ID_PALLET", "Pallet", 55},
+    {"DESCRICAO_CAMARA", "Câmara", 175}, {"DESCRICAO_ENDERECO", "Endereço", 150}};
 const ColunaGrade kReservaPallets[]
-    = {{"ID_PALLET", "Pallet", 60}, {"DESCRICAO_CAMARA", "Câmara", 120}, {"DESCRICAO_ENDERECO", "Endereço", 120},
-        {"QUANTIDADE", "Qtde.", 50, "###,##0"}, {"QUANTIDADE_RESERVADA", "Reserva", 55, "###,##0"}};
-const ColunaGrade kExportacao[] = {{"ESPECIE", "Espécie", 55}, {"SERIE", "Série", 40},
-    {"NOTA_ENTRADA", "Documento", 70}, {"FORNECEDOR", "Fornecedor", 200}, {"DATA_ENTRADA", "Emissão", 80, "dd/mm/yyyy"},
-    {"QUANTIDADE", "Qtd. Compra", 85, "###,###0.000"}, {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 95, "###,###0.000"},
-    {"NUMERO_RE", "Nro. RE", 100}};
+    = {{"ID_PALLET", "Pallet", 55}, {"DESCRICAO_CAMARA", "Câmara", 175}, {"DESCRICAO_ENDERECO", "Endereço", 150},
+        {"QUANTIDADE", "Qtde.", 50, "###,##0"}, {"QUANTIDADE_RESERVADA", "Reserva", 60, "###,##0"}};
+const ColunaGrade kExportacao[] = {{"ESPECIE", "Espécie", 60}, {"SERIE", "Série", 45},
+    {"NOTA_ENTRADA", "Documento", 85}, {"FORNECEDOR", "Fornecedor", 280}, {"DATA_ENTRADA", "Emissão", 85, "dd/mm/yyyy"},
+    {"QUANTIDADE", "Qtd. Compra", 100, "###,###0.000"}, {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 115, "###,###0.000"},
+    {"NUMERO_RE", "Nro. RE", 120}};
 
 TLabel* rotulo(QWidget* pai, const QString& nome, const QString& texto)
 {
@@ -351,8 +351,10 @@ void TF_DigitacaoPedidoDetalheProduto::montaTela()
         Row{Label9, DBEdit1, Label12, Stretch{}},
         pnlProdutoCliente,
         Row{dbRgTipoUnidadeMedida, rgModoEmbarque, Column{lblTipoVenda, rgTipoVenda}, Stretch{}},
-        Row{Fields{Labelled{"Total do Item", DBText3}, Labelled{"Total do Pedido", DBText4}}, Spacing{16},
-            gbEstoqueVirtual, gbEstoqueDisponibilidade, Stretch{}},
+        Row{Column{Row{fixo(g, QStringLiteral("lblTotalItem"), QStringLiteral("Total do Item"), DBText3), DBText3},
+                Row{fixo(g, QStringLiteral("lblTotalPedido"), QStringLiteral("Total do Pedido"), DBText4), DBText4},
+                Stretch{}},
+            Spacing{16}, gbEstoqueVirtual, gbEstoqueDisponibilidade, Stretch{}},
         Stretch{},
     });
     for (QWidget* w : std::initializer_list<QWidget*>{lblDesconto, DBEdit5, lblDescontoPct, Label9, DBEdit1, Label12})

@@ -38,18 +38,15 @@ constexpr auto kValidaTabela = R"(SELECT /*PRG# 271*/
                           AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO)
             OR EXISTS (SELECT 1 FROM KARVO_VEN.TABELA_PRECO T
                         WHERE T.NUMERO_TABELA = :NUMERO_TABELA AND T.TIPO_PRECO = 'UN')) CONDICAO,
-       (SELECT S.SITUACAO
-          FROM (SELECT O.SITUACAO
-                  FROM KARVO_VEN.OCORRENCIA_TABELA_PRECO O
-                  JOIN KARVO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = O.SEQUENCIAL_TABELA_PRECO
-                 WHERE T.NUMERO_TABELA = :NUMERO_TABELA
-                   AND O.DATA = (SELECT MAX(O2.DATA)
-                                   FROM KARVO_VEN.OCORRENCIA_TABELA_PRECO O2
-                                   JOIN KARVO_VEN.TABELA_PRECO T2
-                                     ON T2.SEQUENCIAL_TABELA_PRECO = O2.SEQUENCIAL_TABELA_PRECO
-                                  WHERE T2.NUMERO_TABELA = :NUMERO_TABELA)
-                 ORDER BY O.ID_OCORRENCIA_TABELA_PRECO) S
-         WHERE ROWNUM = 1)) SITUACAO,
+       (SELECT COUNT(*)
+          FROM KARVO_VEN.OCORRENCIA_TABELA_PRECO O
+          JOIN KARVO_VEN.TABELA_PRECO T ON T.SEQUENCIAL_TABELA_PRECO = O.SEQUENCIAL_TABELA_PRECO
+         WHERE T.NUMERO_TABELA = :NUMERO_TABELA
+           AND O.SITUACAO = 'B'
+           AND O.DATA = (SELECT MAX(O2.DATA)
+                           FROM KARVO_VEN.OCORRENCIA_TABELA_PRECO O2
+                           JOIN KARVO_VEN.TABELA_PRECO T2 ON T2.SEQUENCIAL_TABELA_PRECO = O2.SEQUENCIAL_TABELA_PRECO
+                          WHERE T2.NUMERO_TABELA = :NUMERO_TABELA)) BLOQUEADA,
        (SELECT COUNT(*) FROM DUAL
          WHERE EXISTS (SELECT 1
                          FROM KARVO_VEN.TABELA_PRECO_REPRESENTANTE TR
@@ -193,7 +190,7 @@ bool AbaGeral::validaTabelaPrecoItem()
             mtWarning, {mbOK});
         Abort();
     }
-    if (q.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("B")) {
+    if (q.FieldByName(QStringLiteral("BLOQUEADA")).AsInteger() > 0) {
         MessageDlg(
             QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), mtWarning, {mbOK});
         Abort();

@@ -48,10 +48,7 @@ public:
     void SetOldSequencialProduto(double produto) override { d_.old_sequencial_produto = produto; }
     void SetInseriu(bool inseriu) override { d_.inseriu = inseriu; }
     bool alterarPedido() override { return d_.Chamadas.alterarPedido(); }
-    QString alimentaSqlTabelaPreco(const QString& origem) override
-    {
-        return d_.Chamadas.alimentaSqlTabelaPreco(origem);
-    }
+    QString alimentaSqlTabelaPreco(const QString& origem) override { return d_.alimentaSqlTabelaPreco(origem); }
 
     item::PrecosDaLinha PrecoDoProduto(const ParametrosDoPreco& p) override
     {

@@ -1,0 +1,42 @@
+// The main road through the item form itself: the clerk adds an item with the keyboard and saves it; the
+// detail's checks and after-save work run on what the form wrote.
+#include "tests/orders/itens/pedido_aberto.h"
+#include "tests/support/clerk/clerk.h"
+
+#include "orders/items/produto/item_no_detalhe.h"
+
+#include <gtest/gtest.h>
+
+using namespace karvo;
+using namespace karvo::test;
+
+TEST(ItemPeloFormulario, TheClerkTypesAnItemAndTheDetailStoresIt)
+{
+    PedidoAberto p;
+    p.sessao.sql("delete from karvo_ven.condicao_desconto");
+    Clerk clerk;
+    pedidos::ItensDoPedido& i = p.itens();
+    i.CriaFormularioItem = pedidos::CriaFormularioDoItem;
+    const int antes = p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101"));
+    const double total = p.totalDoCabecalho();
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+        clerk.type(clerk.find(f, QStringLiteral("Codigo_Produto")), QStringLiteral("7003"));
+        clerk.press(Qt::Key_Return);
+        clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("12"));
+        clerk.press(Qt::Key_Return);
+        clerk.retype(clerk.find(f, QStringLiteral("DBEdit3")), QStringLiteral("47,5"));
+        // Enter on the price saves the item and starts the next one, without the mouse.
+        clerk.press(Qt::Key_Return);
+        EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), antes + 1);
+        EXPECT_EQ(p.item().State(), TDataSetState::dsInsert);
+        clerk.click(clerk.find(f, QStringLiteral("B_Sair")));
+    });
+    i.B_AdicionaClick();
+    clerk.verify();
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), antes + 1);
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101 and "
+                                            "sequencial_produto = 5003 and quantidade = 12 and valor_unitario = 47.5 "
+                                            "and tipo_unidade_medida = 'P'")),
+        1);
+    EXPECT_DOUBLE_EQ(p.totalDoCabecalho(), total + 570);
+}
