@@ -29,7 +29,7 @@ void TF_DigitacaoPedido::FormCreate()
     Dados.Cria(EmpresaAtual());
     Dados.ValidaTipoFretePedidoRomaneio
         = [this](double romaneio) { return romaneio::ValidaTipoFretePedidoRomaneio(ContextoDoRomaneio(), romaneio); };
-    Dados.validaClienteInadimplenteRomaneio = [this](double empresa, double cliente) {
+    Dados.validaClienteInadimplenteRomaneio = [this](double cliente, double empresa) {
         ContextoRomaneio contexto = ContextoDoRomaneio();
         const bool inclui = romaneio::ValidaClienteInadimplenteRomaneio(contexto, cliente, empresa);
         Dados.usuarioInclusaoRomaneio = contexto.usuarioInclusaoRomaneio;
