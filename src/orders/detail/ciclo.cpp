@@ -121,7 +121,8 @@ void TF_DigitacaoPedidoDetalhe::ligaEventos()
     PageControl1->OnChange = [this] {
         if (PageControl1->ActivePage() == tbObservacoesPrincipal)
             tbObservacoesPrincipalShow();
-        Chamadas.PageControl1Change();
+        if (Distribuicao)
+            Chamadas.PageControl1Change();
     };
 }
 
@@ -437,7 +438,8 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado()
             View_HistoricoReentrega->SetEnabled(true);
         }
     }
-    Chamadas.HabilitaObservacoesPedidoFilho();
+    if (Distribuicao)
+        Chamadas.HabilitaObservacoesPedidoFilho();
     for (TSpeedButton* b : {btnObsPedido, btnObsCorpoNota, btnObsExpedicao, btnObsFaturamento})
         b->SetEnabled(true);
 }
@@ -501,7 +503,8 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick()
 {
     if (Lista.Dados.Q_Observacoes.State() == TDataSetState::dsEdit
         || Lista.Dados.Q_Observacoes.State() == TDataSetState::dsInsert) {
-        if (Chamadas.PedidoOrigemDistribuido())
+        // Without the distribution side no order here is a generated child order.
+        if (Distribuicao && Chamadas.PedidoOrigemDistribuido())
             Lista.Dados.Q_Observacoes.Post();
     }
     GravandoPedido = false;

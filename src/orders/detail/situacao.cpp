@@ -282,7 +282,7 @@ void TF_DigitacaoPedidoDetalhe::aplica(const pedidos::Habilitacao& h, const pedi
         CheckBox1->SetEnabled(true);
         edtDataEntrega->SetEnabled(true);
     }
-    if (e.origem == QLatin1String("CA") || e.origem == QLatin1String("BO"))
+    if ((e.origem == QLatin1String("CA") || e.origem == QLatin1String("BO")) && Distribuicao)
         Chamadas.HabilitaObservacoesPedidoFilho();
 }
 
