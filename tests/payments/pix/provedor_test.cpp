@@ -244,6 +244,11 @@ TEST(ProvedorPix, TransportFailuresAreFailuresNeverCrashes)
         res.set_content(CobrancaGerada(req.matches[1], "ATIVA").dump(), "application/json");
     });
     Par par;
+    // A token at hand, so that the short time-out meets only the slow charge, never the token request.
+    par.psp.OnAntesAutenticar = [](QString& t, QDateTime& v) {
+        t = "tok-manual";
+        v = QDateTime::currentDateTime().addSecs(60);
+    };
     par.componente.TimeOut = 300;
     auto inicio = std::chrono::steady_clock::now();
     EXPECT_FALSE(par.psp.epCob().ConsultarCobrancaImediata("lenta"));
@@ -259,7 +264,7 @@ TEST(ProvedorPix, TransportFailuresAreFailuresNeverCrashes)
     Par desconfiado;
     Ajustes().raizConfiavelAdicional.clear();
     EXPECT_TRUE(Mensagem([&] { desconfiado.psp.epCob().ConsultarCobrancaImediata("x"); }).startsWith("Erro HTTP: 0,"));
-    EXPECT_EQ(banco.tokensEmitidos, 1);
+    EXPECT_EQ(banco.tokensEmitidos, 0);
     // With a token at hand the charge call itself meets the untrusted bank: a failure, not an answer.
     desconfiado.psp.OnAntesAutenticar = [](QString& t, QDateTime& v) {
         t = "tok-manual";
