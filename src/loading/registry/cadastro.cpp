@@ -74,6 +74,13 @@ QString Cidade(const QString& bloco, const QString& resposta)
     return cidade;
 }
 
+// A status that the answer really carries: a text cut inside the tag has none and is neither kept nor used
+// from the cache.
+bool TemCStat(const QString& xml)
+{
+    return !GetValueTag(QStringLiteral("cStat"), xml).isEmpty();
+}
+
 QString Endereco(const QString& bloco)
 {
     QString endereco = DecodificaHtml(GetValueTag(QStringLiteral("xLgr"), bloco));
@@ -232,8 +239,9 @@ int TF_SEFAZ::CaminhadaMultiplosCadastros(const QString& resposta)
                                                 : resto.left(fim + fecha.size());
             resto.remove(0, fim + fecha.size());
         } else {
+            // No closing tag left: this is the last pass, whatever the rest holds.
             bloco = resto;
-            resto.remove(0, 8);
+            resto.clear();
         }
         if (!bloco.contains(abre))
             continue;
@@ -292,7 +300,7 @@ void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& 
         cache.Open();
         if (!cache.IsEmpty()) {
             const QString xml = cache.FieldByName(QStringLiteral("XML")).AsString();
-            if (FindString(QStringLiteral("<cStat>"), xml))
+            if (TemCStat(xml))
                 cacheado = xml;
         }
     }
@@ -353,7 +361,7 @@ void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& 
                     throw Exception(QStringLiteral("Falha ao Consultar Cliente ") + MensagemDe(e));
                 }
             }
-            if (cadastro.XML.size() <= 4000 && FindString(QStringLiteral("<cStat>"), cadastro.XML)) {
+            if (cadastro.XML.size() <= 4000 && TemCStat(cadastro.XML)) {
                 TQuery grava(QStringLiteral("Q_GravaCache"));
                 grava.SQL().SetText(QString::fromUtf8(kGravaCache));
                 grava.ParamByName(QStringLiteral("pCNPJ")).SetAsString(documento);
