@@ -15,6 +15,8 @@ namespace karvo {
 namespace {
 
 constexpr auto kNamespace = "urn:U_SDM-ISDMCep";
+// The action the interface is registered with; the placeholder takes the operation's name.
+constexpr auto kAcaoSoap = "urn:U_SDM-ISDMCep#%operationName%";
 // The provider's endpoint, for a plant whose settings name none.
 constexpr auto kEnderecoPadrao = "https://cep.karvo.com.br/WS/ConsultaCepWS.dll/soap/ISDMCep";
 
@@ -57,7 +59,9 @@ CepStructArray Chama(
     pedido.method = "POST";
     pedido.url = servico.endereco.toStdString();
     pedido.headers = {{"Content-Type", "text/xml; charset=utf-8"},
-        {"SOAPAction", "\"" + std::string(kNamespace) + "#" + operacao.toStdString() + "\""}};
+        {"SOAPAction",
+            "\"" + QString::fromUtf8(kAcaoSoap).replace(QStringLiteral("%operationName%"), operacao).toStdString()
+                + "\""}};
     pedido.body = EnvelopeSoap(operacao, parametros).toStdString();
     pedido.timeout = std::chrono::seconds(30);
     pedido.secrets = {servico.hashAut.toStdString()};

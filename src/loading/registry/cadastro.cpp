@@ -272,6 +272,21 @@ int TF_SEFAZ::CaminhadaMultiplosCadastros(const QString& resposta)
     return resultado;
 }
 
+void TF_SEFAZ::CarregaConfiguracaoNFe(ComponenteNFe& nfe, const QString& cnpj, const QString& uf,
+    const QString& caminhoCertificado, const QString& senhaCertificado)
+{
+    // Without the component's own configuration file it runs as it comes.
+    const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("nfeConfig.ini"));
+    if (!QFileInfo::exists(ini))
+        return;
+    nfe.AtualizarArquivoServidores = false;
+    nfe.LoadConfig(ini);
+    nfe.CNPJ = cnpj;
+    nfe.UF = uf;
+    nfe.CaminhoCertificado = caminhoCertificado;
+    nfe.SenhaCertificado = senhaCertificado;
+}
+
 void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& uf, TXMLCadastro& cadastro)
 {
     cadastro.FalhaComunicacao = false;
@@ -345,16 +360,8 @@ void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& 
                     std::unique_ptr<ComponenteNFe> nfe = fabrica();
                     nfe->DiagnosticMode = false;
                     nfe->AtualizarArquivoServidores = false;
-                    const QString ini
-                        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("nfeConfig.ini"));
-                    if (QFileInfo::exists(ini)) {
-                        nfe->AtualizarArquivoServidores = false;
-                        nfe->LoadConfig(ini);
-                        nfe->CNPJ = cnpjEmpresa;
-                        nfe->UF = campo("UF");
-                        nfe->CaminhoCertificado = campo("CAMINHOCERTIFICADO");
-                        nfe->SenhaCertificado = campo("SENHACERTIFICADO");
-                    }
+                    CarregaConfiguracaoNFe(
+                        *nfe, cnpjEmpresa, campo("UF"), campo("CAMINHOCERTIFICADO"), campo("SENHACERTIFICADO"));
                     cadastro.XML = nfe->ConsultarCadastro(documento, QStringLiteral("CNPJ"), uf);
                 } catch (const std::exception& e) {
                     cadastro.FalhaComunicacao = true;

@@ -380,6 +380,15 @@ void GravaRetornoTransacao(
     });
 }
 
+// Before a link is made, so that the order's pre-authorised amount reflects the current percentage.
+void AtualizaPercPreAutorizacao(const QString& conexao, const QString& AIdPedido)
+{
+    if (AIdPedido.isEmpty() || AIdPedido == u"0")
+        return;
+    Executa(conexao, QString::fromUtf8(kAtualizaPercentual),
+        [&](TQuery& q) { q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(ChaveNumerica(AIdPedido)); });
+}
+
 bool AutorizacaoVigente(const QString& conexao, double chave)
 {
     TQuery q(QStringLiteral("Q_AutorizacaoVigente"), conexao);
@@ -602,9 +611,8 @@ QString Executa(const OperacaoCheckout& op, const QString& AIdPedido, QString& A
         TQuorvaneCheckoutConn conexao;
         const QString& banco = conexao.NomeConexao();
         const double chave = ChaveNumerica(AIdPedido);
-        if (op.atualizaPercentual && !AIdPedido.isEmpty() && AIdPedido != u"0")
-            Executa(banco, QString::fromUtf8(kAtualizaPercentual),
-                [&](TQuery& q) { q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(chave); });
+        if (op.atualizaPercentual)
+            AtualizaPercPreAutorizacao(banco, AIdPedido);
         const std::optional<DadosPedido> pedido = LePedido(banco, chave, op.corpo != nullptr);
         if (QString recusa = Verifica(op, pedido); !recusa.isEmpty())
             return recusa;
