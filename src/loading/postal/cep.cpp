@@ -7,6 +7,7 @@
 #include "platform/values/errors.h"
 #include "shell/banco.h"
 
+#include <QtCore/QRegularExpression>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -68,10 +69,13 @@ CepStructArray Chama(
     const net::Response resposta = net::send(pedido);
     if (!resposta.ok())
         throw Exception(QString::fromStdString(resposta.error));
-    // A fault comes with status 500 and is read from the body.
+    // A fault comes with status 500 and is read from the body; a 500 without one is no answer either.
     if (resposta.status != 200 && resposta.status != 500)
         throw Exception(QStringLiteral("HTTP %1").arg(resposta.status));
-    return LeRespostaSoap(QByteArray::fromStdString(resposta.body));
+    CepStructArray lista = LeRespostaSoap(QByteArray::fromStdString(resposta.body));
+    if (resposta.status != 200)
+        throw Exception(QStringLiteral("HTTP %1").arg(resposta.status));
+    return lista;
 }
 
 } // namespace
@@ -192,8 +196,12 @@ int TF_CEP::Consulta(const QString& pCEP)
         if (lista.empty())
             return -1;
         const CepStruct& e = lista.front();
+        // Only an eight-digit code goes into the tables.
+        static const QRegularExpression oitoDigitos(QStringLiteral("^[0-9]{8}$"));
+        if (!oitoDigitos.match(e.cep).hasMatch())
+            throw Exception(QStringLiteral("CEP inválido na resposta: ") + e.cep);
         Dados.CodigoMunicipio = e.cod_munic;
-        Dados.CEP = e.cep.isEmpty() ? e.cep : QString(e.cep).insert(5, u'-');
+        Dados.CEP = QString(e.cep).insert(5, u'-');
         Dados.Endereco = e.endereco;
         Dados.UF = e.uf;
         Dados.Municipio = e.nome_munic;
