@@ -5,6 +5,8 @@
 #include "platform/data/query.h"
 #include "platform/net/http.h"
 #include "platform/values/errors.h"
+#include "platform/values/mensagem.h"
+#include "shell/texto.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -41,22 +43,6 @@ constexpr auto kInscricaoCliente = R"(SELECT /*PRG#SEFAZ*/ KARVO.SO_NUMERO(INSCR
   FROM KARVO_FIN.CLIENTE
  WHERE KARVO.SO_NUMERO(CGC) = KARVO.SO_NUMERO(:DOCUMENTO)
  ORDER BY CODIGO_CLIENTE)";
-
-QString MensagemDe(const std::exception& e)
-{
-    if (const auto* k = dynamic_cast<const Exception*>(&e))
-        return k->Message();
-    return QString::fromUtf8(e.what());
-}
-
-QString SomenteNumeros(const QString& texto)
-{
-    QString d;
-    for (QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            d += c;
-    return d;
-}
 
 QString Cidade(const QString& bloco, const QString& resposta)
 {

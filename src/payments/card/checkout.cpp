@@ -6,6 +6,7 @@
 #include "platform/net/http.h"
 #include "platform/values/clock.h"
 #include "platform/values/errors.h"
+#include "platform/values/mensagem.h"
 
 namespace karvo {
 
@@ -160,13 +161,6 @@ constexpr auto kGravaTransacao = R"(BEGIN
 END;)";
 
 constexpr double kHorasDeVigencia = 360.0 / 24.0; // days
-
-QString MensagemDe(const std::exception& e)
-{
-    if (const auto* k = dynamic_cast<const Exception*>(&e))
-        return k->Message();
-    return QString::fromUtf8(e.what());
-}
 
 double ChaveNumerica(const QString& AIdPedido)
 {
