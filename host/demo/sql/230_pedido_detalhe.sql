@@ -11,3 +11,6 @@ on conflict do nothing;
 insert into karvo_ven.motivo_devolucao_venda (id_motivo_devolucao_venda, codigo, descricao) values
     (1, 10, 'CLIENTE AUSENTE'), (2, 20, 'ESTABELECIMENTO FECHADO'), (3, 30, 'AVARIA NA CARGA')
 on conflict do nothing;
+
+-- Each commercial section of a customer carries the price table its orders use.
+update karvo_ven.secao_comercial_cliente set sequencial_tabela_preco = 1201 where codigo_cliente in (30001, 30006);

@@ -152,12 +152,12 @@ $$;
 -- The lowest price a product may be sold for in a table under a customer's conditions: its minimum price (its
 -- price when it has none), moved by the condition's surcharge or discount when the table links that condition.
 -- A table of type 'CO' prices by condition; the others have one price per product. Null when the table does
--- not hold the product. Company, day, product line, region and agent are where a plant's own price policies
--- hook in; this ERP keeps none.
+-- not hold the product. Company, day, product line, region and the optional agent are where a plant's own
+-- price policies hook in; this ERP keeps none.
 create or replace function karvo_ven.pkg_tabela_preco__preco_minimo(
     p_sequencial_tabela_preco numeric, p_sequencial_produto numeric, p_codigo_empresa numeric,
     p_codigo_cliente numeric, p_sequencial_condicao_pagamento numeric, p_data timestamp,
-    p_sequencial_linha numeric, p_sequencial_regiao_venda numeric, p_codigo_representante numeric)
+    p_sequencial_linha numeric, p_sequencial_regiao_venda numeric, p_codigo_representante numeric default null)
     returns numeric
     language sql stable
 as $$

@@ -28,7 +28,8 @@ QString SituacaoBloqueioCliente(double codigoCliente)
     return q.IsEmpty() ? QStringLiteral("N") : q.FieldByName(QStringLiteral("TIPO")).AsString();
 }
 
-void GravaOcorrenciaCliente(double codigoCliente, const QString& historico, const QString& cgc, const QString& resposta)
+void GravaOcorrenciaCliente(double codigoCliente, const QString& historico, const QString& cgc, const QString& resposta,
+    ArquivoDaResposta forma)
 {
     Consulta q(R"(INSERT /*PRG #9001*/ INTO KARVO_FIN.OCORRENCIA_CLIENTE
        (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO,
@@ -37,14 +38,17 @@ VALUES (KARVO_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'Z', 
         SYSDATE, USER, :NOME_ARQUIVO, :ARQUIVO))");
     q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(codigoCliente);
     q.ParamByName(QStringLiteral("HISTORICO")).SetAsString(historico);
-    TStrings linhas;
-    linhas.SetText(resposta);
-    const QString arquivo = linhas.Text();
+    QString arquivo = resposta;
+    if (forma == ArquivoDaResposta::EmLinhas) {
+        TStrings linhas;
+        linhas.SetText(resposta);
+        arquivo = linhas.Text();
+    }
     TParam& nome = q.ParamByName(QStringLiteral("NOME_ARQUIVO"));
     TParam& conteudo = q.ParamByName(QStringLiteral("ARQUIVO"));
     nome.DataType = TFieldType::ftString;
     conteudo.DataType = TFieldType::ftMemo;
-    if (!arquivo.isEmpty()) {
+    if (!arquivo.isEmpty() || forma == ArquivoDaResposta::Texto) {
         nome.SetAsString(cgc + FormatDateTime(QStringLiteral("ddmmyyyy"), Date()) + QStringLiteral(".xml"));
         conteudo.SetValue(arquivo);
     }

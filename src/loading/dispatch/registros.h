@@ -11,10 +11,13 @@ namespace karvo::expedicao {
 // The TIPO of the customer's latest block row (latest date, then greatest key); "N" without one.
 QString SituacaoBloqueioCliente(double codigoCliente);
 
-// The answer text is kept as lines, each ended by CR LF, in a file named after the customer's CNPJ as
-// stored and today's date; without an answer neither is written.
-void GravaOcorrenciaCliente(
-    double codigoCliente, const QString& historico, const QString& cgc, const QString& resposta);
+// How the event keeps the registry's answer, in a file named after the customer's CNPJ as stored and today's
+// date: the dispatch check keeps it as lines, each ended by CR LF, and writes neither without an answer; the
+// order header's check keeps the text as it came and always names the file.
+enum class ArquivoDaResposta { EmLinhas, Texto };
+
+void GravaOcorrenciaCliente(double codigoCliente, const QString& historico, const QString& cgc, const QString& resposta,
+    ArquivoDaResposta arquivo = ArquivoDaResposta::EmLinhas);
 
 // Blocks the customer as inactive at the state tax authority.
 void GravaBloqueioCliente(double codigoCliente);

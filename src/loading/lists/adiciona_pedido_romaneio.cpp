@@ -76,12 +76,38 @@ void TF_AdicionaPedidoRomaneio::FormClose(bool& podeFechar)
     podeFechar = true;
 }
 
+void TF_AdicionaPedidoRomaneio::regraMarchantSemRomaneio(const Escolha& e)
+{
+    if (e.marchant.size() > 1 && e.outros.empty()) {
+        MessageDlg(kMarchantUmPorRomaneio, mtError, {mbOK});
+        Abort();
+    }
+    if (!e.marchant.empty() && !e.outros.empty())
+        AvisaMarchantExcluidos(e.textoMarchant);
+}
+
+void TF_AdicionaPedidoRomaneio::regraMarchantRomaneioAberto(const Escolha& e)
+{
+    if (Q_Pedido_Romaneio.FieldByName(QStringLiteral("MARCHANT")).AsFloat() > 0) {
+        MessageDlg(QStringLiteral("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! "),
+            mtInformation, {mbOK});
+        Abort();
+    }
+    if (!e.marchant.empty()) {
+        AvisaMarchantExcluidos(e.textoMarchant);
+        if (e.outros.empty())
+            Abort();
+    }
+}
+
 void TF_AdicionaPedidoRomaneio::montaLote(const std::vector<double>& lote)
 {
     sequencialPedidosIncluir.clear();
+    posicoesDoLote_.clear();
     for (double chave : lote) {
+        // Given with the inclusion, so that an order the checks skip keeps its place as it was.
         if (existe_romaneio)
-            AtualizaOrdemCarregamento(chave, ordem_carregamento + 1);
+            posicoesDoLote_[static_cast<qint64>(chave)] = ordem_carregamento + 1;
         clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + TextoChave(chave);
         sequencialPedidosIncluir.push_back(chave);
         ++ordem_carregamento;
@@ -94,7 +120,9 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(
 {
     sequencial_romaneio = chaveRomaneio;
     IncluiPedidos(
-        std::vector<double>(pedidos.begin(), pedidos.begin() + std::min<std::size_t>(quantos, pedidos.size())));
+        std::vector<double>(pedidos.begin(), pedidos.begin() + std::min<std::size_t>(quantos, pedidos.size())),
+        std::nullopt, posicoesDoLote_);
+    posicoesDoLote_.clear();
 }
 
 void TF_AdicionaPedidoRomaneio::concluiInclusao()
@@ -123,12 +151,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick()
         ordem = 1;
         sequencial_romaneio.clear();
         codigo_empresa = 0;
-        if (e.marchant.size() > 1 && e.outros.empty()) {
-            MessageDlg(kMarchantUmPorRomaneio, mtError, {mbOK});
-            Abort();
-        }
-        if (!e.marchant.empty() && !e.outros.empty())
-            AvisaMarchantExcluidos(e.textoMarchant);
+        regraMarchantSemRomaneio(e);
         CriaRomaneio();
         MostraRomaneioAberto();
         ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
@@ -139,16 +162,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick()
         if (!existe_romaneio)
             RenumeraPorPosicao();
     } else {
-        if (Q_Pedido_Romaneio.FieldByName(QStringLiteral("MARCHANT")).AsFloat() > 0) {
-            MessageDlg(QStringLiteral("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! "),
-                mtInformation, {mbOK});
-            Abort();
-        }
-        if (!e.marchant.empty()) {
-            AvisaMarchantExcluidos(e.textoMarchant);
-            if (e.outros.empty())
-                Abort();
-        }
+        regraMarchantRomaneioAberto(e);
         ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
         clausula_in.clear();
         montaLote(e.outros);
@@ -177,12 +191,7 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick()
     Q_Pedidos.First();
 
     if (!romaneioAberto()) {
-        if (e.marchant.size() > 1 && e.outros.empty()) {
-            MessageDlg(kMarchantUmPorRomaneio, mtError, {mbOK});
-            Abort();
-        }
-        if (!e.marchant.empty() && !e.outros.empty())
-            AvisaMarchantExcluidos(e.textoMarchant);
+        regraMarchantSemRomaneio(e);
         codigo_empresa = 0;
         sequencial_romaneio.clear();
         CriaRomaneio();
@@ -190,11 +199,12 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick()
         ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
         const std::vector<double> lote = e.outros.empty() ? std::vector<double>{e.marchant.front()} : e.outros;
         sequencialPedidosIncluir.clear();
+        posicoesDoLote_.clear();
         int i = 0;
         for (double chave : lote) {
             clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + TextoChave(chave);
             sequencialPedidosIncluir.push_back(chave);
-            AtualizaOrdemCarregamento(chave, ordem_carregamento + ++i);
+            posicoesDoLote_[static_cast<qint64>(chave)] = ordem_carregamento + ++i;
         }
         count = static_cast<int>(lote.size());
         IncluiPedidosRomaneio(count, sequencialPedidosIncluir, clausula_in, sequencial_romaneio);
@@ -203,16 +213,7 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick()
         if (!existe_romaneio)
             RenumeraPorPosicao();
     } else {
-        if (Q_Pedido_Romaneio.FieldByName(QStringLiteral("MARCHANT")).AsFloat() > 0) {
-            MessageDlg(QStringLiteral("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! "),
-                mtInformation, {mbOK});
-            Abort();
-        }
-        if (!e.marchant.empty()) {
-            AvisaMarchantExcluidos(e.textoMarchant);
-            if (e.outros.empty())
-                Abort();
-        }
+        regraMarchantRomaneioAberto(e);
         ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
         clausula_in.clear();
         // Each order goes through the production and customer checks, into this list, after its last order.

@@ -34,10 +34,16 @@ protected:
 
 private:
     // Takes the batch into sequencialPedidosIncluir and clausula_in; on a list taken from the chooser each
-    // order first gets the next position after the list's highest.
+    // order is to get the next position after the list's highest.
     void montaLote(const std::vector<double>& lote);
+    // Without a list: two Marchant orders alone are refused, Marchant orders among others stay out.
+    void regraMarchantSemRomaneio(const Escolha& e);
+    // On an open list: none if it holds a Marchant order already; chosen Marchant orders stay out.
+    void regraMarchantRomaneioAberto(const Escolha& e);
     void recusaComItensExpedidos();
     void concluiInclusao();
+    // The place each order of the batch takes on the list, written by the inclusion update itself.
+    std::map<qint64, int> posicoesDoLote_;
 };
 
 extern TF_AdicionaPedidoRomaneio* F_AdicionaPedidoRomaneio;

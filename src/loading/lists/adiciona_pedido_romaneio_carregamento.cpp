@@ -76,15 +76,13 @@ void TF_AdicionaPedidoRomaneioCarregamento::adiciona(const std::vector<int>& lin
         MostraRomaneioAberto();
     }
     const int maior = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
-    int posicao = maior;
     sequencialPedidosIncluir.clear();
+    // Every order of the batch gets the shared position with its inclusion; an order the checks refuse or
+    // skip keeps its place as it was.
     for (int linha : linhas) {
         const double chave = ValorPedido(linha, QStringLiteral("SEQUENCIAL_PEDIDO")).toDouble();
-        if (existe_romaneio)
-            AtualizaOrdemCarregamento(chave, posicao + 1);
         clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + TextoChave(chave);
         sequencialPedidosIncluir.push_back(chave);
-        ++posicao;
         ++count;
     }
     IncluiPedidosRomaneio(count, maior + count, sequencialPedidosIncluir, clausula_in, sequencial_romaneio);

@@ -88,6 +88,17 @@ void defineParam(TQuery& q, const QString& nome, const QVariant& valor, TFieldTy
 
 } // namespace
 
+QVariant PesquisaRomaneio(QWidget* dono, const QString& sql, int campoPadrao, int operadorPadrao)
+{
+    std::unique_ptr<TF_PesquisaGlobal5> propria;
+    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
+    if (!pesquisa) {
+        propria = std::make_unique<TF_PesquisaGlobal5>(dono);
+        pesquisa = propria.get();
+    }
+    return pesquisa->Open(sql, 1, campoPadrao, operadorPadrao, pgWordSearch, QString());
+}
+
 QString TextoChave(const QVariant& chave)
 {
     if (!chave.isValid() || chave.isNull())
@@ -244,17 +255,35 @@ void TDialogoRomaneio::montaTela()
     Panel5->SetContent(Row{Label3, Label4, Spacing{24}, Label6, Label5, Stretch{}});
     Label4->SetBold(true);
     Label5->SetBold(true);
-    // The list's side starts where the remark does, so both halves line up.
+    // The remark sits above the list's side, where the list starts, in a strip as high as the filters: both
+    // grids then start at the same height.
+    auto* observacoes = new TPanel(this, QStringLiteral("pnlObservacoes"));
+    observacoes->SetContent(Column{Row{Label1, Grow{Edit1}}, Stretch{}});
+    observacoes->setFixedHeight(Panel2->sizeHint().height());
+    const QMargins margens = observacoes->layout()->contentsMargins();
+    observacoes->layout()->setContentsMargins(0, margens.top(), 0, margens.bottom());
     SetClient(Column{
         Grow{Row{
             Grow{Column{Panel2, Grow{GroupBox1}}},
             Panel4,
-            Grow{Column{Row{Label1, Grow{Edit1}}, Grow{GroupBox2}}},
+            Grow{Column{observacoes, Grow{GroupBox2}}},
             Panel3,
         }},
         Panel5,
     });
     Label1->SetFocusControl(Edit1);
+    // Tab goes through the filters, the orders, the buttons between the grids, the remark and the list: the
+    // filter controls were put in their panel after the window's other controls, which would send them last.
+    std::vector<QWidget*> ordem;
+    if (chkMeusPedidos)
+        ordem.push_back(chkMeusPedidos);
+    for (int i = 0; i < rdgNomeSocialRazaoSocial->Items().size(); ++i)
+        ordem.push_back(rdgNomeSocialRazaoSocial->Button(i));
+    for (QWidget* w : std::initializer_list<QWidget*>{CHK_FiltroData, EDT_DataInicial, EDT_DataFinal, DBGrid1,
+             b_Adiciona_Todos, b_Adiciona, b_Remove_Todos, b_Remove, Edit1, DBGrid2, b_Sobe, b_Desce})
+        ordem.push_back(w);
+    for (std::size_t i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -474,14 +503,7 @@ void TDialogoRomaneio::MostraRomaneioAberto()
 
 void TDialogoRomaneio::b_RomaneioClick()
 {
-    std::unique_ptr<TF_PesquisaGlobal5> propria;
-    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
-    if (!pesquisa) {
-        propria = std::make_unique<TF_PesquisaGlobal5>(this);
-        pesquisa = propria.get();
-    }
-    const QVariant escolhido
-        = pesquisa->Open(romaneio::SqlRomaneiosDoUsuario(sql_.dialogo()), 1, 1, 1, pgWordSearch, QString());
+    const QVariant escolhido = PesquisaRomaneio(this, romaneio::SqlRomaneiosDoUsuario(sql_.dialogo()), 1, 1);
     if (!escolhido.isValid() || escolhido.isNull())
         return;
     const QString chave = TextoChave(escolhido);
@@ -632,7 +654,8 @@ void TDialogoRomaneio::RenumeraDoTopo()
     AtualizaRomaneio();
 }
 
-std::vector<double> TDialogoRomaneio::IncluiPedidos(const std::vector<double>& chaves, std::optional<int> posicao)
+std::vector<double> TDialogoRomaneio::IncluiPedidos(
+    const std::vector<double>& chaves, std::optional<int> posicao, const std::map<qint64, int>& posicoes)
 {
     // Where each order is in the left grid.
     std::unordered_map<qint64, int> linhas;
@@ -662,8 +685,9 @@ std::vector<double> TDialogoRomaneio::IncluiPedidos(const std::vector<double>& c
         }
         if (!romaneio::ValidaClienteInadimplenteRomaneio(lista_, cliente, empresa))
             continue;
-        sql_.IncluiPedido(
-            chave, sequencial_romaneio, lista_.usuarioInclusaoRomaneio, lista_.dataInclusaoRomaneio, posicao);
+        const auto propria = posicoes.find(static_cast<qint64>(chave));
+        sql_.IncluiPedido(chave, sequencial_romaneio, lista_.usuarioInclusaoRomaneio, lista_.dataInclusaoRomaneio,
+            propria != posicoes.end() ? std::optional<int>(propria->second) : posicao);
         incluidos.push_back(chave);
     }
     return incluidos;

@@ -10,6 +10,7 @@
 #include "platform/forms/dbgrid.h"
 #include "shell/bases.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -140,8 +141,9 @@ protected:
     void RenumeraPorPosicao();
     void RenumeraDoTopo();
     // Production check, customer check and the update for each key in turn; the keys included. With a
-    // position every included order gets it in the same update.
-    std::vector<double> IncluiPedidos(const std::vector<double>& chaves, std::optional<int> posicao = std::nullopt);
+    // position every included order gets it in the same update; `posicoes` gives an order its own.
+    std::vector<double> IncluiPedidos(const std::vector<double>& chaves, std::optional<int> posicao = std::nullopt,
+        const std::map<qint64, int>& posicoes = {});
     // The list's remove step over the given rows; stops before changing anything at an invoiced order.
     std::vector<double> PedidosParaRetirar(const std::vector<int>& linhas) const;
     // Sends the list: freight check, registry check when `consultaSempre` or the company requires it, then
@@ -166,6 +168,10 @@ private:
     std::unique_ptr<DataSetSource> fontePedidos_;
     std::unique_ptr<DataSetSource> fonteRomaneio_;
 };
+
+// The shared search dialog (the module's own when it has one) on a list statement; the chosen key, or an
+// invalid or null value when nothing was chosen.
+QVariant PesquisaRomaneio(QWidget* dono, const QString& sql, int campoPadrao, int operadorPadrao);
 
 // "0", "1234" ...: a key as the dialogs keep it in text.
 QString TextoChave(const QVariant& chave);

@@ -483,11 +483,14 @@ void Instrucoes::ExcluiRomaneioVazio(const QString& romaneio) const
 void Instrucoes::MovePedido(double romaneio, double pedido, bool adianta) const
 {
     Consulta q(banco_,
-        QStringLiteral(R"(BEGIN
-KARVO_VEN.PKG_PEDIDO.%1_ORDEM_CARREGAMENTO(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);
+        adianta ? QStringLiteral(R"(BEGIN
+KARVO_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);
 COMMIT;
 END;)")
-            .arg(adianta ? QStringLiteral("ADIANTA") : QStringLiteral("RETARDA")));
+                : QStringLiteral(R"(BEGIN
+KARVO_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);
+COMMIT;
+END;)"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(romaneio);
     q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);
     q.ExecSQL();

@@ -67,14 +67,7 @@ void TF_DigitacaoPedidoSelecionaRomaneio::FormShow()
 void TF_DigitacaoPedidoSelecionaRomaneio::SpeedButton1Click()
 {
     NumEdit1->SetFocus();
-    std::unique_ptr<TF_PesquisaGlobal5> propria;
-    TF_PesquisaGlobal5* pesquisa = F_PesquisaGlobal5;
-    if (!pesquisa) {
-        propria = std::make_unique<TF_PesquisaGlobal5>(this);
-        pesquisa = propria.get();
-    }
-    const QVariant escolhido
-        = pesquisa->Open(romaneio::SqlRomaneiosSelecionaveis(porRegiao(), false), 1, 2, 3, pgWordSearch, QString());
+    const QVariant escolhido = PesquisaRomaneio(this, romaneio::SqlRomaneiosSelecionaveis(porRegiao(), false), 2, 3);
     if (escolhido.isValid() && !escolhido.isNull())
         NumEdit1->SetValue(escolhido.toDouble());
 }

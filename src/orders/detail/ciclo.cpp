@@ -241,13 +241,7 @@ void TF_DigitacaoPedidoDetalhe::carregaPedido()
         tabRemessaContaOrdem->SetVisible(false);
     }
 
-    const bool principal = Campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull();
-    AbreLocalEntrega(principal ? 0 : 1, 0);
-    check_enderecoprincipal->SetCheckedSilent(principal);
-    check_outro->SetCheckedSilent(!principal);
-    Trava(DBLookupComboBox2, !principal);
-    Trava(B_Local_Entrega, !principal);
-    DBLookupComboBox2Exit();
+    MostraLocalEntrega();
 
     vExecutouAtualizacaoLimiteCredCliente = false;
     Chamadas.AtualizaCreditoCliente();
@@ -267,6 +261,17 @@ void TF_DigitacaoPedidoDetalhe::carregaPedido()
 
     Trava(btnHabilitaPedido, Campo("SITUACAO_SINTEGRA").AsString() == QLatin1String("N"));
     txtSituacaoConsultaSefaz->SetCaption(Campo("DESCRICAO_SITUACAO_SINTEGRA").AsString());
+}
+
+void TF_DigitacaoPedidoDetalhe::MostraLocalEntrega()
+{
+    const bool principal = Campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull();
+    AbreLocalEntrega(principal ? 0 : 1, 0);
+    check_enderecoprincipal->SetCheckedSilent(principal);
+    check_outro->SetCheckedSilent(!principal);
+    Trava(DBLookupComboBox2, !principal);
+    Trava(B_Local_Entrega, !principal);
+    DBLookupComboBox2Exit();
 }
 
 // Freight fields, item buttons, the logged-in agent and who may change agent and customer.

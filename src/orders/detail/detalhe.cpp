@@ -79,6 +79,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, 
     Q_ValidaBotaoSolicitaCredito.SQL().SetText(QString::fromUtf16(kSqlValidaBotaoSolicitaCredito));
     montaTela();
     ligaDonos();
+    ligaPartesDoFormulario();
     ligaEventos();
     FormCreate();
     // The header's events ask the form from now on: a new header's defaults run before the form shows.

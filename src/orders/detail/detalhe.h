@@ -328,6 +328,8 @@ public:
     void Q_HistoricoReentregaBeforeOpen();
     // Reopens the customer's address and places: `local` 0 for the main address, 1 for the places.
     void AbreLocalEntrega(int local, double sequencialLocal);
+    // The order's delivery place as the show sets it: the main address or the stored place, its labels.
+    void MostraLocalEntrega();
 
     // Customer data, region, default agent and commercial section.
     void CarregaDadosCliente();
@@ -415,6 +417,8 @@ private:
     void ligaFechamento();
     void ligaItens();
     void ligaDistribuicao();
+    // ligacoes.cpp: what the sides ask of the form's own parts.
+    void ligaPartesDoFormulario();
 };
 
 } // namespace karvo

@@ -197,7 +197,7 @@ void TF_DigitacaoPedidoDetalhe::montaCabecalho()
     };
     Panel_EquipeVenda->SetContent(linha(Panel_EquipeVenda, "Equipe de &Venda", dbEquipeVenda, b_EquipeVenda, DBText31));
     Panel_AgenteCliente->SetContent(Column{
-        linha(Panel_AgenteCliente, "A&gente", DBEdit1, b_representante, DBText16),
+        linha(Panel_AgenteCliente, "&Agente", DBEdit1, b_representante, DBText16),
         linha(Panel_AgenteCliente, "C&liente", DBEdit4, B_Cliente, DBText2),
     });
     Panel_Secao->SetContent(linha(Panel_Secao, "Seção", DBEdit9, b_secao, DBText30));

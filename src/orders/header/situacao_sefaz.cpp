@@ -3,6 +3,7 @@
 #include "orders/header/situacao_sefaz.h"
 
 #include "loading/dispatch/consulta_cadastro.h"
+#include "loading/dispatch/registros.h"
 #include "orders/comum/consulta.h"
 #include "orders/list/dados_lista.h"
 #include "platform/forms/dialogs.h"
@@ -34,17 +35,6 @@ private:
 
 constexpr char16_t kSqlCliente[]
     = u"SELECT CGC, UF, TIPO_PESSOA FROM KARVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE";
-
-constexpr char16_t kSqlOcorrencia[] = uR"(INSERT INTO KARVO_FIN.OCORRENCIA_CLIENTE
-       (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO,
-        USUARIO, NOME_ARQUIVO, ARQUIVO)
-VALUES (KARVO_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'Z', 0, 'Consulta Automática Sefaz',
-        SYSDATE, USER, :NOME_ARQUIVO, :ARQUIVO))";
-
-constexpr char16_t kSqlBloqueio[] = uR"(INSERT INTO KARVO_FIN.HISTORICO_BLOQUEIO_CLIENTE
-       (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO, TIPO_MOTIVO)
-VALUES (KARVO_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B',
-        :CODIGO_CLIENTE, USER, 7))";
 
 constexpr char16_t kSqlExcluiReservas[] = u" delete from KARVO_MAT.inutilizacao_nfe \n"
                                           u"       where sequencial_pedido = :sequencial_pedido ";
@@ -78,13 +68,10 @@ QString DadosDaLista::SituacaoSefazCliente(double codigoCliente, double codigoEm
     const QString cnpj = cliente.FieldByName(QStringLiteral("CGC")).AsString();
     const QString uf = cliente.FieldByName(QStringLiteral("UF")).AsString();
 
+    // The dispatch check writes the same event and block rows.
     auto registraOcorrencia = [&](const QString& resposta) {
-        Consulta(QString::fromUtf16(kSqlOcorrencia))
-            .Com(QStringLiteral("CODIGO_CLIENTE"), codigoCliente)
-            .Com(QStringLiteral("NOME_ARQUIVO"),
-                QString(cnpj + FormatDateTime(QStringLiteral("ddmmyyyy"), Date()) + QStringLiteral(".xml")))
-            .Com(QStringLiteral("ARQUIVO"), resposta)
-            .Executa();
+        expedicao::GravaOcorrenciaCliente(codigoCliente, QStringLiteral("Consulta Automática Sefaz"), cnpj, resposta,
+            expedicao::ArquivoDaResposta::Texto);
     };
     try {
         if (!F_SEFAZ)
@@ -99,7 +86,7 @@ QString DadosDaLista::SituacaoSefazCliente(double codigoCliente, double codigoEm
             return QStringLiteral("H");
         case 1:
             registraOcorrencia(resposta);
-            Consulta(QString::fromUtf16(kSqlBloqueio)).Com(QStringLiteral("CODIGO_CLIENTE"), codigoCliente).Executa();
+            expedicao::GravaBloqueioCliente(codigoCliente);
             return QStringLiteral("B");
         default:
             return QStringLiteral("N");

@@ -2,6 +2,7 @@
 // a team the user belongs to with the agent among its members, and the agent serving the region.
 #include "orders/comum/consulta.h"
 #include "orders/header/editor_cabecalho.h"
+#include "orders/header/regras_cabecalho.h"
 #include "orders/header/validacao.h"
 #include "orders/list/dados_lista.h"
 #include "platform/forms/dialogs.h"
@@ -25,17 +26,6 @@ constexpr char16_t kSqlEquipeDoUsuario[] = uR"(SELECT EQP.ID_EQUIPE_VENDA, EQP.D
   FROM KARVO_VEN.EQUIPE_VENDA EQP
   JOIN KARVO_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA
  WHERE EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA
-   AND EQP_U.USERNAME = USER)";
-
-// The agent, by his entity code, is a member of a team of that code that the user belongs to.
-constexpr char16_t kSqlAgenteDaEquipe[] = uR"(SELECT 1
-  FROM KARVO_FIN.REPRESENTANTE R
-  JOIN KARVO_VEN.ENTIDADE E ON E.ID_ENTIDADE = R.ID_ENTIDADE
-  JOIN KARVO_VEN.EQUIPE_VENDA_MEMBRO M ON M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE
-  JOIN KARVO_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA
-  JOIN KARVO_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA
- WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE
-   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA
    AND EQP_U.USERNAME = USER)";
 
 constexpr char16_t kSqlAgenteDaRegiao[] = uR"(SELECT 1
@@ -139,9 +129,7 @@ void ExigeEquipeDoUsuario(Validacao& v)
     }
     v.campo("ID_EQUIPE_VENDA").SetValue(daEquipe.FieldByName(QStringLiteral("ID_EQUIPE_VENDA")).Value());
     v.campo("DESCRICAO_EQUIPE_VENDA").SetValue(daEquipe.FieldByName(QStringLiteral("DESCRICAO")).Value());
-    if (!Existe(kSqlAgenteDaEquipe,
-            {{"CODIGO_ENTIDADE", v.campo("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat()},
-                {"CODIGO_EQUIPE_VENDA", equipe}})) {
+    if (!regras::AgenteNaEquipeDoUsuario(v.campo("CODIGO_ENTIDADE_REPRESENTANTE").AsFloat(), equipe)) {
         MessageDlg(
             QStringLiteral("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"),
             mtWarning, {mbOK});

@@ -29,7 +29,7 @@ void TF_DigitacaoPedido::FormCreate()
     Dados.Cria(EmpresaAtual());
     Dados.ValidaTipoFretePedidoRomaneio
         = [this](double romaneio) { return romaneio::ValidaTipoFretePedidoRomaneio(ContextoDoRomaneio(), romaneio); };
-    Dados.validaClienteInadimplenteRomaneio = [this](double empresa, double cliente) {
+    Dados.validaClienteInadimplenteRomaneio = [this](double cliente, double empresa) {
         ContextoRomaneio contexto = ContextoDoRomaneio();
         const bool inclui = romaneio::ValidaClienteInadimplenteRomaneio(contexto, cliente, empresa);
         Dados.usuarioInclusaoRomaneio = contexto.usuarioInclusaoRomaneio;
@@ -43,15 +43,23 @@ void TF_DigitacaoPedido::FormCreate()
     ComboEmpresa->SetKeyValue(Dados.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     B_Cancela->SetEnabled(Dados.Permissao(QStringLiteral("CANCELAR_PEDIDO")) == 1);
     B_Carregamento->SetVisible(Dados.vGerarRomaneioPedido != 0);
-    const bool encomenda = Dados.Q_Empresa.FieldByName(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).AsInteger() == 1;
+    EmpresaMudou();
+}
+
+void TF_DigitacaoPedido::EmpresaMudou()
+{
+    TQuery& empresa = Dados.Q_Empresa;
+    if (!empresa.Active() || empresa.IsEmpty())
+        return;
+    const bool encomenda = empresa.FieldByName(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).AsInteger() == 1;
     pnlProducaoEncomenda->SetVisible(encomenda);
     view_Pedido->column(QStringLiteral("view_PedidoDESCRICAO_SITUACAO_PRODUCAO"))->setVisible(encomenda);
     view_Pedido->column(QStringLiteral("view_PedidoNOME_CLIENTE"))
-        ->setCaption(Dados.Q_Empresa.FieldByName(QStringLiteral("TIPO_NOME_CLIENTE")).AsString() == QLatin1String("R")
+        ->setCaption(empresa.FieldByName(QStringLiteral("TIPO_NOME_CLIENTE")).AsString() == QLatin1String("R")
                 ? QStringLiteral("Razão Social")
                 : QStringLiteral("Nome Fantasia"));
     Dados.ProcessoSimplificadoExpedicaoManual
-        = Dados.Q_Empresa.FieldByName(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")).AsInteger() != 0;
+        = empresa.FieldByName(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")).AsInteger() != 0;
 }
 
 void TF_DigitacaoPedido::FormShow()
@@ -69,6 +77,13 @@ void TF_DigitacaoPedido::FormShow()
     } catch (const std::exception&) {
         // A preference that cannot be read leaves the boxes as they are.
     }
+}
+
+void TF_DigitacaoPedido::cxButton1Click()
+{
+    if (MessageDlg(QStringLiteral("Deseja salvar as personalização de filtros da tela?"), mtConfirmation, {mbYes, mbNo})
+        == mrYes)
+        GravaPreferenciaUsuario(objectName(), gbSituacoes);
 }
 
 pedidos::CriteriosPesquisa TF_DigitacaoPedido::criterios() const
@@ -106,10 +121,11 @@ void TF_DigitacaoPedido::B_LocalizaClick()
     marcados_.clear();
     MainTable.Open();
     MainTable.First();
+    // The first order is the focused one: the buttons follow it as they follow every focused order.
     if (MainTable.IsEmpty())
         B_Cancela->SetEnabled(false);
     else
-        habilitaCancela();
+        view_PedidoFocusedRecordChanged();
 }
 
 void TF_DigitacaoPedido::ComboCampoCloseUp()
@@ -147,7 +163,7 @@ void TF_DigitacaoPedido::ComboPeriodoCloseUp()
 
 void TF_DigitacaoPedido::HabilitaFiltrosPeriodo(bool habilita)
 {
-    for (TControl* c : std::initializer_list<TControl*>{ComboTipoData, ComboPeriodo, Data, DataFinal,
+    for (TControl* c : std::initializer_list<TControl*>{ComboTipoData, ComboPeriodo, Data, DataFinal, lb1,
              cb_somente_aguardando_liberacao, gbSituacoes, cbSituacoes, cbIncompletos, cbPendentes, cbAprovados,
              cbEmExpedicao, cbFaturados, cbCancelados, cbReprovados, cbExpedidos})
         c->SetEnabled(habilita);
@@ -208,7 +224,7 @@ void TF_DigitacaoPedido::Word_SearchKeyDown(int& key)
         return;
     B_LocalizaClick();
     if (!Dados.ChamadaTelaDetalhe && ComboCampo->ItemIndex() == pedidos::kNumeroPedido
-        && ComboOperador->ItemIndex() == pedidos::kIgual && MainTable.RecordCount() == 1)
+        && ComboOperador->ItemIndex() == pedidos::kIgual && MainTable.RecordCount() == 1 && B_Altera->Enabled())
         B_Altera->Click();
 }
 

@@ -133,7 +133,7 @@ public:
     // The loading-list checks of the dispatch side, called by the loading-list forms; each is connected by
     // that side and raises until it is.
     std::function<bool(double sequencialRomaneio)> ValidaTipoFretePedidoRomaneio;
-    std::function<bool(double codigoEmpresa, double codigoCliente)> validaClienteInadimplenteRomaneio;
+    std::function<bool(double codigoCliente, double codigoEmpresa)> validaClienteInadimplenteRomaneio;
 
     // The company chosen in the combo, as a number.
     double EmpresaEscolhida() const;

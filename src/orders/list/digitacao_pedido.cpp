@@ -107,6 +107,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
             = MainTable.FieldByName(QStringLiteral("CONDICAO_PEDIDO")).AsString() != QLatin1String("CANCELADO")
             && !MainTable.FieldByName(QStringLiteral("CODIGO_EMPRESA_MOVIDO")).IsNull();
         B_MoverPedido->SetCaption(movido ? QStringLiteral("Desfazer &Mover") : QStringLiteral("&Mover"));
+        // A new caption puts the text beside the glyph again; the action bar keeps it under.
+        B_MoverPedido->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     };
     B_Localiza->OnClick = [this] { B_LocalizaClick(); };
     B_Novo->OnClick = [this] { B_NovoClick(); };
@@ -114,14 +116,31 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     B_Print->OnClick = [this] { B_PrintClick(); };
     B_Pesquisa_Principal->SetCaption(QStringLiteral("Est&oque"));
     B_Pesquisa_Principal->OnClick = [this] { pedidos::Telas().SaldoEstoque(*this); };
+    B_Pesquisa_Principal->SetVisible(true);
+    cxButton1 = new TSpeedButton(ToolBar1, QStringLiteral("cxButton1"));
+    cxButton1->SetIcon(QStyle::SP_DialogSaveButton);
+    cxButton1->SetVisible(false);
+    cxButton1->OnClick = [this] { cxButton1Click(); };
+    ToolBar1->Add(cxButton1);
     B_Exclui->SetVisible(false);
     Exclui1->SetVisible(false);
+    // A change refused or barred for the focused order keeps the menu from opening it anyway.
+    Altera1->OnClick = [this] {
+        if (B_Altera->Enabled())
+            B_Altera->Click();
+    };
+    Localiza1
+        = PopupMenu1->Add(QStringLiteral("Localiza1"), QStringLiteral("Localiza"), {}, [this] { B_Localiza->Click(); });
+    Estoque1 = PopupMenu1->Add(
+        QStringLiteral("Estoque1"), QStringLiteral("Estoque"), {}, [this] { B_Pesquisa_Principal->Click(); });
+    Dados.Q_Empresa.AfterScroll = [this](TDataSet&) { EmpresaMudou(); };
     OnShow = [this] { FormShow(); };
     FormCreate();
 }
 
 TF_DigitacaoPedido::~TF_DigitacaoPedido()
 {
+    Dados.Q_Empresa.AfterScroll = nullptr;
     // The grid and the company combo read datasets that go before the form's own widgets do.
     delete grd_Pedido;
     delete pnTop;
@@ -152,8 +171,9 @@ void TF_DigitacaoPedido::montaTela()
     Data = new TDateEdit(pnData, QStringLiteral("Data"));
     DataFinal = new TDateEdit(pnData, QStringLiteral("DataFinal"));
     for (TDateEdit* d : {Data, DataFinal})
-        d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
-    pnData->SetContent(Row{Data, new TLabel(pnData, QStringLiteral("lb1"), QStringLiteral("a")), DataFinal});
+        d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 48);
+    lb1 = new TLabel(pnData, QStringLiteral("lb1"), QStringLiteral("a"));
+    pnData->SetContent(Row{Data, lb1, DataFinal});
     pnData->SetVisible(false);
 
     ComboCampo = new TComboBox(pnTop, QStringLiteral("ComboCampo"));
@@ -222,23 +242,6 @@ void TF_DigitacaoPedido::montaTela()
     cb_somente_aguardando_liberacao->OnClick = [this] { B_Localiza->Click(); };
     pnl_aguardando_liberacao_preco->SetContent(Row{cb_somente_aguardando_liberacao});
 
-    gbSituacoes = new TGroupBox(pnTop, QStringLiteral("gbSituacoes"));
-    cbSituacoes = Caixa(gbSituacoes, "cbSituacoes", " &Todas Situações ", Qt::black);
-    cbIncompletos = Caixa(gbSituacoes, "cbIncompletos", " Incompletos", Qt::red);
-    cbPendentes = Caixa(gbSituacoes, "cbPendentes", " Pendentes", QColor(30, 144, 255));
-    cbAprovados = Caixa(gbSituacoes, "cbAprovados", " Aprovados", Qt::blue);
-    cbEmExpedicao = Caixa(gbSituacoes, "cbEmExpedicao", " Em Expedição", QColor(60, 179, 113));
-    cbFaturados = Caixa(gbSituacoes, "cbFaturados", " Faturados", QColor(128, 128, 128));
-    cbCancelados = Caixa(gbSituacoes, "cbCancelados", " Cancelados", QColor(140, 0, 140));
-    cbReprovados = Caixa(gbSituacoes, "cbReprovados", " Reprovados", QColor(255, 111, 40));
-    cbExpedidos = Caixa(gbSituacoes, "cbExpedidos", " Expedidos", QColor(0, 128, 0));
-    cbSituacoes->OnClick = [this] { cbSituacoesClick(); };
-    for (TCheckBox* c :
-        {cbIncompletos, cbPendentes, cbAprovados, cbEmExpedicao, cbFaturados, cbCancelados, cbReprovados, cbExpedidos})
-        c->OnClick = [this, c] { SituacaoClick(c); };
-    gbSituacoes->SetContent(Column{cbSituacoes, Row{cbIncompletos, cbPendentes, cbAprovados},
-        Row{cbEmExpedicao, cbFaturados, cbCancelados}, Row{cbReprovados, cbExpedidos, Stretch{}}});
-
     pnlProducaoEncomenda = new TPanel(pnTop, QStringLiteral("pnlProducaoEncomenda"));
     ckbProducaoSobEncomenda = Caixa(pnlProducaoEncomenda, "ckbProducaoSobEncomenda", "&Produção sob Encomenda");
     ckbProducaoSobEncomendaPlanejamento
@@ -257,6 +260,23 @@ void TF_DigitacaoPedido::montaTela()
     pnlProducaoEncomenda->SetContent(
         Column{ckbProducaoSobEncomenda, Row{ckbProducaoSobEncomendaPlanejamento, ckbProducaoSobEncomendaProduzindo},
             Row{ckbProducaoSobEncomendaFinalizado, ckbProducaoSobEncomendaEstoque}});
+
+    gbSituacoes = new TGroupBox(pnTop, QStringLiteral("gbSituacoes"));
+    cbSituacoes = Caixa(gbSituacoes, "cbSituacoes", " &Todas Situações ", Qt::black);
+    cbIncompletos = Caixa(gbSituacoes, "cbIncompletos", " Incompletos", Qt::red);
+    cbPendentes = Caixa(gbSituacoes, "cbPendentes", " Pendentes", QColor(30, 144, 255));
+    cbAprovados = Caixa(gbSituacoes, "cbAprovados", " Aprovados", Qt::blue);
+    cbEmExpedicao = Caixa(gbSituacoes, "cbEmExpedicao", " Em Expedição", QColor(60, 179, 113));
+    cbFaturados = Caixa(gbSituacoes, "cbFaturados", " Faturados", QColor(128, 128, 128));
+    cbCancelados = Caixa(gbSituacoes, "cbCancelados", " Cancelados", QColor(140, 0, 140));
+    cbReprovados = Caixa(gbSituacoes, "cbReprovados", " Reprovados", QColor(255, 111, 40));
+    cbExpedidos = Caixa(gbSituacoes, "cbExpedidos", " Expedidos", QColor(0, 128, 0));
+    cbSituacoes->OnClick = [this] { cbSituacoesClick(); };
+    for (TCheckBox* c :
+        {cbIncompletos, cbPendentes, cbAprovados, cbEmExpedicao, cbFaturados, cbCancelados, cbReprovados, cbExpedidos})
+        c->OnClick = [this, c] { SituacaoClick(c); };
+    gbSituacoes->SetContent(Column{cbSituacoes, Row{cbIncompletos, cbPendentes, cbAprovados},
+        Row{cbEmExpedicao, cbFaturados, cbCancelados}, Row{cbReprovados, cbExpedidos, Stretch{}}});
 
     pnTop->SetContent(Row{
         Column{
@@ -293,6 +313,9 @@ void TF_DigitacaoPedido::montaTela()
     B_MoverPedido = new TSpeedButton(this, QStringLiteral("B_MoverPedido"), QStringLiteral("&Mover"));
     B_MoverPedido->SetHint(QStringLiteral("Mover o pedido para outra Empresa"));
     B_MoverPedido->OnClick = [this] { pedidos::Telas().MoverPedido(*this); };
+    // Wide enough for "Desfazer Mover", so that the bar does not move when the caption changes.
+    B_MoverPedido->setMinimumWidth(
+        B_MoverPedido->fontMetrics().horizontalAdvance(QStringLiteral("Desfazer Mover")) + 16);
     for (TSpeedButton* b : {B_Carregamento, B_Cancela, B_MoverPedido}) {
         b->SetBold(true);
         b->SetFontColor(QColor(0, 0, 128));

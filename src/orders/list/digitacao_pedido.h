@@ -44,6 +44,9 @@ public:
 
     pedidos::DadosDaLista Dados;
 
+    // At the tool bar's right edge, hidden: saves the user's situation boxes.
+    TSpeedButton* cxButton1;
+
     // Filter panel.
     TPanel* pnTop;
     TDBLookupComboBox* ComboEmpresa;
@@ -52,6 +55,7 @@ public:
     TPanel* pnData;
     TDateEdit* Data;
     TDateEdit* DataFinal;
+    TLabel* lb1;
     TComboBox* ComboCampo;
     TComboBox* ComboOperador;
     TEdit* Word_Search;
@@ -96,6 +100,9 @@ public:
     TSpeedButton* B_Carregamento;
     TSpeedButton* B_Cancela;
     TSpeedButton* B_MoverPedido;
+    // The popup menu's own items besides the base form's.
+    TMenuItem* Localiza1;
+    TMenuItem* Estoque1;
 
     // Read by the loading-list forms and the stock dialog: the quick search's team and region.
     QString EqpVenda() const;
@@ -110,12 +117,15 @@ public:
     void B_CarregamentoClick();
     void B_PrintClick();
     void B_CancelaClick();
+    void cxButton1Click();
     void Cancela_Pedido(double pedido);
     void RecarregaPedidos();
     // What the loading-list screens read of the list.
     ContextoRomaneio ContextoDoRomaneio();
     void ComboCampoCloseUp();
     void ComboEmpresaCloseUp();
+    // Every move of the company list: the company's own columns, panels and switches.
+    void EmpresaMudou();
     void ComboPeriodoCloseUp();
     void HabilitaFiltrosPeriodo(bool habilita);
     void Word_SearchExit();

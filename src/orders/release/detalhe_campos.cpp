@@ -207,8 +207,9 @@ void TF_LiberacaoPrecoDetalhe::saidaEntidade(bool cliente)
                 mtError, {mbOK});
             Abort();
         }
+        // A saved release keeps its keys: only a typed agent or customer brings a proposal.
+        SugereTabelaCondicao();
     }
-    SugereTabelaCondicao();
     AtualizaAcordoComercial();
 }
 
@@ -428,7 +429,8 @@ void TF_LiberacaoPrecoDetalhe::HabilitaCondicaoTabela(bool habilitar)
 void TF_LiberacaoPrecoDetalhe::ConfiguraVariacaoUnidade(bool variacao)
 {
     if (editando()) {
-        if (!variacao)
+        // Only a new release loses its quantity: a saved one is found by it from its order.
+        if (!variacao && lista_.MainTable.State() == TDataSetState::dsInsert)
             campo(u"PESO_MINIMO_LIBERACAO").Clear();
         campo(u"VARIACAO_UNIDADE_VENDIDA").SetAsInteger(variacao ? 1 : 0);
     }

@@ -124,14 +124,22 @@ void TF_LiberacaoPrecoDetalhe::montaTela()
         chkDescontoAcrescido, Spacing{16}, Labelled{lblValorTabela, lblVlrValorTabela}, Stretch{}});
     gbAcordoComercial->SetVisible(false);
 
+    // One caption column for the three panels, so that their fields line up.
+    std::vector<TLabel*> rotulos;
+    auto rotulo = [&](QWidget* pai, const char* nome, const char* texto, QWidget* controle) {
+        auto* l = new TLabel(pai, QString::fromLatin1(nome), QString::fromUtf8(texto));
+        l->SetFocusControl(controle);
+        rotulos.push_back(l);
+        return l;
+    };
     Panel1->SetContent(Column{
         Fields{
-            {QStringLiteral("&Representante"), Row{DBEdit3, SpeedButton2, Grow{DBText3}}},
-            {QStringLiteral("&Cliente"), Row{DBEdit1, SpeedButton8, Grow{DBText1}}},
-            {QStringLiteral("&Tabela Preço"), Row{DBEdit5, SpeedButton3, Grow{DBText5}}},
-            {QStringLiteral("C&ondição Pagamento"), Row{DBEdit6, SpeedButton4, Grow{DBText6}}},
-            {QStringLiteral("&Produto"), Row{DBEdit2, SpeedButton1, Grow{DBText2}}},
-            {QStringLiteral("&Data"), Row{DBDateEdit1, Spacing{16}, ckhLiberarRede, Stretch{}}},
+            {rotulo(Panel1, "lblRepresentante", "&Representante", DBEdit3), Row{DBEdit3, SpeedButton2, Grow{DBText3}}},
+            {rotulo(Panel1, "lblCliente", "&Cliente", DBEdit1), Row{DBEdit1, SpeedButton8, Grow{DBText1}}},
+            {rotulo(Panel1, "lblTabela", "&Tabela Preço", DBEdit5), Row{DBEdit5, SpeedButton3, Grow{DBText5}}},
+            {rotulo(Panel1, "lblCondicao", "C&ondição Pagamento", DBEdit6), Row{DBEdit6, SpeedButton4, Grow{DBText6}}},
+            {rotulo(Panel1, "lblProduto", "&Produto", DBEdit2), Row{DBEdit2, SpeedButton1, Grow{DBText2}}},
+            {rotulo(Panel1, "lblData", "&Data", DBDateEdit1), Row{DBDateEdit1, Spacing{16}, ckhLiberarRede, Stretch{}}},
         },
         gbAcordoComercial,
     });
@@ -139,7 +147,8 @@ void TF_LiberacaoPrecoDetalhe::montaTela()
     Panel2 = new TPanel(this, QStringLiteral("Panel2"));
     DBEdit9 = edit(Panel2, "DBEdit9", u"PESO_MINIMO_LIBERACAO", 12);
     DBEdit9->SetAlignment(TAlignment::Right);
-    Panel2->SetContent(Row{Labelled{QStringLiteral("&Quantidade Prevista"), DBEdit9}, Stretch{}});
+    Panel2->SetContent(
+        Fields{{rotulo(Panel2, "lblQuantidade", "&Quantidade Prevista", DBEdit9), Row{DBEdit9, Stretch{}}}});
 
     Panel3 = new TPanel(this, QStringLiteral("Panel3"));
     DBText4 = new TDBText(Panel3, QStringLiteral("DBText4"), ds, QStringLiteral("Preço Anterior"));
@@ -163,15 +172,21 @@ void TF_LiberacaoPrecoDetalhe::montaTela()
     DBText7 = new TDBText(Panel3, QStringLiteral("DBText7"), ds, QStringLiteral("Usuário Liberação"));
     DBText7->setMinimumWidth(120);
     lblPrecoLiberado->SetFocusControl(DBEdit4);
+    rotulos.push_back(lblPrecoLiberado);
     Panel3->SetContent(Fields{
-        {QStringLiteral("Preço Anterior"), Row{DBText4, Stretch{}}},
+        {rotulo(Panel3, "lblPrecoAnterior", "Preço Anterior", DBText4), Row{DBText4, Stretch{}}},
         {lblPrecoLiberado, Row{DBEdit4, Stretch{}}},
-        {QStringLiteral("Comissão"), Row{DBEdit7, cxDBCheckBox2, Stretch{}}},
-        {QStringLiteral("Preço Custo Anterior"), Row{DBText8, Stretch{}}},
-        {QStringLiteral("Preço Custo Liberado"), Row{DBEdit8, cxDBCheckBox1, Stretch{}}},
-        {QStringLiteral(""), Row{DBChk_VendaLiberada, Stretch{}}},
-        {QStringLiteral("Usuário Liberação"), Row{DBText7, Stretch{}}},
+        {rotulo(Panel3, "lblComissao", "Comissão", DBEdit7), Row{DBEdit7, cxDBCheckBox2, Stretch{}}},
+        {rotulo(Panel3, "lblCustoAnterior", "Preço Custo Anterior", DBText8), Row{DBText8, Stretch{}}},
+        {rotulo(Panel3, "lblCustoLiberado", "Preço Custo Liberado", DBEdit8), Row{DBEdit8, cxDBCheckBox1, Stretch{}}},
+        {rotulo(Panel3, "lblVendaLiberada", "", DBChk_VendaLiberada), Row{DBChk_VendaLiberada, Stretch{}}},
+        {rotulo(Panel3, "lblUsuario", "Usuário Liberação", DBText7), Row{DBText7, Stretch{}}},
     });
+    int largura = 0;
+    for (TLabel* l : rotulos)
+        largura = std::max(largura, l->sizeHint().width());
+    for (TLabel* l : rotulos)
+        l->setMinimumWidth(largura);
     for (TPanel* p : {Panel1, Panel2, Panel3})
         p->SetBorder(true);
     SetClient(Column{Panel1, Panel2, Panel3, Stretch{}});

@@ -144,10 +144,10 @@ void TF_LiberacaoPreco::montaTela()
     static constexpr Coluna kColunas[] = {
         {u"Data", u"Data", 82},
         {u"Cliente", u"Cliente", 205},
-        {u"Produto", u"Produto", 247},
+        {u"Produto", u"Produto", 262},
         {u"Preço Anterior", u"Anterior", 63},
         {u"Preço Liberado", u"Liberado", 63},
-        {u"Representante", u"Representante", 265},
+        {u"Representante", u"Representante", 240},
     };
     for (const Coluna& c : kColunas)
         v->addColumn(QStringLiteral("DBGrid1_") + QString::fromUtf16(c.campo), QString::fromUtf16(c.campo),

@@ -12,7 +12,7 @@ namespace {
 constexpr char16_t kSqlProduto[] = uR"(SELECT P.SEQUENCIAL_PRODUTO, P.DESCRICAO,
        KARVO_VEN.PKG_TABELA_PRECO.PRECO_MINIMO(:TABELA, P.SEQUENCIAL_PRODUTO, :EMPRESA, :CLIENTE, :CONDICAO, :DATA,
            P.SEQUENCIAL_LINHA, (SELECT C.SEQUENCIAL_REGIAO_VENDA FROM KARVO_FIN.CLIENTE C
-                                 WHERE C.CODIGO_CLIENTE = :CLIENTE), :REPRESENTANTE) PRECO_ANTERIOR
+                                 WHERE C.CODIGO_CLIENTE = :CLIENTE)) PRECO_ANTERIOR
   FROM KARVO_VEN.PRODUTO P
  WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO)";
 
@@ -78,7 +78,6 @@ void TF_LiberacaoPrecoProduto::BuscaProdutoPlanilha()
     q.ParamByName(QStringLiteral("CLIENTE")).SetAsFloat(v_codigo_cliente);
     q.ParamByName(QStringLiteral("CONDICAO")).SetAsFloat(v_sequencial_condicao_pagamento);
     q.ParamByName(QStringLiteral("DATA")).SetAsDate(TDateTime::From(dtInicial->Date()));
-    q.ParamByName(QStringLiteral("REPRESENTANTE")).SetAsFloat(v_codigo_representante);
     q.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsString(campo("CODIGO_PRODUTO").AsString());
     q.Open();
     if (q.IsEmpty()) {

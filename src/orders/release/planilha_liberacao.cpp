@@ -315,7 +315,7 @@ void TF_LiberacaoPrecoProduto::montaTela()
     NumEdit3->OnExit = [this] { NumEdit3Exit(); };
     NumEdit4->OnExit = [this] { NumEdit4Exit(); };
     dtFinal->OnExit = [this] { b_execute->Click(); };
-    dblEmpresa->OnCloseUp = [this] { b_execute->Click(); };
+    dblEmpresa->OnChange = [this] { b_execute->Click(); };
     b_execute->OnClick = [this] { b_executeClick(); };
     CheckBox1->OnClick = [this] { CheckBox1Click(); };
     b_produtos->OnClick = [this] { b_produtosClick(); };

@@ -94,6 +94,7 @@ TEST_F(Carregamento, RemovalSkipsOrdersWithExpeditedItemsAndAChosenListKeepsItsP
     std::vector<double> novos;
     for (int i = 0; i < 3; ++i)
         novos.push_back(planta.novoPedido());
+    const double outroCusto = planta.novoPedido(Pedido{.categoria = kCategoriaOutroObjeto});
     permissoes("alterar_pedidos = 1");
     contexto.alterarPedidos = 1;
 
@@ -110,6 +111,20 @@ TEST_F(Carregamento, RemovalSkipsOrdersWithExpeditedItemsAndAChosenListKeepsItsP
         clerk.click(*d.b_Adiciona);
         for (double p : novos)
             EXPECT_EQ(posicao(p), "8") << "the chosen list's highest place is 5";
+
+        // A refused order keeps the place it had.
+        auto ordem = [&](double p) {
+            return consulta("select nvl(to_char(ordem_carregamento), '-') from karvo_ven.pedido"
+                            " where sequencial_pedido = "
+                + QString::number(static_cast<qint64>(p)));
+        };
+        const QString antes = ordem(outroCusto);
+        clica(*d.DBGrid1, outroCusto);
+        clerk.expectMessage("A categoria do pedido (" + QString::number(static_cast<qint64>(outroCusto))
+            + ") não possui o mesmo objeto de custo do romaneio!");
+        clerk.click(*d.b_Adiciona);
+        EXPECT_EQ(posicao(outroCusto), "-");
+        EXPECT_EQ(ordem(outroCusto), antes);
 
         // The order with lots stays when both are chosen for removal.
         clica(*d.DBGrid2, livre);

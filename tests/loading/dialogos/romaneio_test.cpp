@@ -7,6 +7,8 @@
 #include "loading/lists/seleciona_romaneio.h"
 #include "shell/pesquisa.h"
 
+#include <QtWidgets/QAbstractButton>
+
 using namespace karvo;
 using namespace karvo::test;
 
@@ -38,6 +40,17 @@ TEST_F(Romaneio, AListIsAssembledReorderedAndSentInTheReversedLoadOrder)
         EXPECT_EQ(linhas(*d.DBGrid1), 3);
         EXPECT_FALSE(d.b_enviar->Enabled());
         EXPECT_FALSE(d.b_Romaneio->Visible()) << "the user owns no open list";
+        // Tab walks the filters, the orders, the buttons between the grids, the remark and the list.
+        QStringList ordem;
+        for (QWidget* w = d.chkMeusPedidos->nextInFocusChain(); w != d.chkMeusPedidos; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible())
+                ordem << (w->objectName().isEmpty() ? qobject_cast<QAbstractButton*>(w)->text() : w->objectName());
+        EXPECT_EQ(ordem.join(' '),
+            "Nome Fantasia Razão Social CHK_FiltroData EDT_DataInicial EDT_DataFinal DBGrid1 b_Adiciona_Todos"
+            " b_Adiciona b_Remove_Todos b_Remove Edit1 DBGrid2 b_Sobe b_Desce");
+        // The remark stands above the list, whose grid starts level with the orders' grid.
+        EXPECT_EQ(d.GroupBox1->mapTo(&d, QPoint()).y(), d.GroupBox2->mapTo(&d, QPoint()).y());
+        EXPECT_EQ(d.Label1->mapTo(&d, QPoint()).x(), d.GroupBox2->mapTo(&d, QPoint()).x());
 
         clica(*d.DBGrid1, p1);
         clica(*d.DBGrid1, p2, Qt::ControlModifier);
@@ -173,6 +186,72 @@ TEST_F(Romaneio, ARefusalLeavesTheListAndItsOrdersAsTheyWere)
     d.ShowModal();
 }
 
+TEST_F(Romaneio, ADatabaseErrorWhileSendingUndoesTheReversedLoadOrder)
+{
+    const double p1 = planta.novoPedido();
+    const double p2 = planta.novoPedido();
+    const double p3 = planta.novoPedido();
+    parametros("utiliza_ordem_entrega = 1");
+
+    TF_AdicionaPedidoRomaneio d(contexto);
+    clerk.expectForm("TF_AdicionaPedidoRomaneio", [&](TForm&) {
+        clerk.click(*d.b_Adiciona_Todos);
+        const QString romaneio = romaneioDe(p1);
+        const QString antes = posicao(p1) + posicao(p2) + posicao(p3);
+        ASSERT_EQ(antes, "123");
+        // The status update fails after the load order was reversed in the same transaction.
+        planta.sql("create function karvo_ven.recusa_expedicao() returns trigger language plpgsql as $$"
+                   " begin raise exception 'doca fechada'; end $$;"
+                   "create trigger tg_recusa_expedicao before update of expedido on karvo_ven.romaneio"
+                   " for each row execute function karvo_ven.recusa_expedicao();");
+        clerk.type(*d.Edit1, "DOCA 1");
+        EXPECT_ANY_THROW(d.b_EnviarClick());
+        EXPECT_EQ(posicao(p1) + posicao(p2) + posicao(p3), antes);
+        EXPECT_EQ(consulta("select expedido || '/' || nvl(observacoes, '-') from karvo_ven.romaneio"
+                           " where sequencial_romaneio = "
+                      + romaneio),
+            "0/-");
+        EXPECT_FALSE(planta.db.InTransaction());
+        EXPECT_TRUE(d.b_enviar->Enabled());
+        EXPECT_EQ(d.Edit1->Text(), "DOCA 1") << "what was typed stays";
+
+        planta.sql("drop trigger tg_recusa_expedicao on karvo_ven.romaneio");
+        clerk.click(*d.b_enviar);
+        EXPECT_EQ(posicao(p1) + posicao(p2) + posicao(p3), "321");
+        clerk.press(Qt::Key_Escape);
+    });
+    d.ShowModal();
+}
+
+TEST_F(Romaneio, ATitleClickSortsTheOrdersByThatColumnInPlaceOfTheLastSort)
+{
+    const double c = planta.novoPedido(Pedido{.numero = "303"});
+    const double a = planta.novoPedido(Pedido{.numero = "301"});
+    const double b = planta.novoPedido(Pedido{.numero = "302"});
+
+    TF_AdicionaPedidoRomaneio d(contexto);
+    clerk.expectForm("TF_AdicionaPedidoRomaneio", [&](TForm&) {
+        auto ordem = [&]() -> QString {
+            return QString::number(linha(*d.DBGrid1, a)) + QString::number(linha(*d.DBGrid1, b))
+                + QString::number(linha(*d.DBGrid1, c));
+        };
+        EXPECT_EQ(ordem(), "120") << "by key";
+        auto clicaTitulo = [&](const char* campo) {
+            TGridColumn* coluna = d.DBGrid1->view()->columnByField(QString::fromLatin1(campo));
+            ASSERT_NE(coluna, nullptr);
+            QTest::mouseClick(d.DBGrid1->viewport(), Qt::LeftButton, {}, d.DBGrid1->headerRect(coluna).center());
+        };
+        clicaTitulo("NUMERO_PEDIDO");
+        EXPECT_EQ(ordem(), "012");
+        clicaTitulo("CODIGO_CLIENTE");
+        clicaTitulo("NUMERO_PEDIDO");
+        EXPECT_EQ(ordem(), "012");
+        EXPECT_EQ(d.Q_Pedidos.SQL().Text().count("ORDER BY \""), 1) << d.Q_Pedidos.SQL().Text().toStdString();
+        clerk.press(Qt::Key_Escape);
+    });
+    d.ShowModal();
+}
+
 TEST_F(Romaneio, MarchantOrdersNeedAListOfTheirOwn)
 {
     const Pedido marchant{.cliente = kClienteMarchant, .representante = kRepresentanteMarchant};
@@ -237,11 +316,14 @@ TEST_F(Romaneio, AChosenListTakesTheNewOrdersAfterItsHighestPosition)
     planta.poeNoRomaneio(antigo2, existente, 7);
     const double a = planta.novoPedido();
     const double b = planta.novoPedido();
+    contexto.utilizaProducaoEncomenda = 1;
+    const double emProducao = planta.novoPedido(Pedido{.situacaoProducao = "PR"});
 
     TF_AdicionaPedidoRomaneio d(contexto);
     clerk.expectForm("TF_AdicionaPedidoRomaneio", [&](TForm&) {
         clica(*d.DBGrid1, a);
         clica(*d.DBGrid1, b, Qt::ControlModifier);
+        clica(*d.DBGrid1, emProducao, Qt::ControlModifier);
         // Cancelling the chooser adds nothing.
         clerk.expectMessage("Deseja gerar um novo romaneio? ", mrNo);
         clerk.expectForm("TF_DigitacaoPedidoSelecionaRomaneio",
@@ -259,10 +341,17 @@ TEST_F(Romaneio, AChosenListTakesTheNewOrdersAfterItsHighestPosition)
             clerk.press(Qt::Key_Return);
             EXPECT_TRUE(s.isVisible());
             clerk.retype(*s.NumEdit1, QString::number(static_cast<qint64>(existente)));
+            // After the chooser, the inclusion skips the order still in production.
+            clerk.expectMessage(
+                "Atenção! Pedido " + QString::number(static_cast<qint64>(emProducao)) + " está em produção!");
             clerk.press(Qt::Key_Return);
         });
         clerk.click(*d.b_Adiciona);
         EXPECT_TRUE(d.existe_romaneio);
+        // The skipped order keeps the place it had.
+        EXPECT_EQ(consulta("select ordem_carregamento from karvo_ven.pedido where sequencial_pedido = "
+                      + QString::number(static_cast<qint64>(emProducao))),
+            "0");
         EXPECT_EQ(romaneioDe(a), QString::number(static_cast<qint64>(existente)));
         EXPECT_EQ(posicao(a), "8");
         EXPECT_EQ(posicao(b), "9");

@@ -160,6 +160,7 @@ TEST_F(PainelDeCredito, TheRequestIsForTheCustomerCodeNotTheEntityCode)
 
     detalhe->Campo("CODIGO_ENTIDADE_CLIENTE").Clear();
     EXPECT_THROW(credito->B_SolicitaCreditoClick(), EAbort);
+    ASSERT_FALSE(sessao.mensagens.isEmpty());
     EXPECT_EQ(sessao.mensagens.last(), QStringLiteral("É Necessário Selecionar um Cliente Para Solicitar Crédito"));
     EXPECT_EQ(pedidos.size(), 1u);
 }

@@ -32,7 +32,8 @@ struct Aplicacao {
 };
 
 // Orders of customer 30921 (entity 2921, no credit block), issued today: 920001 open, 20 kg x 25.00; 920002
-// the same on loading list 60001; 920003 the same by card through the checkout API (species 9921).
+// the same on loading list 60001; 920003 the same by card through the checkout API (species 9921); 920004
+// without items; 920005 raised from a returns bulletin, its second item without a price.
 constexpr char kFixture[] = R"(
 insert into karvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_pessoa, cpf_cnpj, cidade, uf, cep)
 values (10921, 2921, 'CLIENTE DO FECHAMENTO LTDA', 'FECHAMENTO', 'J', '95.000.000/0001-55', 'GOIÂNIA', 'GO', '74043-011');
@@ -61,10 +62,14 @@ insert into karvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
        situacao_sintegra, pedido_cliente, sequencial_romaneio)
 select v.seq, v.seq::text, 1, 401, 30921, 40001, 1201, 1101, v.esp, 801, current_date, current_date + v.dias, 'A', 0,
        'ANA', 'H', 'S/N', v.rom
-  from (values (920001, 901, null::numeric, 2), (920002, 901, 60001, 3), (920003, 9921, null, 4)) v (seq, esp, rom, dias);
+  from (values (920001, 901, null::numeric, 2), (920002, 901, 60001, 3), (920003, 9921, null, 4), (920004, 903, null, 5),
+               (920005, 903, null, 6)) v (seq, esp, rom, dias);
 insert into karvo_ven.item_pedido (sequencial_pedido, sequencial_produto, quantidade, valor_unitario, tipo_unidade,
                                    tipo_unidade_medida, expedido)
-select p, 5001, 20, 25.00, 'P', 'P', 0 from (values (920001), (920002), (920003)) v (p);
+select p, 5001, 20, v.preco, 'P', 'P', 0 from (values (920001, 25.00), (920002, 25.00), (920003, 25.00), (920005, 30.00),
+                                             (920005, 0)) v (p, preco);
+insert into karvo_ven.boletim_pedido_refaturado (id_boletim_pedido_refaturado, id_boletim_ocorrencia_dev, sequencial_pedido)
+values (99201, null, 920005);
 )";
 
 class FechamentoNoFormulario : public ::testing::Test {
@@ -205,6 +210,7 @@ begin
 end $$;)"));
     Abre(920001);
     EXPECT_EQ(Executa([&] { detalhe->B_FecharPedido->Click(); }), QString());
+    ASSERT_FALSE(sessao.mensagens.isEmpty());
     EXPECT_EQ(sessao.mensagens.last(),
         QStringLiteral("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado."));
     // The header was saved again after the block: the row keeps its cancellation.
@@ -250,6 +256,7 @@ TEST_F(FechamentoNoFormulario, ACardOrderGetsANewLinkAtEachAttemptToClose)
     // A reopen is refused once the checkout has set the card situation on the row.
     ASSERT_NE(Coluna(920003, "CARTAO_SITUACAO"), QStringLiteral("-"));
     EXPECT_TRUE(Executa([&] { detalhe->B_FecharPedido->Click(); }).startsWith(QStringLiteral("(abort)")));
+    ASSERT_FALSE(sessao.mensagens.isEmpty());
     EXPECT_TRUE(sessao.mensagens.last().startsWith(QStringLiteral("Operação não permitida! Não é permitido Reabrir")));
     EXPECT_EQ(Coluna(920003, "FECHADO"), QStringLiteral("1"));
 }
@@ -290,6 +297,7 @@ TEST_F(FechamentoNoFormulario, CloseQueryStartsAfreshAndARefusalLowersItsFlags)
     bool podeFechar = true;
     EXPECT_TRUE(
         Executa([&] { detalhe->Fechamento->FormCloseQuery(podeFechar); }).startsWith(QStringLiteral("(abort)")));
+    ASSERT_FALSE(sessao.mensagens.isEmpty());
     EXPECT_EQ(sessao.mensagens.last(),
         QStringLiteral("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!"));
     EXPECT_FALSE(detalhe->sair);
@@ -381,6 +389,41 @@ TEST_F(FechamentoNoFormulario, ARefusedNewOrderGivesBackTheLocksItLifted)
     EXPECT_FALSE(detalhe->GravandoPedido);
     EXPECT_EQ(Coluna(920001, "FECHADO"), QStringLiteral("0"));
     EXPECT_EQ(lista->MainTable.State(), TDataSetState::dsEdit); // what was typed stays
+}
+
+TEST_F(FechamentoNoFormulario, AnOrderWithoutItemsIsSavedButNotClosed)
+{
+    Abre(920004);
+    Campo("PEDIDO_CLIENTE").SetAsString(QStringLiteral("OC-4"));
+    EXPECT_TRUE(Executa([&] { detalhe->B_FecharPedido->Click(); }).startsWith(QStringLiteral("(abort)")));
+    ASSERT_FALSE(sessao.mensagens.isEmpty());
+    EXPECT_EQ(sessao.mensagens.last(), QStringLiteral("Atenção! É Necessário informar os itens do pedido."));
+    EXPECT_EQ(Coluna(920004, "PEDIDO_CLIENTE"), QStringLiteral("OC-4"));
+    EXPECT_EQ(Coluna(920004, "FECHADO"), QStringLiteral("0"));
+    EXPECT_EQ(detalhe->B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+}
+
+TEST_F(FechamentoNoFormulario, LeavingABulletinOrderWithAnUnpricedItemDeletesItWhenTheUserAgrees)
+{
+    lista->Dados.origem = QStringLiteral("BO");
+    Abre(920005);
+    bool podeFechar = true;
+    sessao.responde({mrNo});
+    EXPECT_EQ(Executa([&] { detalhe->Fechamento->FormCloseQuery(podeFechar); }), QString());
+    EXPECT_FALSE(podeFechar);
+    EXPECT_FALSE(detalhe->sair);
+    ASSERT_FALSE(sessao.mensagens.isEmpty());
+    EXPECT_EQ(sessao.mensagens.last(),
+        QStringLiteral("Há produto(s) com valor unitário zerado! Se abandonar a tela seu "
+                       "pedido será excluído. Deseja continuar?"));
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = 920005")), 1);
+
+    sessao.responde({mrYes});
+    EXPECT_EQ(Executa([&] { detalhe->Fechamento->FormCloseQuery(podeFechar); }), QString());
+    EXPECT_TRUE(podeFechar);
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = 920005")), 0);
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 920005")), 0);
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.boletim_pedido_refaturado where sequencial_pedido = 920005")), 0);
 }
 
 TEST_F(FechamentoNoFormulario, AlterarPedidoFollowsTheHeader)

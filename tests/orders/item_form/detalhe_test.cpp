@@ -58,6 +58,9 @@ TEST(ItemNoDetalhe, TheAddButtonOpensTheItemFormAndItsChecksStoreTheItem)
     c.AtualizaCreditoCliente = [] {};
     c.alterarPedido = [] { return true; };
     lista.MainTable.Edit();
+    // The customer the detail opens when it shows the order.
+    detalhe->AbreCliente(lista.MainTable.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value(),
+        lista.MainTable.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     detalhe->Itens->AbreItens();
     const int antes = sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101"));
 

@@ -435,3 +435,68 @@ TEST(FormularioDoItem, ShippingCriteriaOfAUnitItemAddUpToItsComposedUnits)
             + item.toString()),
         1);
 }
+
+TEST(FormularioDoItem, TheSearchesOfferWhatTheItemMayTake)
+{
+    PedidoAberto p;
+    TF_PesquisaGlobal5 pesquisa;
+    F_PesquisaGlobal5 = &pesquisa;
+    test::Clerk clerk;
+    int linhas = -1;
+    auto escolhe = [&] {
+        clerk.expectForm(QStringLiteral("TF_PesquisaGlobal5"), [&](TForm&) {
+            linhas = pesquisa.Query.RecordCount();
+            clerk.press(*pesquisa.DBGrid1, Qt::Key_Return);
+        });
+    };
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        // Every product of the agent's lines in table 21, by description: the rump comes first.
+        escolhe();
+        clerk.press(*f.Codigo_Produto, Qt::Key_F3);
+        EXPECT_EQ(linhas, 8);
+        EXPECT_EQ(p.item("NOME").toString(), QStringLiteral("ALCATRA COMPLETA RESFRIADA"));
+
+        // The hamburger's campaigns of this company on the order's day: the October one is over.
+        p.detalhe.itens.FieldByName(QStringLiteral("CODIGO_PRODUTO")).Clear();
+        clerk.type(*f.Codigo_Produto, QStringLiteral("7006"));
+        clerk.press(Qt::Key_Return);
+        escolhe();
+        clerk.press(*f.edtI_CamanhaFIFO, Qt::Key_F3);
+        EXPECT_EQ(linhas, 1);
+        EXPECT_EQ(p.item("ID_CAMPANHA_FIFO").toInt(), 2501);
+        EXPECT_EQ(p.item("DESCRICAO_CAMPANHA").toString(), QStringLiteral("QUEIMA DE ESTOQUE HAMBÚRGUER"));
+
+        // Its material converts to units and pieces only: a box is no billing unit of it.
+        f.PageControl1->SetActivePage(f.TabSheet3);
+        p.detalhe.itens.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).SetAsString(QStringLiteral("PC"));
+        f.Faturamento->DBEdit6Exit();
+        EXPECT_EQ(p.item("DESC_UNIDADE_MEDIDA_FAT").toString(), QStringLiteral("PEÇA"));
+        p.detalhe.itens.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).SetAsString(QStringLiteral("CX"));
+        clerk.expectMessage(QStringLiteral("Unidade de Medida não permitida!"));
+        EXPECT_FALSE(forms::Guard([&] { f.Faturamento->DBEdit6Exit(); }));
+        p.detalhe.itens.FieldByName(QStringLiteral("QUANTIDADE_FATURAMENTO")).SetAsFloat(3);
+        p.detalhe.itens.FieldByName(QStringLiteral("VALOR_UNITARIO_FATURAMENTO")).SetAsFloat(12.5);
+        f.Faturamento->CalculaValorFaturamento();
+        EXPECT_DOUBLE_EQ(p.item("VALOR_TOTAL_FATURAMENTO").toDouble(), 37.5);
+
+        // The sales orders holding the product, and the active slaughter destinations.
+        f.PageControl1->SetActivePage(f.TabSheet2);
+        escolhe();
+        f.b_OrdemVenda->Click();
+        EXPECT_EQ(linhas, 1);
+        EXPECT_EQ(p.item("DESC_ORDEM_VENDA").toString(), QStringLiteral("CONTRATO HAMBÚRGUER 2027"));
+        escolhe();
+        f.btnDestinoAbate->Click();
+        EXPECT_EQ(linhas, 2);
+        EXPECT_FALSE(p.item("DESCRICAO_DESTINO_ABATE").toString().isEmpty());
+        p.detalhe.itens.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).SetAsInteger(2603);
+        clerk.expectMessage(QStringLiteral("Destino Abate não cadastrado ou inativo!"));
+        EXPECT_FALSE(forms::Guard([&] { f.Criterios->dbedtDestinoAbateExit(); }));
+        EXPECT_TRUE(p.detalhe.itens.FieldByName(QStringLiteral("ID_DESTINO_ABATE")).IsNull());
+        f.B_Sair->Click();
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Inclui);
+    clerk.verify();
+    F_PesquisaGlobal5 = nullptr;
+}

@@ -190,3 +190,46 @@ TEST(ListaLiberacao, ChecksBeforeAPost)
             .toDouble(),
         12.50);
 }
+
+TEST(ListaLiberacao, TheDetailProposesTheCustomersTableAndLocksAnItemsReleaseOnTheList)
+{
+    test::AmbienteLiberacao amb;
+    test::Clerk clerk;
+    TF_LiberacaoPreco lista;
+    clerk.show(lista);
+
+    // ATACADISTA CENTRO-OESTE has its default table of the wholesale kind, priced by condition: the table is
+    // proposed once agent and customer are both typed, and no condition of the customer's situation fits it.
+    clerk.expectForm(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm& f) {
+        auto& d = static_cast<TF_LiberacaoPrecoDetalhe&>(f);
+        TQuery& t = lista.MainTable;
+        t.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).SetAsInteger(2004);
+        d.DBEdit1Exit();
+        EXPECT_TRUE(t.FieldByName(QStringLiteral("Número Tabela")).IsNull()); // no agent yet
+        t.FieldByName(QStringLiteral("CODIGO_ENTIDADE_REPRESENTANTE")).SetAsInteger(2102);
+        d.DBEdit3Exit();
+        EXPECT_EQ(t.FieldByName(QStringLiteral("Número Tabela")).AsString(), QStringLiteral("23"));
+        EXPECT_EQ(d.DBText5->Caption(), QStringLiteral("TABELA ATACADO"));
+        EXPECT_TRUE(t.FieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO")).IsNull());
+        clerk.expectMessage(QStringLiteral("Deseja gravar o registro?"), mrNo);
+        d.B_Sair->Click();
+    });
+    lista.B_Novo->Click();
+    clerk.verify();
+
+    // A release made for an order item opens read-only while the list is on screen.
+    amb.sessao.sql(
+        QStringLiteral("update karvo_ven.liberacao_preco set sequencial_item_pedido = 1 where id_liberacao_preco = 2"));
+    lista.B_LocalizaClick();
+    ASSERT_TRUE(lista.MainTable.Locate(QStringLiteral("ID_LIBERACAO_PRECO"), 2));
+    clerk.expectForm(QStringLiteral("TF_LiberacaoPrecoDetalhe"), [&](TForm& f) {
+        auto& d = static_cast<TF_LiberacaoPrecoDetalhe&>(f);
+        EXPECT_FALSE(d.Panel1->Enabled());
+        EXPECT_FALSE(d.Panel2->Enabled());
+        EXPECT_FALSE(d.Panel3->Enabled());
+        EXPECT_TRUE(d.DBEdit3->ReadOnly());
+        d.B_Sair->Click();
+    });
+    lista.B_Altera->Click();
+    clerk.verify();
+}

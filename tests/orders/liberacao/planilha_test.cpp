@@ -19,9 +19,9 @@ struct Planilha {
 
     Planilha()
     {
-        // The plant keeps its tables per company, so the sheet finds the agent's tables in the company box.
-        amb.sessao.sql(
-            QStringLiteral("update karvo_ven.tabela_preco set codigo_empresa = 1 where codigo_empresa is null"));
+        // The sheet finds the agent's tables of the company in its box: the Goiás table alone is the company's.
+        amb.sessao.sql(QStringLiteral(
+            "update karvo_ven.tabela_preco set codigo_empresa = 1 where sequencial_tabela_preco = 1201"));
         amb.faixa("0", "5");
         amb.faixa("8", "10");
         amb.permiteForaDaFaixa(false);
