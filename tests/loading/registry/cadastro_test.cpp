@@ -159,6 +159,30 @@ TEST_F(Cadastro, CorpoVazioCortadoOuEstranhoNuncaDaOk)
     EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 0);
 }
 
+TEST_F(Cadastro, RespostaDeVinteETresHorasServeADeVinteECincoNao)
+{
+    const QString guardada = QString::fromStdString(gerenciador.Resposta("11223344000186", "GO"))
+                                 .replace(QStringLiteral("SUPERMERCADOS BOA COMPRA"), QStringLiteral("GUARDADA"));
+    const auto guarda = [&](int horas) {
+        // On the query's own connection, so that the hours count by its clock.
+        Executa(QStringLiteral("delete from karvo.cache_cadastro"));
+        Executa(QStringLiteral("insert into karvo.cache_cadastro (cnpj, uf, xml, data) values "
+                               "('11.223.344/0001-86', 'GO', '%1', sysdate - %2/24)")
+                    .arg(QString(guardada).replace(u'\'', QStringLiteral("''")))
+                    .arg(horas));
+    };
+    guarda(23);
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(sefaz.XMLCadastro.Nome, u"GUARDADA & CIA");
+    EXPECT_TRUE(gerenciador.recebidos().empty());
+    guarda(25);
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(sefaz.XMLCadastro.Nome, u"SUPERMERCADOS BOA COMPRA & CIA");
+    EXPECT_EQ(gerenciador.recebidos().size(), 1u);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO WHERE XML LIKE '%GUARDADA%'")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 1);
+}
+
 TEST_F(Cadastro, VariosCadastrosParamNoPrimeiroAtivo)
 {
     gerenciador.Inclui({.cnpj = "36925814000184",
