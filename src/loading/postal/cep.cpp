@@ -7,6 +7,7 @@
 #include "platform/values/errors.h"
 #include "shell/banco.h"
 
+#include <QtCore/QRegularExpression>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -15,6 +16,8 @@ namespace karvo {
 namespace {
 
 constexpr auto kNamespace = "urn:U_SDM-ISDMCep";
+// The action the interface is registered with; the placeholder takes the operation's name.
+constexpr auto kAcaoSoap = "urn:U_SDM-ISDMCep#%operationName%";
 // The provider's endpoint, for a plant whose settings name none.
 constexpr auto kEnderecoPadrao = "https://cep.karvo.com.br/WS/ConsultaCepWS.dll/soap/ISDMCep";
 
@@ -57,17 +60,22 @@ CepStructArray Chama(
     pedido.method = "POST";
     pedido.url = servico.endereco.toStdString();
     pedido.headers = {{"Content-Type", "text/xml; charset=utf-8"},
-        {"SOAPAction", "\"" + std::string(kNamespace) + "#" + operacao.toStdString() + "\""}};
+        {"SOAPAction",
+            "\"" + QString::fromUtf8(kAcaoSoap).replace(QStringLiteral("%operationName%"), operacao).toStdString()
+                + "\""}};
     pedido.body = EnvelopeSoap(operacao, parametros).toStdString();
     pedido.timeout = std::chrono::seconds(30);
     pedido.secrets = {servico.hashAut.toStdString()};
     const net::Response resposta = net::send(pedido);
     if (!resposta.ok())
         throw Exception(QString::fromStdString(resposta.error));
-    // A fault comes with status 500 and is read from the body.
+    // A fault comes with status 500 and is read from the body; a 500 without one is no answer either.
     if (resposta.status != 200 && resposta.status != 500)
         throw Exception(QStringLiteral("HTTP %1").arg(resposta.status));
-    return LeRespostaSoap(QByteArray::fromStdString(resposta.body));
+    CepStructArray lista = LeRespostaSoap(QByteArray::fromStdString(resposta.body));
+    if (resposta.status != 200)
+        throw Exception(QStringLiteral("HTTP %1").arg(resposta.status));
+    return lista;
 }
 
 } // namespace
@@ -188,8 +196,12 @@ int TF_CEP::Consulta(const QString& pCEP)
         if (lista.empty())
             return -1;
         const CepStruct& e = lista.front();
+        // Only an eight-digit code goes into the tables.
+        static const QRegularExpression oitoDigitos(QStringLiteral("^[0-9]{8}$"));
+        if (!oitoDigitos.match(e.cep).hasMatch())
+            throw Exception(QStringLiteral("CEP inválido na resposta: ") + e.cep);
         Dados.CodigoMunicipio = e.cod_munic;
-        Dados.CEP = e.cep.isEmpty() ? e.cep : QString(e.cep).insert(5, u'-');
+        Dados.CEP = QString(e.cep).insert(5, u'-');
         Dados.Endereco = e.endereco;
         Dados.UF = e.uf;
         Dados.Municipio = e.nome_munic;

@@ -5,6 +5,8 @@
 #include "platform/data/query.h"
 #include "platform/net/http.h"
 #include "platform/values/errors.h"
+#include "platform/values/mensagem.h"
+#include "shell/texto.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -42,22 +44,6 @@ constexpr auto kInscricaoCliente = R"(SELECT /*PRG#SEFAZ*/ KARVO.SO_NUMERO(INSCR
  WHERE KARVO.SO_NUMERO(CGC) = KARVO.SO_NUMERO(:DOCUMENTO)
  ORDER BY CODIGO_CLIENTE)";
 
-QString MensagemDe(const std::exception& e)
-{
-    if (const auto* k = dynamic_cast<const Exception*>(&e))
-        return k->Message();
-    return QString::fromUtf8(e.what());
-}
-
-QString SomenteNumeros(const QString& texto)
-{
-    QString d;
-    for (QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            d += c;
-    return d;
-}
-
 QString Cidade(const QString& bloco, const QString& resposta)
 {
     QString cidade;
@@ -72,6 +58,13 @@ QString Cidade(const QString& bloco, const QString& resposta)
         cidade = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
     }
     return cidade;
+}
+
+// A status that the answer really carries: a text cut inside the tag has none and is neither kept nor used
+// from the cache.
+bool TemCStat(const QString& xml)
+{
+    return !GetValueTag(QStringLiteral("cStat"), xml).isEmpty();
 }
 
 QString Endereco(const QString& bloco)
@@ -232,8 +225,9 @@ int TF_SEFAZ::CaminhadaMultiplosCadastros(const QString& resposta)
                                                 : resto.left(fim + fecha.size());
             resto.remove(0, fim + fecha.size());
         } else {
+            // No closing tag left: this is the last pass, whatever the rest holds.
             bloco = resto;
-            resto.remove(0, 8);
+            resto.clear();
         }
         if (!bloco.contains(abre))
             continue;
@@ -264,6 +258,21 @@ int TF_SEFAZ::CaminhadaMultiplosCadastros(const QString& resposta)
     return resultado;
 }
 
+void TF_SEFAZ::CarregaConfiguracaoNFe(ComponenteNFe& nfe, const QString& cnpj, const QString& uf,
+    const QString& caminhoCertificado, const QString& senhaCertificado)
+{
+    // Without the component's own configuration file it runs as it comes.
+    const QString ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("nfeConfig.ini"));
+    if (!QFileInfo::exists(ini))
+        return;
+    nfe.AtualizarArquivoServidores = false;
+    nfe.LoadConfig(ini);
+    nfe.CNPJ = cnpj;
+    nfe.UF = uf;
+    nfe.CaminhoCertificado = caminhoCertificado;
+    nfe.SenhaCertificado = senhaCertificado;
+}
+
 void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& uf, TXMLCadastro& cadastro)
 {
     cadastro.FalhaComunicacao = false;
@@ -292,7 +301,7 @@ void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& 
         cache.Open();
         if (!cache.IsEmpty()) {
             const QString xml = cache.FieldByName(QStringLiteral("XML")).AsString();
-            if (FindString(QStringLiteral("<cStat>"), xml))
+            if (TemCStat(xml))
                 cacheado = xml;
         }
     }
@@ -337,23 +346,15 @@ void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& 
                     std::unique_ptr<ComponenteNFe> nfe = fabrica();
                     nfe->DiagnosticMode = false;
                     nfe->AtualizarArquivoServidores = false;
-                    const QString ini
-                        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("nfeConfig.ini"));
-                    if (QFileInfo::exists(ini)) {
-                        nfe->AtualizarArquivoServidores = false;
-                        nfe->LoadConfig(ini);
-                        nfe->CNPJ = cnpjEmpresa;
-                        nfe->UF = campo("UF");
-                        nfe->CaminhoCertificado = campo("CAMINHOCERTIFICADO");
-                        nfe->SenhaCertificado = campo("SENHACERTIFICADO");
-                    }
+                    CarregaConfiguracaoNFe(
+                        *nfe, cnpjEmpresa, campo("UF"), campo("CAMINHOCERTIFICADO"), campo("SENHACERTIFICADO"));
                     cadastro.XML = nfe->ConsultarCadastro(documento, QStringLiteral("CNPJ"), uf);
                 } catch (const std::exception& e) {
                     cadastro.FalhaComunicacao = true;
                     throw Exception(QStringLiteral("Falha ao Consultar Cliente ") + MensagemDe(e));
                 }
             }
-            if (cadastro.XML.size() <= 4000 && FindString(QStringLiteral("<cStat>"), cadastro.XML)) {
+            if (cadastro.XML.size() <= 4000 && TemCStat(cadastro.XML)) {
                 TQuery grava(QStringLiteral("Q_GravaCache"));
                 grava.SQL().SetText(QString::fromUtf8(kGravaCache));
                 grava.ParamByName(QStringLiteral("pCNPJ")).SetAsString(documento);

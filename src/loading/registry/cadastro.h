@@ -75,6 +75,8 @@ public:
 
 private:
     void ExecutaConsultaCadastro(const QString& documento, const QString& uf, TXMLCadastro& cadastro);
+    void CarregaConfiguracaoNFe(ComponenteNFe& nfe, const QString& cnpj, const QString& uf,
+        const QString& caminhoCertificado, const QString& senhaCertificado);
     void Progresso(const QString& texto);
     int CaminhadaMultiplosCadastros(const QString& resposta);
 

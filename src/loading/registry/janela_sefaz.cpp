@@ -57,6 +57,8 @@ JanelaSefaz::JanelaSefaz(TF_SEFAZ& sefaz, QWidget* owner)
         l->setWordWrap(true);
     R_endereco1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     R_endereco2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    cxButton1->SetIcon(QStyle::SP_BrowserReload);
+    b_confirmar->SetIcon(QStyle::SP_DialogOkButton);
     Label1->SetFocusControl(cmbUF);
     Panel1->SetBorder(true);
     Panel1->SetContent(Column{Labelled{Label4, L_nome}, Labelled{Label5, R_endereco1}, Labelled{Label6, L_cep},

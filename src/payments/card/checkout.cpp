@@ -6,6 +6,7 @@
 #include "platform/net/http.h"
 #include "platform/values/clock.h"
 #include "platform/values/errors.h"
+#include "platform/values/mensagem.h"
 
 namespace karvo {
 
@@ -160,13 +161,6 @@ constexpr auto kGravaTransacao = R"(BEGIN
 END;)";
 
 constexpr double kHorasDeVigencia = 360.0 / 24.0; // days
-
-QString MensagemDe(const std::exception& e)
-{
-    if (const auto* k = dynamic_cast<const Exception*>(&e))
-        return k->Message();
-    return QString::fromUtf8(e.what());
-}
 
 double ChaveNumerica(const QString& AIdPedido)
 {
@@ -378,6 +372,15 @@ void GravaRetornoTransacao(
         q.ParamByName(QStringLiteral("CARTAO_SITUACAO"))
             .SetAsString(captura ? QStringLiteral("A") : QStringLiteral("C"));
     });
+}
+
+// Before a link is made, so that the order's pre-authorised amount reflects the current percentage.
+void AtualizaPercPreAutorizacao(const QString& conexao, const QString& AIdPedido)
+{
+    if (AIdPedido.isEmpty() || AIdPedido == u"0")
+        return;
+    Executa(conexao, QString::fromUtf8(kAtualizaPercentual),
+        [&](TQuery& q) { q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(ChaveNumerica(AIdPedido)); });
 }
 
 bool AutorizacaoVigente(const QString& conexao, double chave)
@@ -602,9 +605,8 @@ QString Executa(const OperacaoCheckout& op, const QString& AIdPedido, QString& A
         TQuorvaneCheckoutConn conexao;
         const QString& banco = conexao.NomeConexao();
         const double chave = ChaveNumerica(AIdPedido);
-        if (op.atualizaPercentual && !AIdPedido.isEmpty() && AIdPedido != u"0")
-            Executa(banco, QString::fromUtf8(kAtualizaPercentual),
-                [&](TQuery& q) { q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(chave); });
+        if (op.atualizaPercentual)
+            AtualizaPercPreAutorizacao(banco, AIdPedido);
         const std::optional<DadosPedido> pedido = LePedido(banco, chave, op.corpo != nullptr);
         if (QString recusa = Verifica(op, pedido); !recusa.isEmpty())
             return recusa;

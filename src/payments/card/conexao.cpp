@@ -5,6 +5,7 @@
 #include "platform/net/http.h"
 #include "platform/values/clock.h"
 #include "platform/values/errors.h"
+#include "platform/values/mensagem.h"
 
 #include <QtSql/QSqlError>
 #include <atomic>
@@ -50,13 +51,6 @@ constexpr auto kAtualizaRecurso = R"(UPDATE /*PRG#CHECKOUT*/ KARVO_MAT.INTEGRACA
 std::string utf8(const QString& s)
 {
     return s.toStdString();
-}
-
-QString MensagemDe(const std::exception& e)
-{
-    if (const auto* k = dynamic_cast<const Exception*>(&e))
-        return k->Message();
-    return QString::fromUtf8(e.what());
 }
 
 // A failure of RequestJson's steps, carrying the text of its error object.

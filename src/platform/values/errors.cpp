@@ -1,4 +1,5 @@
 #include "platform/values/errors.h"
+#include "platform/values/mensagem.h"
 
 namespace karvo {
 
@@ -16,6 +17,13 @@ EAbort::EAbort()
 void Abort()
 {
     throw EAbort();
+}
+
+QString MensagemDe(const std::exception& e)
+{
+    if (const auto* k = dynamic_cast<const Exception*>(&e))
+        return k->Message();
+    return QString::fromUtf8(e.what());
 }
 
 } // namespace karvo

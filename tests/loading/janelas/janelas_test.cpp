@@ -138,6 +138,31 @@ TEST_F(Janelas, AtivoComCepEncontradoOfereceOsDoisEnderecosEOEscolhidoVaiParaOCa
     EXPECT_TRUE(sefaz.XMLCadastro.Endereco.isEmpty());
 }
 
+TEST_F(Janelas, AConsultaInteiraPeloTeclado)
+{
+    TF_SEFAZ sefaz;
+    clerk.expectForm(QStringLiteral("JanelaSefaz"), [&](TForm& f) {
+        auto& j = static_cast<JanelaSefaz&>(f);
+        EXPECT_TRUE(j.cmbUF->hasFocus());
+        EXPECT_FALSE(j.cxButton1->icon().isNull());
+        EXPECT_FALSE(j.b_confirmar->icon().isNull());
+        // The list's arrows choose the state (GO is the ninth); its shortcut runs the query.
+        for (int i = 0; i < 9; ++i)
+            clerk.press(Qt::Key_Down);
+        EXPECT_EQ(j.cmbUF->Text(), u"GO");
+        clerk.press(Qt::Key_P, Qt::AltModifier);
+        ASSERT_TRUE(j.Panel1->isVisible());
+        // From the button the tab reaches the addresses, then the confirmation.
+        j.cxButton1->setFocus();
+        clerk.press(Qt::Key_Tab);
+        EXPECT_TRUE(j.R_endereco1->hasFocus());
+        clerk.press(Qt::Key_O, Qt::AltModifier);
+    });
+    EXPECT_EQ(sefaz.ConsultaNovoCNPJ(1, QLatin1String(kCnpj)), 0);
+    clerk.verify();
+    EXPECT_EQ(sefaz.XMLCadastro.Endereco, u"AVENIDA ANHANGUERA, LOJA 2");
+}
+
 TEST_F(Janelas, SemResultadoDoCepSoOEnderecoDoCadastroPodeSerConfirmado)
 {
     TF_SEFAZ sefaz;

@@ -18,6 +18,18 @@ inline void PrintTo(const QString& texto, std::ostream* os)
 namespace karvo {
 namespace {
 
+// A ConsultaCep answer of one address with the given code, written as the service writes it.
+std::string RespostaDe(const std::string& codigo)
+{
+    return host::servicos::CepSoap::Envelope(
+        "<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_SDM-ISDMCep\" xmlns:NS2=\"urn:ActionWebService\">"
+        "<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS2:CepStruct[1]\"><item xsi:type=\"NS2:CepStruct\">"
+        "<cod_munic>3550308</cod_munic><cep>"
+        + codigo
+        + "</cep><endereco>AVENIDA PAULISTA</endereco><uf>SP</uf><nome_munic>SÃO PAULO</nome_munic>"
+          "<bairro>BELA VISTA</bairro></item></return></NS1:ConsultaCepResponse>");
+}
+
 class Cep : public ::testing::Test {
 protected:
     test::BancoDeTeste banco;
@@ -91,7 +103,32 @@ TEST_F(Cep, MalFormadoOuDesconhecidoDaMenosUmEFalhaDaNove)
     };
     Configura(servico.url(host::servicos::CepSoap::kCaminho), "hash-de-teste-42");
     EXPECT_EQ(cep.Consulta(QStringLiteral("01310-100")), 9);
-    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '01310-100'")), 0);
+    // An empty or cut body, an error status (with or without an answer in it) and a code that is not one.
+    struct Caso {
+        const char* nome;
+        int status;
+        std::string corpo;
+    };
+    const std::string resposta = RespostaDe("01310100");
+    const std::vector<Caso> casos{{"vazio", 200, ""}, {"cortado", 200, resposta.substr(0, resposta.size() / 2)},
+        {"erro sem falha", 500, resposta}, {"indisponivel", 503, resposta},
+        {"codigo estranho", 200, RespostaDe("0131")}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+            res.status = caso.status;
+            res.set_content(caso.corpo, "text/xml");
+            return true;
+        };
+        EXPECT_EQ(cep.Consulta(QStringLiteral("01310-100")), 9);
+    }
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP LIKE '0131%'")), 0);
+    // The same answer with its status is one.
+    servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+        res.set_content(resposta, "text/xml");
+        return true;
+    };
+    EXPECT_EQ(cep.Consulta(QStringLiteral("01310-100")), 0);
 }
 
 } // namespace

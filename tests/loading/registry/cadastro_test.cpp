@@ -118,6 +118,71 @@ TEST_F(Cadastro, FalhaDeComunicacaoDaNoveNuncaMenosUm)
     EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 0);
 }
 
+TEST_F(Cadastro, CorpoVazioCortadoOuEstranhoNuncaDaOk)
+{
+    struct Caso {
+        const char* nome;
+        int status;
+        std::string corpo;
+        int resultado;
+    };
+    const std::string inteira = gerenciador.Resposta("11223344000186", "GO");
+    const std::vector<Caso> casos{{"vazio", 200, "", -1},
+        {"cortado", 200, inteira.substr(0, inteira.find("<cStat>") + 9), -1},
+        {"estranho", 200, "<html><body>manutencao</body></html>", -1},
+        {"sem fechamento de bloco", 200,
+            "<retConsCad><infCons><cStat>112</cStat><xMotivo>x</xMotivo><infCad><cSit>0</cSit><IE>9</IE>"
+                + std::string(2000000, ' '),
+            1},
+        {"erro do servidor", 503, inteira, 9}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        gerenciador.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+            res.status = caso.status;
+            res.set_content(caso.corpo, "text/xml");
+            return true;
+        };
+        EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), caso.resultado);
+        EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 0);
+    }
+    // An answer longer than the cache holds is used but not kept: the next query asks again.
+    gerenciador.limpaRecebidos();
+    gerenciador.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+        // 4001 characters (the answer has one two-byte letter).
+        res.set_content(inteira + std::string(4001 - QString::fromStdString(inteira).size(), ' '), "text/xml");
+        return true;
+    };
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(sefaz.XMLCadastro.Nome, u"SUPERMERCADOS BOA COMPRA & CIA");
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(gerenciador.recebidos().size(), 2u);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 0);
+}
+
+TEST_F(Cadastro, RespostaDeVinteETresHorasServeADeVinteECincoNao)
+{
+    const QString guardada = QString::fromStdString(gerenciador.Resposta("11223344000186", "GO"))
+                                 .replace(QStringLiteral("SUPERMERCADOS BOA COMPRA"), QStringLiteral("GUARDADA"));
+    const auto guarda = [&](int horas) {
+        // On the query's own connection, so that the hours count by its clock.
+        Executa(QStringLiteral("delete from karvo.cache_cadastro"));
+        Executa(QStringLiteral("insert into karvo.cache_cadastro (cnpj, uf, xml, data) values "
+                               "('11.223.344/0001-86', 'GO', '%1', sysdate - %2/24)")
+                    .arg(QString(guardada).replace(u'\'', QStringLiteral("''")))
+                    .arg(horas));
+    };
+    guarda(23);
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(sefaz.XMLCadastro.Nome, u"GUARDADA & CIA");
+    EXPECT_TRUE(gerenciador.recebidos().empty());
+    guarda(25);
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(sefaz.XMLCadastro.Nome, u"SUPERMERCADOS BOA COMPRA & CIA");
+    EXPECT_EQ(gerenciador.recebidos().size(), 1u);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO WHERE XML LIKE '%GUARDADA%'")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 1);
+}
+
 TEST_F(Cadastro, VariosCadastrosParamNoPrimeiroAtivo)
 {
     gerenciador.Inclui({.cnpj = "36925814000184",
