@@ -12,9 +12,9 @@ using namespace layout;
 
 namespace {
 
-std::function<void(TReport&)>& impressao()
+std::function<bool(TReport&)>& impressao()
 {
-    static std::function<void(TReport&)> f;
+    static std::function<bool(TReport&)> f;
     return f;
 }
 
@@ -22,26 +22,37 @@ std::function<void(TReport&)>& impressao()
 
 void SetImpressaoRelatorio(std::function<void(TReport&)> imprime)
 {
+    if (!imprime) {
+        impressao() = nullptr;
+        return;
+    }
+    impressao() = [imprime = std::move(imprime)](TReport& r) {
+        imprime(r);
+        return true;
+    };
+}
+
+void SetImpressaoRelatorioConfirmada(std::function<bool(TReport&)> imprime)
+{
     impressao() = std::move(imprime);
 }
 
-void ImprimeRelatorio(TReport& r, QWidget* parent)
+bool ImprimeRelatorio(TReport& r, QWidget* parent)
 {
     r.prepare();
     if (r.pageCount() == 0)
-        return;
-    if (impressao()) {
-        impressao()(r);
-        return;
-    }
+        return false;
+    if (impressao())
+        return impressao()(r);
     QPrinter printer;
     printer.setDocName(r.title.isEmpty() ? r.name : r.title);
     QPrintDialog dialogo(&printer, parent);
     dialogo.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile);
     dialogo.setMinMax(1, r.pageCount());
     if (dialogo.exec() != QDialog::Accepted)
-        return;
+        return false;
     r.print(printer, printer.fromPage(), printer.toPage());
+    return true;
 }
 
 TF_Preview::TF_Preview(QWidget* owner, const QString& name)

@@ -9,10 +9,12 @@
 
 namespace karvo {
 
-// Prints a report after the print dialog (printer, page range, printing to a file). Tests replace the
-// printing itself, which would otherwise wait for the dialog.
-void ImprimeRelatorio(TReport& report, QWidget* parent = nullptr);
+// Prints a report after the print dialog (printer, page range, printing to a file); false when nothing was
+// printed (no page, or the dialog was cancelled). Tests replace the printing itself, which would otherwise wait
+// for the dialog; the second form also answers whether the print went ahead.
+bool ImprimeRelatorio(TReport& report, QWidget* parent = nullptr);
 void SetImpressaoRelatorio(std::function<void(TReport&)> imprime);
+void SetImpressaoRelatorioConfirmada(std::function<bool(TReport&)> imprime);
 
 class TF_Preview : public TForm {
 public:

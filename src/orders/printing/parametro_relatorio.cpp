@@ -166,8 +166,9 @@ void TF_DigitacaoPedidoParametroRelatorio::B_ImprimeClick(bool imprime)
     relatorio->Prepara(formato);
     ultimo_ = &relatorio->relatorio();
     if (imprime) {
-        ImprimeRelatorio(*ultimo_, this);
-        marcaImpressos();
+        // Only a print that went ahead marks the orders printed.
+        if (ImprimeRelatorio(*ultimo_, this))
+            marcaImpressos();
     } else {
         Preview(B_Visualiza, *ultimo_);
     }
@@ -195,8 +196,9 @@ void TF_DigitacaoPedidoParametroRelatorio::imprimeMatricial(bool imprime)
     matricial_ = RelatorioDoRDprint(RDprint1);
     ultimo_ = matricial_.get();
     if (imprime) {
-        ImprimeRelatorio(*ultimo_, this);
-        marcaImpressos();
+        // Only a print that went ahead marks the orders printed.
+        if (ImprimeRelatorio(*ultimo_, this))
+            marcaImpressos();
     } else {
         Preview(B_Visualiza, *ultimo_);
     }

@@ -243,6 +243,29 @@ TEST_F(Impressao, OnlyARealPrintMarksOrdersAndEachRunStartsFromEveryOrder)
     EXPECT_EQ(impressoes, 2);
 }
 
+// A print dialog the user cancels prints nothing, so no order may end up marked as printed.
+TEST_F(Impressao, ACancelledPrintMarksNoOrder)
+{
+    test::EscolhePedidos({100101, 100102});
+    auto d = Dialogo();
+    auto impressos = [&] { return sessao.conta(QStringLiteral("karvo_ven.pedido where impresso = 1")); };
+    bool aceita = false;
+    SetImpressaoRelatorioConfirmada([&](TReport&) {
+        ++impressoes;
+        return aceita;
+    });
+    for (int layout : {0, 1, 2}) {
+        SCOPED_TRACE(layout);
+        d->RadioGroup1->SetItemIndex(layout);
+        d->B_Imprime->Click();
+        EXPECT_EQ(impressos(), 0);
+    }
+    EXPECT_EQ(impressoes, 3);
+    aceita = true;
+    d->B_Imprime->Click();
+    EXPECT_EQ(impressos(), 2);
+}
+
 TEST_F(Impressao, OrdersOfAnotherCompanyOrHiddenFromTheUserAreNotPrinted)
 {
     test::EscolhePedidos({100101, 200001});
