@@ -53,19 +53,31 @@ END;)")
 
 } // namespace
 
-void ItensDoPedido::Q_Item_PedidoAfterPost()
+// Runs what follows a post or a delete inside the item form's transaction; any failure there rolls the
+// transaction back, so the order's total goes back to what it was before the item touched it.
+template <typename F> void ItensDoPedido::NaTransacaoDoItem(F&& passos)
 {
-    TQuery& cab = Cabecalho();
-    // Applying makes the new values the old ones: the stored quantity is read first.
-    d->quantidadeAntiga = Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE")).OldValue().toDouble();
     try {
-        if (Q_Item_Pedido.UpdatesPending())
-            Q_Item_Pedido.ApplyUpdates();
+        passos();
     } catch (...) {
         RestauraTotalDoPedido();
         throw;
     }
     ConfirmaTotalDoPedido();
+}
+
+void ItensDoPedido::Q_Item_PedidoAfterPost()
+{
+    NaTransacaoDoItem([this] { AposGravarItem(); });
+}
+
+void ItensDoPedido::AposGravarItem()
+{
+    TQuery& cab = Cabecalho();
+    // Applying makes the new values the old ones: the stored quantity is read first.
+    d->quantidadeAntiga = Q_Item_Pedido.FieldByName(QStringLiteral("QUANTIDADE")).OldValue().toDouble();
+    if (Q_Item_Pedido.UpdatesPending())
+        Q_Item_Pedido.ApplyUpdates();
     ReabrePeso();
 
     form_.vExecutouAtualizacaoLimiteCredCliente = false;
@@ -130,14 +142,10 @@ void ItensDoPedido::Q_Item_PedidoBeforeDelete()
 
 void ItensDoPedido::Q_Item_PedidoAfterDelete()
 {
-    try {
+    NaTransacaoDoItem([this] {
         if (Q_Item_Pedido.UpdatesPending())
             Q_Item_Pedido.ApplyUpdates();
-    } catch (...) {
-        RestauraTotalDoPedido();
-        throw;
-    }
-    ConfirmaTotalDoPedido();
+    });
     form_.Chamadas.HabilitaCondicaoPagamento();
     form_.vExecutouAtualizacaoLimiteCredCliente = false;
     d->creditoPendente = true;

@@ -184,6 +184,8 @@ public:
     void SomaAoTotalDoPedido(double valor);
     void RestauraTotalDoPedido();
     void ConfirmaTotalDoPedido();
+    template <typename F> void NaTransacaoDoItem(F&& passos);
+    void AposGravarItem();
     // Closes the customer's credit row before the limits are read again.
     void FechaCreditoCliente();
 

@@ -108,6 +108,28 @@ TEST(AposGravarItem, ANewItemOfADistributedOrderTakesTheStoresOfTheOrdersFirstDi
         1);
 }
 
+TEST(AposGravarItem, ASaveThatFailsAfterTheItemIsAppliedPutsTheOrdersTotalBack)
+{
+    PedidoAberto p;
+    p.cabecalho().FieldByName(QStringLiteral("DISTRIBUICAO_REDE")).SetAsFloat(1);
+    // The item's distribution row is refused, after the item itself was applied.
+    p.sessao.sql(QStringLiteral("create function karvo_ven.recusa_distribuicao() returns trigger language plpgsql as $$"
+                                " begin raise exception 'distribuicao presa'; end $$;"
+                                "create trigger tg_recusa_distribuicao before insert on"
+                                " karvo_ven.pedido_distribuicao_rede for each row"
+                                " execute function karvo_ven.recusa_distribuicao();"));
+    const double total = p.totalDoCabecalho();
+    FormularioDeTeste f;
+    ItemDigitado d; // 10 kg at 70
+    EXPECT_ANY_THROW(p.novoItem(d, &f));
+    EXPECT_DOUBLE_EQ(p.totalDoCabecalho(), total);
+
+    // Once the distribution takes the row, the same item is counted once.
+    p.sessao.sql("drop trigger tg_recusa_distribuicao on karvo_ven.pedido_distribuicao_rede");
+    ASSERT_TRUE(p.gravaDeNovo(f));
+    EXPECT_NEAR(p.totalDoCabecalho(), total + 700, 1e-9);
+}
+
 TEST(AposGravarItem, ADeleteTakesTheItemsLinksInOneTransactionAndFailsWhole)
 {
     PedidoAberto p;
