@@ -366,10 +366,15 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     for (TControl* c : std::initializer_list<TControl*>{lblDestinoAbate, dbedtDestinoAbate, btnDestinoAbate, DBText15})
         c->SetVisible(cco);
 
+    // A stored item keeps its product; a new one may always be given one, whatever the order's state locked.
     if (editando) {
         for (TControl* c :
             std::initializer_list<TControl*>{rgModoEmbarque, dbRgTipoUnidadeMedida, Codigo_Produto, B_Produto})
             c->SetEnabled(false);
+    } else {
+        for (TControl* c : std::initializer_list<TControl*>{dbRgTipoUnidadeMedida, Codigo_Produto, B_Produto})
+            c->SetEnabled(true);
+        rgModoEmbarque->SetEnabled(!Detalhe.ProcessoSimplificadoExpedicaoManual());
     }
 
     // Once a lot of the item was read for dispatch its criteria are fixed.
