@@ -119,6 +119,7 @@ TEST(FormularioDoItem, AClerkEntersItemAfterItemFromTheKeyboard)
         EXPECT_EQ(f.lbMedia->Caption(), QStringLiteral("4,320"));
         EXPECT_DOUBLE_EQ(p.item("VALOR_UNITARIO").toDouble(), 88.0);
         EXPECT_NEAR(p.item("VALOR_TOTAL").toDouble(), 3801.60, 1e-9);
+        EXPECT_EQ(f.DBText3->Caption(), QStringLiteral("3.801,60"));
         salvaTela(f, QStringLiteral("item_geral"));
         clerk.press(Qt::Key_Return);
         EXPECT_EQ(p.itensGravados(QStringLiteral("sequencial_produto = 5006 and quantidade = 10")), 1);

@@ -320,6 +320,10 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
             tipo.SetAsString(QStringLiteral("P"));
     }
     CalculaMedia();
+    // Money is shown in cents, as on the order's other screens.
+    for (const char* total : {"VALOR_TOTAL", "VALOR_TOTAL_GERAL_PEDIDO"})
+        if (TField* t = Item().FindField(QString::fromLatin1(total)))
+            t->DisplayFormat = QStringLiteral("###,###,##0.00");
     travaPeloPedido();
     Quantidade = editando ? Campo(*this, "QUANTIDADE").AsFloat() : 0;
 
