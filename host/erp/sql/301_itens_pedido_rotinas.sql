@@ -96,7 +96,7 @@ $$;
 --   PRECO_TABELA     the table price; PRECO_MINIMO_TABELA the table's own minimum (the price when none)
 --   PRECO_MINIMO     that minimum, lowered by the table's band for the planned quantity when the table varies by units sold
 --   PRECO_LIBERADO   the released price, 0 without a release
---   PRECO_ACORDO     the price agreed with the customer on the day, else the minimum
+--   PRECO_ACORDO     the price agreed with the customer on the day, 0 without an agreement
 --   PRECO_MAXIMO     the highest price allowed; with none set, no price is too high
 --   PRECO_PROMOCAO   the promotional price on the day, 0 outside its window
 --   PRECO_FIFO       the FIFO campaign's price of the product, 0 without the campaign
@@ -173,7 +173,8 @@ begin
        and date_trunc('day', v_data) between a.data_inicial and coalesce(a.data_final, date_trunc('day', v_data))
      order by a.data_inicial desc
      fetch first 1 row only;
-    preco_acordo := coalesce(v_acordo, preco_minimo);
+    -- Without an agreement there is no agreed price: the form ranks a promotion or the minimum next.
+    preco_acordo := coalesce(v_acordo, 0);
 
     preco_maximo := coalesce(v_item.preco_maximo, 9999999999.9999);
     preco_promocao := case when v_item.preco_promocao > 0

@@ -119,6 +119,7 @@ TEST(FormularioDoItem, AClerkEntersItemAfterItemFromTheKeyboard)
         EXPECT_EQ(f.lbMedia->Caption(), QStringLiteral("4,320"));
         EXPECT_DOUBLE_EQ(p.item("VALOR_UNITARIO").toDouble(), 88.0);
         EXPECT_NEAR(p.item("VALOR_TOTAL").toDouble(), 3801.60, 1e-9);
+        EXPECT_EQ(f.DBText3->Caption(), QStringLiteral("3.801,60"));
         salvaTela(f, QStringLiteral("item_geral"));
         clerk.press(Qt::Key_Return);
         EXPECT_EQ(p.itensGravados(QStringLiteral("sequencial_produto = 5006 and quantidade = 10")), 1);
@@ -232,6 +233,27 @@ TEST(FormularioDoItem, AnOrderThatMayNotChangeSavesNothingTheClerkDidNotAskFor)
                       + item.toString())
                   .toDouble(),
         quantidade.toDouble());
+}
+
+TEST(FormularioDoItem, ANewItemOfAReturnsBulletinOrderTakesAProduct)
+{
+    PedidoAberto p;
+    p.detalhe.origemDaLista = QStringLiteral("BO");
+    test::Clerk clerk;
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        // The bulletin locks the product of the items it brought, not of the one being added.
+        EXPECT_TRUE(f.Codigo_Produto->Enabled());
+        EXPECT_TRUE(f.B_Produto->Enabled());
+        EXPECT_TRUE(f.dbRgTipoUnidadeMedida->Enabled());
+        EXPECT_TRUE(f.rgModoEmbarque->Enabled());
+        EXPECT_FALSE(f.B_Novo->Enabled());
+        EXPECT_TRUE(f.B_Grava->Enabled());
+        EXPECT_EQ(foco(f), QStringLiteral("Codigo_Produto"));
+        f.B_Sair->Click();
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Inclui);
+    clerk.verify();
 }
 
 TEST(FormularioDoItem, CommissionRightAndPalletReservationsOfAStoredItem)
@@ -475,6 +497,14 @@ TEST(FormularioDoItem, TheSearchesOfferWhatTheItemMayTake)
         p.detalhe.itens.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).SetAsString(QStringLiteral("CX"));
         clerk.expectMessage(QStringLiteral("Unidade de Medida não permitida!"));
         EXPECT_FALSE(forms::Guard([&] { f.Faturamento->DBEdit6Exit(); }));
+        // F3 in the unit offers the two it converts to; the one chosen is taken without a refusal.
+        p.detalhe.itens.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).Clear();
+        escolhe();
+        clerk.press(*f.DBEdit6, Qt::Key_F3);
+        EXPECT_EQ(linhas, 2);
+        const QString unidade = p.item("UNIDADE_MEDIDA_FATURAMENTO").toString();
+        EXPECT_TRUE(unidade == QLatin1String("UN") || unidade == QLatin1String("PC")) << unidade.toStdString();
+        EXPECT_FALSE(p.item("DESC_UNIDADE_MEDIDA_FAT").toString().isEmpty());
         p.detalhe.itens.FieldByName(QStringLiteral("QUANTIDADE_FATURAMENTO")).SetAsFloat(3);
         p.detalhe.itens.FieldByName(QStringLiteral("VALOR_UNITARIO_FATURAMENTO")).SetAsFloat(12.5);
         f.Faturamento->CalculaValorFaturamento();

@@ -13,20 +13,24 @@ using namespace karvo::test;
 TEST(PrecosDoPedido, ThePriceRowFollowsTheTablesBandsPromotionAndAgreement)
 {
     PedidoAberto p;
-    p.sessao.sql("update karvo_ven.tabela_preco set variacao_unidade_vendida = 1 where sequencial_tabela_preco = 1201;"
-                 "insert into karvo_ven.item_preco_faixa (sequencial_item_preco, quantidade_inicial, preco_minimo)"
-                 " select sequencial_item_preco, q, m from karvo_ven.item_preco,"
-                 " (values (100, 60.0), (500, 58.0)) f (q, m)"
-                 " where sequencial_tabela_preco = 1201 and sequencial_produto = 5001;"
-                 "update karvo_ven.item_preco set preco_promocao = 65, data_inicio_promocao = current_date - 1,"
-                 " data_fim_promocao = current_date where sequencial_tabela_preco = 1201 and sequencial_produto = 5001;"
-                 "insert into karvo_ven.acordo_preco (id_acordo_preco, codigo_cliente, sequencial_produto, preco,"
-                 " data_inicial) values (1, 30001, 5001, 63.5, current_date - 10)");
+    p.sessao.sql(
+        "update karvo_ven.tabela_preco set variacao_unidade_vendida = 1 where sequencial_tabela_preco = 1201;"
+        "insert into karvo_ven.item_preco_faixa (sequencial_item_preco, quantidade_inicial, preco_minimo)"
+        " select sequencial_item_preco, q, m from karvo_ven.item_preco,"
+        " (values (100, 60.0), (500, 58.0)) f (q, m)"
+        " where sequencial_tabela_preco = 1201 and sequencial_produto = 5001;"
+        "update karvo_ven.item_preco set preco_promocao = 65, data_inicio_promocao = current_date - 1,"
+        " data_fim_promocao = current_date where sequencial_tabela_preco = 1201 and sequencial_produto = 5001");
     auto linha = [&](double quantidade) {
         p.itens().ConsultaPrecoMinimoTabela(1201, 5001, 1, 30001, 1102, 2101, 801, 40001, 901, 0, 0, quantidade, 0, 0,
             TDateTime::From(QDate::currentDate()));
         return p.itens().Precos.Linha();
     };
+    // No agreement with the customer: no agreed price, so the promotion is what the item form proposes.
+    EXPECT_DOUBLE_EQ(linha(600).PRECO_ACORDO, 0.0);
+    EXPECT_DOUBLE_EQ(linha(600).PRECO_PROMOCAO, 65.0);
+    p.sessao.sql("insert into karvo_ven.acordo_preco (id_acordo_preco, codigo_cliente, sequencial_produto, preco,"
+                 " data_inicial) values (1, 30001, 5001, 63.5, current_date - 10)");
     EXPECT_DOUBLE_EQ(linha(50).PRECO_MINIMO, 62.0);
     EXPECT_DOUBLE_EQ(linha(100).PRECO_MINIMO, 60.0);
     EXPECT_DOUBLE_EQ(linha(600).PRECO_MINIMO, 58.0);

@@ -320,6 +320,10 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
             tipo.SetAsString(QStringLiteral("P"));
     }
     CalculaMedia();
+    // Money is shown in cents, as on the order's other screens.
+    for (const char* total : {"VALOR_TOTAL", "VALOR_TOTAL_GERAL_PEDIDO"})
+        if (TField* t = Item().FindField(QString::fromLatin1(total)))
+            t->DisplayFormat = QStringLiteral("###,###,##0.00");
     travaPeloPedido();
     Quantidade = editando ? Campo(*this, "QUANTIDADE").AsFloat() : 0;
 
@@ -366,10 +370,15 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     for (TControl* c : std::initializer_list<TControl*>{lblDestinoAbate, dbedtDestinoAbate, btnDestinoAbate, DBText15})
         c->SetVisible(cco);
 
+    // A stored item keeps its product; a new one may always be given one, whatever the order's state locked.
     if (editando) {
         for (TControl* c :
             std::initializer_list<TControl*>{rgModoEmbarque, dbRgTipoUnidadeMedida, Codigo_Produto, B_Produto})
             c->SetEnabled(false);
+    } else {
+        for (TControl* c : std::initializer_list<TControl*>{dbRgTipoUnidadeMedida, Codigo_Produto, B_Produto})
+            c->SetEnabled(true);
+        rgModoEmbarque->SetEnabled(!Detalhe.ProcessoSimplificadoExpedicaoManual());
     }
 
     // Once a lot of the item was read for dispatch its criteria are fixed.

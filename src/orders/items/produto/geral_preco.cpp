@@ -206,8 +206,9 @@ bool AbaGeral::validaTabelaPrecoItem()
 double AbaGeral::BuscaPrecoTabela(const QString&)
 {
     f.lb_descricao_preco->SetCaption(QString());
+    // The figure shown may be stale or empty: anything but a positive number is computed again first.
     const std::optional<double> mostrado = TryStrToFloat(f.lbMedia->Caption());
-    if (mostrado && *mostrado <= 0)
+    if (!mostrado || *mostrado <= 0)
         CalculaMedia();
     const double fator = FatorDaMedia(f.lbMedia->Caption());
 
@@ -271,7 +272,6 @@ void AbaGeral::B_CampanhaClick()
         {QStringLiteral("CODIGO_EMPRESA"), cab.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
         {QStringLiteral("DATA_EMISSAO"), cab.FieldByName(QStringLiteral("DATA_EMISSAO")).Value()},
         {QStringLiteral("CODIGO_PRODUTO"), Campo(f, "CODIGO_PRODUTO").AsString().trimmed()}};
-    const QString titulo = F_PesquisaGlobal5->Caption();
     F_PesquisaGlobal5->SetCaption(QStringLiteral("Pesquisa Campanha FIFO"));
     QVariant escolhida;
     try {
@@ -281,7 +281,6 @@ void AbaGeral::B_CampanhaClick()
         throw;
     }
     F_PesquisaGlobal5->SetCaption(QStringLiteral("Pesquisa"));
-    Q_UNUSED(titulo);
     if (!escolhida.isValid() || escolhida.isNull() || escolhida.toString().isEmpty())
         return;
     f.EditaItem();
