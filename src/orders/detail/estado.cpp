@@ -6,12 +6,6 @@ namespace karvo::pedidos {
 
 namespace {
 
-bool Editavel(const EstadoDoPedido& e)
-{
-    return e.fechado != 1 && e.condicao != QLatin1String("FATURADO") && e.condicao != QLatin1String("CANCELADO")
-        && (e.refaturado != 1 || e.origem == QLatin1String("BO"));
-}
-
 void AbertoParaEdicao(const EstadoDoPedido& e, Habilitacao& h)
 {
     h.captionFechar = QStringLiteral("&Fechar");
@@ -69,6 +63,12 @@ void PedidoFilho(const EstadoDoPedido& e, Habilitacao& h)
 
 } // namespace
 
+bool PedidoEditavel(const EstadoDoPedido& e)
+{
+    return e.fechado != 1 && e.condicao != QLatin1String("FATURADO") && e.condicao != QLatin1String("CANCELADO")
+        && (e.refaturado != 1 || e.origem == QLatin1String("BO"));
+}
+
 Habilitacao CalculaHabilitacao(const EstadoDoPedido& e)
 {
     Habilitacao h;
@@ -78,7 +78,7 @@ Habilitacao CalculaHabilitacao(const EstadoDoPedido& e)
         h.situacaoPagamento = true;
         return h;
     }
-    if (Editavel(e))
+    if (PedidoEditavel(e))
         AbertoParaEdicao(e, h);
     else
         Travado(e, h);

@@ -52,6 +52,10 @@ struct Habilitacao {
     std::optional<bool> exibeMensagem;
 };
 
+// Whether the order may still be changed on this screen (not closed, invoiced or cancelled, and not a
+// re-invoicing order outside the returns bulletin).
+bool PedidoEditavel(const EstadoDoPedido& e);
+
 Habilitacao CalculaHabilitacao(const EstadoDoPedido& e);
 
 // The situation label's colour (blue-green-red as one number), or none for a situation without one.

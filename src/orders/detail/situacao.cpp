@@ -202,9 +202,8 @@ void TF_DigitacaoPedidoDetalhe::HabilitaControlesSituacao()
         pedidos::EstadoDoPedido e = Estado();
         const bool travado = e.origem == QLatin1String("CA") || e.origem == QLatin1String("BO");
         if (travado && !e.transferencia) {
-            const bool editavel
-                = e.fechado != 1 && e.condicao != QLatin1String("FATURADO") && e.condicao != QLatin1String("CANCELADO");
-            if (!editavel)
+            // A locked order (a re-invoicing one too) may still have a denied invoice to correct.
+            if (!pedidos::PedidoEditavel(e))
                 e.notaDenegada = Consulta(QString::fromUtf16(kSqlNotaDenegada))
                                      .Com(QStringLiteral("SEQUENCIAL_PEDIDO"), Campo("SEQUENCIAL_PEDIDO").AsFloat())
                                      .Valor(QStringLiteral("QTDE"))

@@ -144,3 +144,19 @@ TEST(EstadoDoPedido, SituationColours)
     EXPECT_EQ(CorSituacao(QStringLiteral("Reprovado")), 2650111);
     EXPECT_FALSE(CorSituacao(QStringLiteral("Outro")).has_value());
 }
+
+TEST(EstadoDoPedido, AReInvoicingOrderOutsideTheBulletinIsLockedAndMayStillHaveADeniedInvoice)
+{
+    // The form asks for a denied invoice of every order this answers false for.
+    EstadoDoPedido e = E("CA", 0, "ABERTO");
+    e.refaturado = 1;
+    EXPECT_FALSE(PedidoEditavel(e));
+    e.notaDenegada = true;
+    const Habilitacao h = CalculaHabilitacao(e);
+    EXPECT_EQ(h.observacaoPedido, true);
+    EXPECT_EQ(h.exibeMensagem, true);
+    e.origem = QStringLiteral("BO");
+    EXPECT_TRUE(PedidoEditavel(e));
+    EXPECT_TRUE(PedidoEditavel(E("CA", 0, "ABERTO")));
+    EXPECT_FALSE(PedidoEditavel(E("CA", 1, "ABERTO")));
+}
