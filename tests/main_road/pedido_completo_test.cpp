@@ -177,7 +177,9 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
                 clerk.press(Qt::Key_Return); // an empty product leaves the form
             });
             clerk.press(Qt::Key_Tab);
-            // Closing saves the order first, then closes it and leaves the form.
+            // Closing saves the order first (which asks about the other delivery again), then closes it and
+            // leaves the form.
+            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             clerk.click(Componente(clerk, f, "B_FecharPedido"));
         });
         clerk.click(Componente(clerk, lista, "B_Novo"));
