@@ -132,7 +132,10 @@ QWidget& Componente(test::Clerk& clerk, const TForm& form, const char* nome)
 // ligada." in the error window while the clerk types the header, so the road stops there.
 TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows)
 {
-    const double ultimo = valor(QStringLiteral("select max(sequencial_pedido) from karvo_ven.pedido")).toDouble();
+    // The customer's own orders so far: the new one is numbered after them.
+    const double ultimo
+        = valor(QStringLiteral("select max(sequencial_pedido) from karvo_ven.pedido where codigo_cliente = 30001"))
+              .toDouble();
     Modulo modulo;
     modulo.DBSync(sessao);
     // DBSync read the session rows the host wrote, and took them.
@@ -180,6 +183,7 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
             // Closing saves the order first (which asks about the other delivery again), then closes it and
             // leaves the form.
             clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
+            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             clerk.click(Componente(clerk, f, "B_FecharPedido"));
         });
         clerk.click(Componente(clerk, lista, "B_Novo"));
@@ -191,12 +195,13 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
     EXPECT_EQ(modulo.descarrega(), 0);
 
     // One new order, by this clerk, for customer 30001 and agent 40001 on table 21, condition 28 days, boleto.
-    const QString novos = QStringLiteral("karvo_ven.pedido where sequencial_pedido > %1").arg(ultimo, 0, 'f', 0);
+    const QString novos = QStringLiteral("karvo_ven.pedido where codigo_cliente = 30001 and sequencial_pedido > %1")
+                              .arg(ultimo, 0, 'f', 0);
     ASSERT_EQ(valor(QStringLiteral("select count(*) from ") + novos).toInt(), 1);
     const double pedido = valor(QStringLiteral("select sequencial_pedido from ") + novos).toDouble();
-    const auto coluna = [&](const char* nome, const char* tabela = "pedido") {
-        return valor(QStringLiteral("select %1 from karvo_ven.%2 where sequencial_pedido = %3")
-                         .arg(QString::fromLatin1(nome), QString::fromLatin1(tabela))
+    const auto coluna = [&](const char* nome, const char* tabela = "pedido", const char* filtro = "1 = 1") {
+        return valor(QStringLiteral("select %1 from karvo_ven.%2 where %3 and sequencial_pedido = %4")
+                         .arg(QString::fromLatin1(nome), QString::fromLatin1(tabela), QString::fromLatin1(filtro))
                          .arg(pedido, 0, 'f', 0));
     };
     EXPECT_EQ(coluna("codigo_cliente").toInt(), 30001);
@@ -204,7 +209,7 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
     EXPECT_EQ(coluna("sequencial_tabela_preco").toInt(), 1201);
     EXPECT_EQ(coluna("id_especie_cobranca").toInt(), 901);
     EXPECT_EQ(coluna("usuario_digitacao").toString(), usuario);
-    EXPECT_EQ(coluna("data_entrega::date").toDate(), QDate::currentDate().addDays(2));
+    EXPECT_EQ(coluna("count(*)", "pedido", "trunc(data_entrega) = trunc(sysdate) + 2").toInt(), 1);
     // Closed, still open for approval (A), from stock.
     EXPECT_EQ(coluna("fechado").toInt(), 1);
     EXPECT_EQ(coluna("situacao").toString(), QStringLiteral("A"));
@@ -212,11 +217,14 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
     // 12,5 kg x 62,00 = 775,00 and 8 kg x 41,00 = 328,00 (the minimums of table 21): 1.103,00.
     EXPECT_DOUBLE_EQ(coluna("valor").toDouble(), 1103.00);
     EXPECT_EQ(coluna("count(*)", "item_pedido").toInt(), 2);
-    EXPECT_EQ(coluna("string_agg(sequencial_produto || ':' || quantidade::numeric(15,3) || ':' || "
-                     "valor_unitario::numeric(15,2) || ':' || tipo_unidade, ' ' order by sequencial_produto)",
-                  "item_pedido")
-                  .toString(),
-        QStringLiteral("5001:12.500:62.00:P 5003:8.000:41.00:P"));
+    EXPECT_EQ(coluna("count(*)", "item_pedido",
+                  "sequencial_produto = 5001 and quantidade = 12.5 and valor_unitario = 62 and tipo_unidade = 'P'")
+                  .toInt(),
+        1);
+    EXPECT_EQ(coluna("count(*)", "item_pedido",
+                  "sequencial_produto = 5003 and quantidade = 8 and valor_unitario = 41 and tipo_unidade = 'P'")
+                  .toInt(),
+        1);
 }
 
 int main(int argc, char** argv)
