@@ -208,7 +208,8 @@ void TF_DigitacaoPedidoDetalhe::montaCabecalho()
         linha(Panel4, "C&ondição Pagamento", DBEdit6, B_CondicaoPagamento, DBText4),
         linha(Panel4, "Espécie Cobrança", DBEdit11, B_EspeciePagamento, DBText5),
     });
-    Panel_Categoria_Tabela_Condi_Esp->SetContent(Column{pnlNotaDevolucao, pnlDataEntrega, Panel4});
+    // The registry group's minimum height goes below the lookups, not between the delivery date and them.
+    Panel_Categoria_Tabela_Condi_Esp->SetContent(Column{pnlNotaDevolucao, pnlDataEntrega, Panel4, Stretch{}});
     Panel_Abaixo_DbEdits->SetContent(Column{Panel7, Panel_Agente_Cliente, Panel_EquipeVenda, Panel_AgenteCliente,
         Panel_Secao, Panel_Categoria_Tabela_Condi_Esp, Stretch{}});
     for (QWidget* p : std::initializer_list<QWidget*>{Panel7, Panel_Agente_Cliente, Panel_EquipeVenda,
