@@ -340,10 +340,15 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     SpeedButton4 = BotaoPesquisa(r, "SpeedButton4");
     DBText8 = Descricao(r, "DBText8", ds, "RAZAO_CLIENTE_REMESSA");
     tabRemessaContaOrdemPanelSituacaoSEFAZ = new TPanel(r, N("tabRemessaContaOrdemPanelSituacaoSEFAZ"));
+    auto* inativoNaSefaz = new TLabel(tabRemessaContaOrdemPanelSituacaoSEFAZ, {}, T("NEGATIVADO - INATIVO NA SEFAZ"));
+    inativoNaSefaz->SetBold(true);
+    inativoNaSefaz->SetFontColor(Qt::red);
+    tabRemessaContaOrdemPanelSituacaoSEFAZ->SetContent(Row{Labelled{"Situação SEFAZ", inativoNaSefaz}, Stretch{}});
+    tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
     DBMemo6 = Memo(r, "DBMemo6", obs, "OBSERVACAO_NOTA_REMESSA");
     tabRemessaContaOrdem->SetContent(
         Column{Fields{{"Cliente Nota Remessa", Row{DBEdit15, SpeedButton4, Grow{DBText8}}}},
-            tabRemessaContaOrdemPanelSituacaoSEFAZ, Grow{DBMemo6}});
+            tabRemessaContaOrdemPanelSituacaoSEFAZ, Labelled{"Observação Dados Adic. Nota Remessa", Grow{DBMemo6}}});
 
     // "Observações".
     pgObservacoesPedido = new TPageControl(tbObservacoesPrincipal, N("pgObservacoesPedido"));
