@@ -171,12 +171,12 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(QWidg
         bool valor;
     } colunas[] = {{"ID", "ID_LIMITE_SOLICITACAO", "ID", 50, false, false},
         {"Origem", "ORIGEM_SOLICITACAO", "Origem", 110, false, false},
-        {"CodigoCliente", "CODIGO_CLIENTE", "Código Cliente", 80, false, false},
-        {"RazaoSocial", "RAZAO_SOCIAL", "Razão Social", 220, false, false}, {"Data", "DATA", "Data", 120, false, false},
+        {"CodigoCliente", "CODIGO_CLIENTE", "Código Cliente", 120, false, false},
+        {"RazaoSocial", "RAZAO_SOCIAL", "Razão Social", 260, false, false}, {"Data", "DATA", "Data", 140, false, false},
         {"Usuario", "USUARIO", "Usuário", 80, false, false}, {"Motivo", "MOTIVO", "Motivo", 220, false, false},
         {"Valor", "VALOR_SOLICITADO", "Valor", 100, false, true},
         {"ValorAprovado", "VALOR_APROVADO", "Valor", 100, true, true},
-        {"DataAprovacao", "DATA_APROVACAO", "Data", 120, true, false},
+        {"DataAprovacao", "DATA_APROVACAO", "Data", 140, true, false},
         {"UsuarioAprovacao", "USUARIO_APROVACAO", "Usuário", 80, true, false},
         {"Situacao", "INFO_SITUACAO", "Situação", 100, true, false}};
     for (const auto& c : colunas) {
@@ -226,6 +226,9 @@ TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(QWidg
 
     // FormCreate: the detail lives with the list; the period is today.
     F_Solicita_Alteracao_Limite_Credito_Detalhe = new TF_Solicita_Alteracao_Limite_Credito_Detalhe(*this);
+    // The whole date shows beside the calendar button.
+    for (TDateEdit* e : {edtDataInicial, edtDataFinal})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 40);
     edtDataInicial->SetDate(DateOf(DataHoraServidor()).ToQDateTime().date());
     edtDataFinal->SetDate(edtDataInicial->Date());
 }

@@ -78,9 +78,21 @@ const QString kCartaoEnviado = QStringLiteral(
     "Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por meio de "
     "Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!");
 
-QString ErroCartao(const QString& motivo)
+// One call to the card checkout for the order; any answer but "OK", or a failure on the way, stops the action.
+void ChamaCheckout(QString (TCieloCheckout::*chamada)(const QString&, QString&), double pedido)
 {
-    return QStringLiteral("Erro ao comunicar com a Cielo \r") + motivo;
+    QString resposta;
+    try {
+        TCieloCheckout checkout;
+        QString retorno;
+        resposta = (checkout.*chamada)(QString::number(pedido, 'f', 0), retorno);
+    } catch (const Exception& e) {
+        resposta = e.Message();
+    } catch (const std::exception& e) {
+        resposta = QString::fromLocal8Bit(e.what());
+    }
+    if (resposta != QLatin1String("OK"))
+        throw Exception(QStringLiteral("Erro ao comunicar com a Cielo \r") + resposta);
 }
 
 } // namespace
@@ -287,18 +299,7 @@ bool FechamentoDoPedido::GeraSuperLinkCartao()
     if (Q_EspecieCobranca.FieldByName(QStringLiteral("TIPO")).AsString() != QLatin1String("CT")
         || Q_EspecieCobranca.FieldByName(QStringLiteral("TIPO_INTEGRACAO_API")).AsInteger() != 1)
         return true;
-    QString resposta;
-    try {
-        TCieloCheckout checkout;
-        QString retorno;
-        resposta = checkout.CriarLinkPagamento(QString::number(pedido(), 'f', 0), retorno);
-    } catch (const Exception& e) {
-        resposta = e.Message();
-    } catch (const std::exception& e) {
-        resposta = QString::fromLocal8Bit(e.what());
-    }
-    if (resposta != QLatin1String("OK"))
-        throw Exception(ErroCartao(resposta));
+    ChamaCheckout(&TCieloCheckout::CriarLinkPagamento, pedido());
     return true;
 }
 
@@ -316,18 +317,7 @@ bool FechamentoDoPedido::ExcluiSuperLinkCartao()
         throw Exception(kCartaoEnviado);
     if (Q_EspecieCobranca.FieldByName(QStringLiteral("TIPO_INTEGRACAO_API")).AsInteger() != 1)
         return false;
-    QString resposta;
-    try {
-        TCieloCheckout checkout;
-        QString retorno;
-        resposta = checkout.ExcluirLinkPagamento(QString::number(pedido(), 'f', 0), retorno);
-    } catch (const Exception& e) {
-        resposta = e.Message();
-    } catch (const std::exception& e) {
-        resposta = QString::fromLocal8Bit(e.what());
-    }
-    if (resposta != QLatin1String("OK"))
-        throw Exception(ErroCartao(resposta));
+    ChamaCheckout(&TCieloCheckout::ExcluirLinkPagamento, pedido());
     return false;
 }
 

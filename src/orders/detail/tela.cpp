@@ -208,7 +208,8 @@ void TF_DigitacaoPedidoDetalhe::montaCabecalho()
         linha(Panel4, "C&ondição Pagamento", DBEdit6, B_CondicaoPagamento, DBText4),
         linha(Panel4, "Espécie Cobrança", DBEdit11, B_EspeciePagamento, DBText5),
     });
-    Panel_Categoria_Tabela_Condi_Esp->SetContent(Column{pnlNotaDevolucao, pnlDataEntrega, Panel4});
+    // The registry group's minimum height goes below the lookups, not between the delivery date and them.
+    Panel_Categoria_Tabela_Condi_Esp->SetContent(Column{pnlNotaDevolucao, pnlDataEntrega, Panel4, Stretch{}});
     Panel_Abaixo_DbEdits->SetContent(Column{Panel7, Panel_Agente_Cliente, Panel_EquipeVenda, Panel_AgenteCliente,
         Panel_Secao, Panel_Categoria_Tabela_Condi_Esp, Stretch{}});
     for (QWidget* p : std::initializer_list<QWidget*>{Panel7, Panel_Agente_Cliente, Panel_EquipeVenda,
@@ -340,10 +341,15 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     SpeedButton4 = BotaoPesquisa(r, "SpeedButton4");
     DBText8 = Descricao(r, "DBText8", ds, "RAZAO_CLIENTE_REMESSA");
     tabRemessaContaOrdemPanelSituacaoSEFAZ = new TPanel(r, N("tabRemessaContaOrdemPanelSituacaoSEFAZ"));
+    auto* inativoNaSefaz = new TLabel(tabRemessaContaOrdemPanelSituacaoSEFAZ, {}, T("NEGATIVADO - INATIVO NA SEFAZ"));
+    inativoNaSefaz->SetBold(true);
+    inativoNaSefaz->SetFontColor(Qt::red);
+    tabRemessaContaOrdemPanelSituacaoSEFAZ->SetContent(Row{Labelled{"Situação SEFAZ", inativoNaSefaz}, Stretch{}});
+    tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
     DBMemo6 = Memo(r, "DBMemo6", obs, "OBSERVACAO_NOTA_REMESSA");
     tabRemessaContaOrdem->SetContent(
         Column{Fields{{"Cliente Nota Remessa", Row{DBEdit15, SpeedButton4, Grow{DBText8}}}},
-            tabRemessaContaOrdemPanelSituacaoSEFAZ, Grow{DBMemo6}});
+            tabRemessaContaOrdemPanelSituacaoSEFAZ, Labelled{"Observação Dados Adic. Nota Remessa", Grow{DBMemo6}}});
 
     // "Observações".
     pgObservacoesPedido = new TPageControl(tbObservacoesPrincipal, N("pgObservacoesPedido"));

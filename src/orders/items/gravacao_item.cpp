@@ -220,12 +220,20 @@ void PrecoDaCampanha(GravacaoDoItem& g)
     }
 }
 
+// A refusal that puts the focus back into the edit of the field at fault.
+[[noreturn]] void RecusaNoCampo(
+    GravacaoDoItem& g, const QString& texto, CampoDoItem campo, TMsgDlgType tipo = mtWarning)
+{
+    MessageDlg(texto, tipo, {mbOK});
+    if (g.formulario)
+        g.formulario->Foca(campo);
+    Abort();
+}
+
 [[noreturn]] void RecusaPreco(GravacaoDoItem& g, double minimo)
 {
-    MessageDlg(QStringLiteral("Valor unitário não pode ser menor que %1 !").arg(Quatro(minimo)), mtWarning, {mbOK});
-    if (g.formulario)
-        g.formulario->Foca(CampoDoItem::ValorUnitario);
-    Abort();
+    RecusaNoCampo(g, QStringLiteral("Valor unitário não pode ser menor que %1 !").arg(Quatro(minimo)),
+        CampoDoItem::ValorUnitario);
 }
 
 void PrecoMaximo(GravacaoDoItem& g)
@@ -262,13 +270,11 @@ void PisoDoPreco(GravacaoDoItem& g)
         return;
     if (p.TABELA_PRECO_BASE != 0) {
         if (p.SEQUENCIAL_PRODUTO_BASE.isNull()) {
-            MessageDlg(QStringLiteral("O Produto ") + g.F("CODIGO_PRODUTO").AsString()
+            RecusaNoCampo(g,
+                QStringLiteral("O Produto ") + g.F("CODIGO_PRODUTO").AsString()
                     + QStringLiteral(" não está informado na Tabela Base ") + p.NUMERO_TABELA_BASE
                     + QStringLiteral(" .Verifique!"),
-                mtWarning, {mbOK});
-            if (g.formulario)
-                g.formulario->Foca(CampoDoItem::CodigoProduto);
-            Abort();
+                CampoDoItem::CodigoProduto);
         }
         if (R4(p.PRECO_BASE) > R4(T4(unitario))) {
             if (p.PRECO_LIBERADO > 0) {
@@ -602,18 +608,13 @@ void ReferenciasDoCliente(GravacaoDoItem& g)
     if (g.form.vExigeInfPedidoCompraXML != 1)
         return;
     if (g.F("CODIGO_ITEM_PEDIDO_CLIENTE").AsFloat() <= 0) {
-        MessageDlg(QStringLiteral("ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"),
-            mtWarning, {mbOK});
-        if (g.formulario)
-            g.formulario->Foca(CampoDoItem::ItemPedidoCliente);
-        Abort();
+        RecusaNoCampo(g, QStringLiteral("ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"),
+            CampoDoItem::ItemPedidoCliente);
     }
     if (g.F("CODIGO_PRODUTO_CLIENTE").AsString().isEmpty()) {
-        MessageDlg(QStringLiteral("ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!"),
-            mtWarning, {mbOK});
-        if (g.formulario)
-            g.formulario->Foca(CampoDoItem::CodigoProdutoCliente);
-        Abort();
+        RecusaNoCampo(g,
+            QStringLiteral("ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!"),
+            CampoDoItem::CodigoProdutoCliente);
     }
 }
 
@@ -623,11 +624,8 @@ void QuantidadeAuxiliar(GravacaoDoItem& g)
     if (g.form.vExigeInfQtdeAuxiliar != 1 || g.F("MODO_EMBARQUE").AsString() != QLatin1String("B"))
         return;
     if (g.F("QUANTIDADE_AUXILIAR").AsFloat() <= 0) {
-        MessageDlg(QStringLiteral("ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"),
-            mtWarning, {mbOK});
-        if (g.formulario)
-            g.formulario->Foca(CampoDoItem::QuantidadeAuxiliar);
-        Abort();
+        RecusaNoCampo(g, QStringLiteral("ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"),
+            CampoDoItem::QuantidadeAuxiliar);
     }
 }
 

@@ -48,9 +48,9 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(QWidget* owner)
         const char* campo;
         const char* titulo;
         int largura;
-    } colunas[] = {{"OPERACAO", "Operação", 170}, {"DATA", "Data", 120}, {"DATA_EVENTO", "Data Evento", 120},
-        {"VIGENCIA_AUTORIZACAO", "Vigência", 120}, {"VALOR", "Valor", 90}, {"STATUS", "Status", 100},
-        {"MOTIVO", "Motivo", 260}};
+    } colunas[] = {{"OPERACAO", "Operação", 165}, {"DATA", "Data", 140}, {"DATA_EVENTO", "Data Evento", 140},
+        {"VIGENCIA_AUTORIZACAO", "Vigência", 140}, {"VALOR", "Valor", 80}, {"STATUS", "Status", 100},
+        {"MOTIVO", "Motivo", 190}};
     for (const auto& c : colunas) {
         TGridColumn* coluna = v->addColumn(
             QString::fromLatin1(c.campo), QString::fromLatin1(c.campo), QString::fromUtf8(c.titulo), c.largura);

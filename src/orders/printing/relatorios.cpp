@@ -76,6 +76,25 @@ void Par(TReportBand* b, qreal x, qreal y, qreal rotulo, qreal dado, const QStri
         d->format = MascaraCnpj;
 }
 
+// The company, agent, customer and category lines the sale and model B headers share, at the same places.
+void EmpresaEAgente(TReportBand* c)
+{
+    Par(c, 0, 22, 86, 400, QStringLiteral("Empresa:"), QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+    Par(c, 510, 22, 40, 196, QStringLiteral("CNPJ:"), QStringLiteral("CNPJ_EMPRESA"));
+    Par(c, 0, 38, 86, 300, QStringLiteral("Agente:"), QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE"));
+}
+
+void ClienteECategoria(TReportBand* c)
+{
+    Par(c, 0, 54, 86, 400, QStringLiteral("Cliente:"), QStringLiteral("NOME_CLIENTE"));
+    Par(c, 510, 54, 40, 196, QStringLiteral("CNPJ:"), QStringLiteral("CGC_CLIENTE"));
+    Par(c, 0, 70, 86, 300, QStringLiteral("Endereço:"), QStringLiteral("ENDERECO_CLIENTE"));
+    Par(c, 390, 70, 46, 140, QStringLiteral("Cidade:"), QStringLiteral("CLIENTE_CIDADE"));
+    Par(c, 580, 70, 24, 30, QStringLiteral("UF:"), QStringLiteral("CLIENTE_UF"));
+    Par(c, 640, 70, 30, 76, QStringLiteral("CEP:"), QStringLiteral("CLIENTE_CEP"));
+    Par(c, 0, 86, 86, 300, QStringLiteral("Categoria:"), QStringLiteral("DESCRICAO_CATEGORIA"));
+}
+
 void Regua(TReportBand* b, qreal y, const QString& nome = {})
 {
     b->add({.name = nome, .kind = ReportItemKind::Line, .rect = {0, y, kLargura, 1}});
@@ -281,18 +300,10 @@ void Venda(TReport& r, Estado& estado, const FontesRelatorio& fontes)
     Par(c, 200, 6, 60, 80, QStringLiteral("Romaneio:"), QStringLiteral("SEQUENCIAL_ROMANEIO"));
     Par(c, 345, 6, 100, 60, QStringLiteral("Ordem de Entrega:"), QStringLiteral("ORDEM_CARREGAMENTO"));
     Par(c, 510, 6, 56, 180, QStringLiteral("Situação:"), QStringLiteral("SITUACAO_PED"));
-    Par(c, 0, 22, 86, 400, QStringLiteral("Empresa:"), QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
-    Par(c, 510, 22, 40, 196, QStringLiteral("CNPJ:"), QStringLiteral("CNPJ_EMPRESA"));
-    Par(c, 0, 38, 86, 300, QStringLiteral("Agente:"), QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE"));
+    EmpresaEAgente(c);
     Par(c, 390, 38, 80, 80, QStringLiteral("Data Emissão:"), QStringLiteral("DATA_EMISSAO"), kData);
     Par(c, 560, 38, 80, 100, QStringLiteral("Data Entrega:"), QStringLiteral("DATA_ENTREGA"), kData);
-    Par(c, 0, 54, 86, 400, QStringLiteral("Cliente:"), QStringLiteral("NOME_CLIENTE"));
-    Par(c, 510, 54, 40, 196, QStringLiteral("CNPJ:"), QStringLiteral("CGC_CLIENTE"));
-    Par(c, 0, 70, 86, 300, QStringLiteral("Endereço:"), QStringLiteral("ENDERECO_CLIENTE"));
-    Par(c, 390, 70, 46, 140, QStringLiteral("Cidade:"), QStringLiteral("CLIENTE_CIDADE"));
-    Par(c, 580, 70, 24, 30, QStringLiteral("UF:"), QStringLiteral("CLIENTE_UF"));
-    Par(c, 640, 70, 30, 76, QStringLiteral("CEP:"), QStringLiteral("CLIENTE_CEP"));
-    Par(c, 0, 86, 86, 300, QStringLiteral("Categoria:"), QStringLiteral("DESCRICAO_CATEGORIA"));
+    ClienteECategoria(c);
     Par(c, 390, 86, 80, 276, QStringLiteral("Tabela Preço:"), QStringLiteral("DESCRICAO_TABELA_PRECO"));
     Par(c, 0, 102, 86, 300, QStringLiteral("Condição Pgto:"), QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO"));
     Par(c, 390, 102, 80, 276, QStringLiteral("Espécie Pgto:"), QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"));
@@ -345,18 +356,10 @@ void ModeloB(TReport& r, Estado& estado, const FontesRelatorio& fontes)
     Par(c, 200, 6, 52, 80, QStringLiteral("Emissão:"), QStringLiteral("DATA_EMISSAO"), kData);
     Par(c, 340, 6, 80, 80, QStringLiteral("Data Entrega:"), QStringLiteral("DATA_ENTREGA"), kData);
     Par(c, 510, 6, 56, 180, QStringLiteral("Situação:"), QStringLiteral("SITUACAO_PED"));
-    Par(c, 0, 22, 86, 400, QStringLiteral("Empresa:"), QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
-    Par(c, 510, 22, 40, 196, QStringLiteral("CNPJ:"), QStringLiteral("CNPJ_EMPRESA"));
-    Par(c, 0, 38, 86, 300, QStringLiteral("Agente:"), QStringLiteral("RAZAO_SOCIAL_REPRESENTANTE"));
+    EmpresaEAgente(c);
     Par(c, 390, 38, 86, 60, QStringLiteral("Ordem Entrega:"), QStringLiteral("ORDEM_CARREGAMENTO"));
     Par(c, 560, 38, 60, 100, QStringLiteral("Romaneio:"), QStringLiteral("SEQUENCIAL_ROMANEIO"));
-    Par(c, 0, 54, 86, 400, QStringLiteral("Cliente:"), QStringLiteral("NOME_CLIENTE"));
-    Par(c, 510, 54, 40, 196, QStringLiteral("CNPJ:"), QStringLiteral("CGC_CLIENTE"));
-    Par(c, 0, 70, 86, 300, QStringLiteral("Endereço:"), QStringLiteral("ENDERECO_CLIENTE"));
-    Par(c, 390, 70, 46, 140, QStringLiteral("Cidade:"), QStringLiteral("CLIENTE_CIDADE"));
-    Par(c, 580, 70, 24, 30, QStringLiteral("UF:"), QStringLiteral("CLIENTE_UF"));
-    Par(c, 640, 70, 30, 76, QStringLiteral("CEP:"), QStringLiteral("CLIENTE_CEP"));
-    Par(c, 0, 86, 86, 300, QStringLiteral("Categoria:"), QStringLiteral("DESCRICAO_CATEGORIA"));
+    ClienteECategoria(c);
     Par(c, 390, 86, 90, 266, QStringLiteral("Tabela de Preço:"), QStringLiteral("DESCRICAO_TABELA_PRECO"));
     Par(c, 0, 102, 86, 300, QStringLiteral("Condição Pgto:"), QStringLiteral("DESCRICAO_CONDICAO_PAGAMENTO"));
     Par(c, 390, 102, 90, 266, QStringLiteral("Espécie Pgto:"), QStringLiteral("DESCRICAO_ESPECIE_COBRANCA"));

@@ -174,6 +174,11 @@ TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
         EXPECT_TRUE(donos.chamadas.contains(QStringLiteral("AbreItens")));
         EXPECT_TRUE(donos.chamadas.contains(QStringLiteral("HabilitaCondicaoPagamento")));
 
+        // The delivery date sits right above the lookups, whatever height the registry group asks.
+        ASSERT_TRUE(f.gbConsultaSefaz->Visible());
+        EXPECT_GE(f.Panel_Categoria_Tabela_Condi_Esp->height(), 170);
+        EXPECT_LE(f.Panel4->y() - (f.pnlDataEntrega->y() + f.pnlDataEntrega->height()), 8);
+
         const QString pasta = QString::fromLocal8Bit(qgetenv("KARVO_SCREENSHOTS"));
         if (!pasta.isEmpty()) {
             f.PageControl1->SetActivePage(f.Tab_LocalEntrega);

@@ -5,6 +5,7 @@
 #include "shell/banco.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
+#include <QtCore/QDir>
 #include <QtWidgets/QApplication>
 #include <functional>
 #include <initializer_list>
@@ -56,9 +57,11 @@ struct NoModal {
     QStringList nomes;
 };
 
+// Where the pages and pictures go: the build folder under ctest, the temporary folder when run by hand.
 inline QString PastaDeSaida()
 {
-    return QString::fromLocal8Bit(qgetenv("KARVO_BUILD_DIR"));
+    const QString pasta = QString::fromLocal8Bit(qgetenv("KARVO_BUILD_DIR"));
+    return pasta.isEmpty() ? QDir::tempPath() : pasta;
 }
 
 } // namespace karvo::test

@@ -1,6 +1,7 @@
 // Closing and reopening from the order detail form on a real server: the close and reopen buttons with what
 // they leave on the row and in the cached header, a card order whose link is created on loopback at each
 // attempt, the close query's flags, and what leaving the form may and may not write.
+#include "host/oracle_driver/oracle_driver.h"
 #include "host/services/checkout_cartao.h"
 #include "orders/detail/detalhe.h"
 #include "orders/detail/fechamento.h"
@@ -288,6 +289,45 @@ TEST_F(FechamentoNoFormulario, AFailedLinkStopsTheCloseBeforeTheBlock)
     EXPECT_EQ(Campo("FECHADO").AsInteger(), 0);
     EXPECT_EQ(detalhe->B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
     EXPECT_EQ(CriacoesDeLink().size(), 1u);
+}
+
+TEST_F(FechamentoNoFormulario, AFailureAtAnyStatementOfTheCloseLeavesTheOrderOpenOrWhollyClosed)
+{
+    // The close fails at its first statement, then its second, and so on until it goes through untouched:
+    // wherever it stops, the row is either still open with nothing of the close on it, or closed as a whole,
+    // the transaction is never left open and the form still offers the close for an open row.
+    int falhas = 0;
+    bool fechou = false;
+    for (int n = 1; n <= 200 && !fechou; ++n) {
+        sessao.sql(QStringLiteral("update karvo_ven.pedido set fechado = 0, situacao_producao = null, "
+                                  "revalidar_pedido = 1 where sequencial_pedido = 920001"));
+        Abre(920001);
+        host::FalhaNaInstrucao(sessao.conexao, n, 3135, QStringLiteral("connection lost contact"));
+        const QString erro = Executa([&] { detalhe->Fechamento->FechaPedido(); });
+        host::FalhaNaInstrucao(sessao.conexao, 0, 0, {}); // not reached: disarm it
+        EXPECT_FALSE(sessao.db.InTransaction()) << n;
+        const QString fechado = Coluna(920001, "FECHADO");
+        if (fechado == QLatin1String("1")) {
+            EXPECT_EQ(Coluna(920001, "SITUACAO_PRODUCAO"), QStringLiteral("ES")) << n;
+            EXPECT_EQ(Coluna(920001, "REVALIDAR_PEDIDO"), QStringLiteral("0")) << n;
+        } else {
+            EXPECT_EQ(fechado, QStringLiteral("0")) << n;
+            EXPECT_EQ(Coluna(920001, "SITUACAO_PRODUCAO"), QStringLiteral("-")) << n;
+            EXPECT_EQ(Coluna(920001, "REVALIDAR_PEDIDO"), QStringLiteral("1")) << n;
+            EXPECT_NE(Campo("FECHADO").AsInteger(), 1) << n;
+            EXPECT_EQ(detalhe->B_FecharPedido->Caption(), QStringLiteral("&Fechar")) << n;
+        }
+        if (erro.isEmpty()) {
+            fechou = true;
+            EXPECT_EQ(fechado, QStringLiteral("1"));
+            EXPECT_EQ(Campo("FECHADO").AsInteger(), 1);
+        } else {
+            ++falhas;
+            EXPECT_TRUE(erro.contains(QStringLiteral("ORA-03135"))) << n << ' ' << erro.toStdString();
+        }
+    }
+    EXPECT_TRUE(fechou);
+    EXPECT_GT(falhas, 2); // the saves before the block, the block itself, and what follows it
 }
 
 TEST_F(FechamentoNoFormulario, CloseQueryStartsAfreshAndARefusalLowersItsFlags)
