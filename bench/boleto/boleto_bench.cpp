@@ -152,7 +152,7 @@ int main(int argc, char** argv)
                 for (int k = 0; k < n; ++k)
                     GravaPdfDoBoleto(*titulos[static_cast<std::size_t>(k)], dir.filePath(u"b%1.pdf"_qs.arg(k)));
             },
-            n == 100 ? 3 : 1);
+            n == 100 ? 5 : 2);
     }
     Razao("boleto_pdf", pdf[0], pdf[1]);
     return 0;
