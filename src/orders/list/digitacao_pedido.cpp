@@ -298,6 +298,12 @@ void TF_DigitacaoPedido::montaTela()
     b_Expandir = new TButton(this, QStringLiteral("b_Expandir"), QStringLiteral("Expandir Ítens"));
     b_Retrair = new TButton(this, QStringLiteral("b_Retrair"), QStringLiteral("Retrair Ítens"));
     btnExportaExcel = new TButton(this, QStringLiteral("btnExportaExcel"), QStringLiteral("Exportar para Excel"));
+    b_SelecionarTodos->SetIcon(QStyle::SP_DialogApplyButton);
+    b_DesmarcarTodos->SetIcon(QStyle::SP_DialogResetButton);
+    b_InverterSelecao->SetIcon(QStyle::SP_BrowserReload);
+    b_Expandir->SetIcon(QStyle::SP_ArrowDown);
+    b_Retrair->SetIcon(QStyle::SP_ArrowUp);
+    btnExportaExcel->SetIcon(QStyle::SP_DialogSaveButton);
     b_SelecionarTodos->OnClick = [this] { MarcaTodosPedidos(1); };
     b_DesmarcarTodos->OnClick = [this] { MarcaTodosPedidos(0); };
     b_InverterSelecao->OnClick = [this] { InverteSelecaoPedidos(); };
