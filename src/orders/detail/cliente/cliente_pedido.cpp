@@ -11,7 +11,7 @@
 namespace karvo::pedidos {
 namespace {
 
-// The category query of the form (2.116), which the credit and item sides read too.
+// The category query of the form, which the credit and item sides read too.
 constexpr char16_t kSqlEntidade[] = u"SELECT /*PRG#270*/ ID_ENTIDADE FROM KARVO_VEN.ENTIDADE "
                                     u"WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE";
 
