@@ -44,6 +44,8 @@ void TF_DigitacaoPedidoDetalhe::ligaCredito()
     Chamadas.ExibeCreditoRede = [&c] { c.ExibeCreditoRede(); };
     Chamadas.AjustaPainelSituacaoCliente = [&c] { c.AjustaPainelSituacaoCliente(); };
     Chamadas.HabilitaSolicitaCredito = [&c] { c.HabilitaSolicitaCredito(); };
+    // Enabling every control gives the credit buttons their own locks back.
+    Chamadas.ReaplicaTravasCredito = [&c] { c.ReaplicaTravas(); };
     // The request screens, owned by the module's application object and never shown.
     c.SolicitaCredito = [](double codigoCliente, const QString& origem) {
         pedidos::SolicitaLimiteCreditoDoPedido(Application ? Application->Dono() : nullptr, codigoCliente, origem);
