@@ -32,17 +32,8 @@ create table if not exists karvo_ven.linha (
 );
 
 -- Product lines an agent may sell, with the discount the agent may grant on them.
-create table if not exists karvo_ven.linha_representante (
-    sequencial_linha     numeric(10) not null,
-    codigo_representante numeric(10) not null,
-    constraint pk_linha_representante primary key (sequencial_linha, codigo_representante)
-);
 alter table karvo_ven.linha_representante add column if not exists desconto numeric(7,4) default 0;
 
-create table if not exists karvo_mat.material (
-    codigo_material numeric(10) not null,
-    constraint pk_material primary key (codigo_material)
-);
 alter table karvo_mat.material
     add column if not exists descricao     varchar(100),
     add column if not exists tipo_material varchar(1) default 'P';
@@ -58,18 +49,9 @@ create table if not exists karvo_mat.historico_bloqueio_material (
 create index if not exists ix_historico_bloqueio_material
     on karvo_mat.historico_bloqueio_material (codigo_material, data);
 
-create table if not exists karvo_mat.unidade_medida (
-    codigo_unidade_medida varchar(3) not null,
-    constraint pk_unidade_medida primary key (codigo_unidade_medida)
-);
 alter table karvo_mat.unidade_medida add column if not exists descricao varchar(60);
 
 -- Units a material may be invoiced in besides its own.
-create table if not exists karvo_mat.conversao_unidade (
-    codigo_material          numeric(10) not null,
-    unidade_medida_conversao varchar(3)  not null,
-    constraint pk_conversao_unidade primary key (codigo_material, unidade_medida_conversao)
-);
 alter table karvo_mat.conversao_unidade add column if not exists fator numeric(12,4) default 1;
 
 -- Warehouse chambers and addresses where boxes and pallets stand.
@@ -190,11 +172,6 @@ create table if not exists karvo_ven.criterio_expedicao (
 );
 create index if not exists ix_criterio_expedicao_item on karvo_ven.criterio_expedicao (sequencial_item_pedido);
 
-create table if not exists karvo_ven.ordem_venda (
-    id_ordem_venda numeric(12)  not null,
-    descricao      varchar(100) not null,
-    constraint pk_ordem_venda primary key (id_ordem_venda)
-);
 create table if not exists karvo_ven.ordem_venda_item (
     id_ordem_venda_item numeric(12) not null,
     id_ordem_venda      numeric(12) not null,
@@ -203,11 +180,6 @@ create table if not exists karvo_ven.ordem_venda_item (
     constraint pk_ordem_venda_item primary key (id_ordem_venda_item)
 );
 
-create table if not exists karvo_pec.destino_abate (
-    id_destino_abate numeric(10) not null,
-    descricao        varchar(60) not null,
-    constraint pk_destino_abate primary key (id_destino_abate)
-);
 alter table karvo_pec.destino_abate
     add column if not exists sigla varchar(10),
     add column if not exists ativo numeric(1) default 1;
@@ -234,14 +206,6 @@ create table if not exists karvo_ven.devolucao_pedido_refaturado (
 );
 
 -- FIFO sales campaigns: a company's price for older stock, for some agents, tables and products.
-create table if not exists karvo_ven.campanha_fifo (
-    id_campanha_fifo      numeric(10)  not null,
-    codigo_empresa        numeric(4)   not null,
-    descricao             varchar(100) not null,
-    data_vigencia_inicial timestamp(0) not null,
-    data_vigencia_final   timestamp(0) not null,
-    constraint pk_campanha_fifo primary key (id_campanha_fifo)
-);
 create table if not exists karvo_ven.campanha_fifo_representante (
     id_campanha_fifo     numeric(10) not null,
     codigo_representante numeric(10) not null,
@@ -251,11 +215,6 @@ create table if not exists karvo_ven.campanha_fifo_tabela_preco (
     id_campanha_fifo        numeric(10) not null,
     sequencial_tabela_preco numeric(10) not null,
     constraint pk_campanha_fifo_tabela_preco primary key (id_campanha_fifo, sequencial_tabela_preco)
-);
-create table if not exists karvo_ven.campanha_fifo_item (
-    id_campanha_fifo   numeric(10) not null,
-    sequencial_produto numeric(10) not null,
-    constraint pk_campanha_fifo_item primary key (id_campanha_fifo, sequencial_produto)
 );
 alter table karvo_ven.campanha_fifo_item
     add column if not exists preco      numeric(15,4),
@@ -329,15 +288,6 @@ create table if not exists karvo_mat.item_nota_exportacao (
 );
 
 create sequence if not exists karvo_ven.sq_item_pedido_exportacao;
-create table if not exists karvo_ven.item_pedido_exportacao (
-    id_item_pedido_exportacao numeric(12)   not null,
-    sequencial_item_pedido    numeric(12)   not null,
-    sequencial_nota_entrada   numeric(12)   not null,
-    codigo_material           numeric(10)   not null,
-    quantidade_exportada      numeric(15,3) not null,
-    numero_re                 varchar(30),
-    constraint pk_item_pedido_exportacao primary key (id_item_pedido_exportacao)
-);
 create index if not exists ix_item_pedido_exportacao_item on karvo_ven.item_pedido_exportacao (sequencial_item_pedido);
 
 -- Item columns the item screen writes or reads that the list and the loading side do not know.

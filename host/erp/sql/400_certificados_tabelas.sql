@@ -67,17 +67,6 @@ create table if not exists karvo_ven.item_pedido_lote (
 );
 create index if not exists ix_item_pedido_lote_item on karvo_ven.item_pedido_lote (sequencial_item_pedido);
 
-create table if not exists karvo_pcp.lote_entrada (
-    id_lote_entrada     numeric(12) not null,
-    id_item_pedido_lote numeric(12),
-    codigo_sif          varchar(10),
-    data_producao       date,
-    data_validade       date,
-    tipo_documento      varchar(1),
-    numero_documento    numeric(12),
-    constraint pk_lote_entrada primary key (id_lote_entrada),
-    constraint ck_lote_entrada_tipo check (tipo_documento in ('G', 'C'))
-);
 create index if not exists ix_lote_entrada_item on karvo_pcp.lote_entrada (id_item_pedido_lote);
 
 create table if not exists karvo_mat.nota_saida (

@@ -50,17 +50,6 @@ create table if not exists karvo_fin.representante (
 alter table karvo_fin.representante add column if not exists id_tipo_comissao numeric(10);
 
 -- Delivery places of a customer other than its own address.
-create table if not exists karvo_fin.local_entrega (
-    sequencial_local_entrega numeric(12)  not null,
-    codigo_cliente           numeric(10)  not null,
-    endereco                 varchar(100),
-    numero                   varchar(10),
-    bairro                   varchar(60),
-    cidade                   varchar(60),
-    uf                       varchar(2),
-    cep                      varchar(9),
-    constraint pk_local_entrega primary key (sequencial_local_entrega)
-);
 create index if not exists ix_local_entrega_cliente on karvo_fin.local_entrega (codigo_cliente);
 
 create table if not exists karvo_fin.cidade (
