@@ -116,6 +116,13 @@ protected:
 
     TField& campo(const char* nome) { return lista.MainTable.FieldByName(QString::fromLatin1(nome)); }
 
+    // The customer's order number is on the delivery tab: the clerk opens it by its shortcut first.
+    void entrega(TF_DigitacaoPedidoDetalhe& f)
+    {
+        clerk.press(Qt::Key_E, Qt::AltModifier);
+        ASSERT_EQ(f.PageControl1->ActivePage(), f.Tab_LocalEntrega);
+    }
+
     Aplicacao app;
     test::SessaoDePedidos sessao;
     test::Clerk clerk;
@@ -284,6 +291,7 @@ TEST_F(Detalhe, BelowTheSpeciesMinimumSavingRefusesAndLeavingWithCancelTakesTheI
     const QString mensagem = QStringLiteral(
         "O Valor do pedido está abaixo do valor mínimo ( 5.000,00 ) para a Espécie Pagamento ( 901 )!");
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        entrega(f);
         clerk.retype(*f.DBEdit12, QStringLiteral("OC-7781"));
         // A save refuses and keeps what was typed.
         f.GravandoPedido = true;
@@ -326,6 +334,7 @@ TEST_F(Detalhe, LeavingWithoutTheUpdateRightDeletesNothing)
 TEST_F(Detalhe, CancelAtTheSaveQuestionKeepsTheFormAsItWas)
 {
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        entrega(f);
         clerk.retype(*f.DBEdit12, QStringLiteral("OC-1"));
         clerk.expectMessage(QStringLiteral("Dados alterados"), mrCancel);
         f.B_Sair->Click();
