@@ -93,7 +93,7 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
     // The item buttons open the item form.
     if (Itens)
         Itens->CriaFormularioItem = pedidos::CriaFormularioDoItem;
-    // The price release list lives, hidden, as long as the items do; the item's release button drives it.
+    // The item's release button drives the form's hidden price release list.
     auto liberacao = std::make_shared<pedidos::LiberacaoDoPedido>(*this);
     Itens->LiberaPrecoVenda = [liberacao] { liberacao->btnLiberarPrecoVendaClick(); };
 }
