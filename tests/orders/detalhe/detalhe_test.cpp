@@ -186,12 +186,17 @@ TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
         EXPECT_GE(f.Panel_Categoria_Tabela_Condi_Esp->height(), 170);
         EXPECT_LE(f.Panel4->y() - (f.pnlDataEntrega->y() + f.pnlDataEntrega->height()), 8);
 
+        // Every tab as the clerk sees it on a 1366 x 768 screen.
         const QString pasta = QString::fromLocal8Bit(qgetenv("KARVO_SCREENSHOTS"));
         if (!pasta.isEmpty()) {
-            f.PageControl1->SetActivePage(f.Tab_LocalEntrega);
-            f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_entrega.png"));
-            f.PageControl1->SetActivePage(f.TabFretes);
-            f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_fretes.png"));
+            f.resize(1366, 768);
+            for (int i = 0; i < f.PageControl1->PageCount(); ++i) {
+                TTabSheet* aba = f.PageControl1->Page(i);
+                if (!aba->Visible())
+                    continue;
+                f.PageControl1->SetActivePage(aba);
+                f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_%1.png").arg(aba->objectName()));
+            }
             f.PageControl1->SetActivePage(f.Tab_Produto);
         }
         f.B_Sair->Click();
