@@ -214,6 +214,8 @@ TEST_F(EstradaPrincipal, ANewOrderTypedItemByItemAndClosedLeavesItsRows)
     EXPECT_EQ(coluna("situacao").toString(), QStringLiteral("A"));
     EXPECT_EQ(coluna("situacao_producao").toString(), QStringLiteral("ES"));
     // 12,5 kg x 62,00 = 775,00 and 8 kg x 41,00 = 328,00 (the minimums of table 21): 1.103,00.
+    // The order's value is its items': the header shows it as a sum over them, and no statement of the
+    // module stores it in the order row (neither the header's insert and update nor the close write VALOR).
     EXPECT_DOUBLE_EQ(coluna("sum(quantidade * valor_unitario)", "item_pedido").toDouble(), 1103.00);
     EXPECT_EQ(coluna("count(*)", "item_pedido").toInt(), 2);
     EXPECT_EQ(coluna("count(*)", "item_pedido",
