@@ -1,5 +1,6 @@
 // The cut dialog and the cut list driven by a clerk from the order detail's item buttons, on the demo order
-// 100101 (customer 30001): rows checked on the server, the items read again afterwards.
+// 100101 (customer 30001, whose order 100113 has three hamburger boxes cut and whose order 100115 had sirloin
+// cut and discarded): rows checked on the server, the items read again afterwards.
 #include "orders/cuts/corte_produto.h"
 #include "orders/cuts/lista_cortes.h"
 #include "platform/forms/controls.h"
@@ -130,17 +131,20 @@ TEST(ListaDeCortes, AClerkDiscardsOneCutAndRecoversAnotherIntoTheOrderPastTheLim
     clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoListaCortesProdutos"), [&](TForm& f) {
         auto& l = static_cast<TF_DigitacaoPedidoListaCortesProdutos&>(f);
         EXPECT_EQ(l.pgCtlListaCortesProdutos->ActivePage(), l.tsPendentes);
-        ASSERT_EQ(l.Q_Pendentes.RecordCount(), 2);
+        ASSERT_EQ(l.Q_Pendentes.RecordCount(), 3);
+        ASSERT_EQ(l.Q_Descartados.RecordCount(), 1);
         EXPECT_TRUE(l.btnRecuperar->Enabled());
         TGridView* v = l.cxGridPendentesDBBandedTableView1;
-        EXPECT_EQ(v->footerText(v->footers()[1].get()), QStringLiteral("23,430"));
+        // 10.5 kg of picanha and 6 hamburger boxes at 4.31 and 4.32 kg.
+        EXPECT_EQ(v->footerText(v->footers()[1].get()), QStringLiteral("36,390"));
 
         // "Meu Pedido" lists only this order's cut.
         clerk.click(*l.rdgTipoFiltro->Button(1));
         ASSERT_EQ(l.Q_Pendentes.RecordCount(), 1);
         EXPECT_EQ(l.Q_Pendentes.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(), 900102);
+        EXPECT_EQ(l.Q_Descartados.RecordCount(), 0);
         clerk.click(*l.rdgTipoFiltro->Button(0));
-        ASSERT_EQ(l.Q_Pendentes.RecordCount(), 2);
+        ASSERT_EQ(l.Q_Pendentes.RecordCount(), 3);
 
         clerk.expectMessage(QStringLiteral("Não há itens selecionados para realizar o descarte!"));
         clerk.click(*l.btnDescartar);
@@ -155,14 +159,16 @@ TEST(ListaDeCortes, AClerkDiscardsOneCutAndRecoversAnotherIntoTheOrderPastTheLim
         l.Q_Pendentes.Post();
         clerk.expectMessage(QStringLiteral("Confirma Operação?"), mrNo);
         clerk.click(*l.btnDescartar);
-        EXPECT_EQ(l.Q_Pendentes.RecordCount(), 2);
+        EXPECT_EQ(l.Q_Pendentes.RecordCount(), 3);
         clerk.expectMessage(QStringLiteral("Confirma Operação?"), mrYes);
         clerk.click(*l.btnDescartar);
-        ASSERT_EQ(l.Q_Pendentes.RecordCount(), 1);
-        ASSERT_EQ(l.Q_Descartados.RecordCount(), 1);
+        ASSERT_EQ(l.Q_Pendentes.RecordCount(), 2);
+        ASSERT_EQ(l.Q_Descartados.RecordCount(), 2);
+        ASSERT_TRUE(l.Q_Descartados.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 900102));
         EXPECT_EQ(l.Q_Descartados.FieldByName(QStringLiteral("USUARIO_DESCARTE")).AsString(), p.sessao.usuario());
 
-        // The picanha goes past the credit limit, then past the order limit, and then in.
+        // The picanha and the other order's hamburgers go past the credit limit, then past the order limit,
+        // and then in.
         clerk.expectMessage(QStringLiteral("Não há itens selecionados para recuperar!"));
         clerk.click(*l.btnRecuperar);
         clerk.click(*l.btnSelecionarTodos);
@@ -185,9 +191,42 @@ TEST(ListaDeCortes, AClerkDiscardsOneCutAndRecoversAnotherIntoTheOrderPastTheLim
                          QStringLiteral("select quantidade_resgatada from karvo_ven.item_pedido where "
                                         "sequencial_item_pedido = 900101")),
         10.5);
+    EXPECT_DOUBLE_EQ(Numero(p,
+                         QStringLiteral("select quantidade_resgatada from karvo_ven.item_pedido where "
+                                        "sequencial_pedido = 100113 and sequencial_produto = 5006")),
+        3);
     EXPECT_FALSE(p.sessao.db.InTransaction());
     // The detail read its items and the credit again.
     ASSERT_TRUE(p.item().Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), item));
     EXPECT_DOUBLE_EQ(p.item().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), antes + 10.5);
     EXPECT_GT(p.atualizacoesDeCredito, creditoAntes);
+}
+
+TEST(ListaDeCortes, ACutWithoutWeightInStockCountsAsChosenButAddsNothing)
+{
+    PedidoAberto p;
+    CriaCorte(p, 900111, 100104, 5001, "P", "10.5", "2.5");
+    // The picanha boxes in stock weigh nothing: the row shows, but there is no weight to recover.
+    p.sessao.sql(QStringLiteral("update karvo_pcp.lote_entrada set peso_liquido = 0 where sequencial_produto = 5001"));
+    const QString total = QStringLiteral("select sum(quantidade) from karvo_ven.item_pedido where sequencial_pedido = "
+                                         "100101");
+    const double antes = Numero(p, total);
+    p.itens().btnListaCortesProdutos->SetEnabled(true);
+    Clerk clerk;
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoListaCortesProdutos"), [&](TForm& f) {
+        auto& l = static_cast<TF_DigitacaoPedidoListaCortesProdutos&>(f);
+        ASSERT_TRUE(l.Q_Pendentes.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 900111));
+        EXPECT_EQ(l.Q_Pendentes.FieldByName(QStringLiteral("DISPONIVEL_PESO")).AsFloat(), 0);
+        l.Q_Pendentes.Edit();
+        l.Q_Pendentes.FieldByName(QStringLiteral("FLAG")).SetAsInteger(1);
+        l.Q_Pendentes.Post();
+        // No "nothing selected" warning: the list closes having recovered nothing.
+        clerk.click(*l.btnRecuperar);
+    });
+    p.itens().btnListaCortesProdutos->Click();
+    clerk.verify();
+    EXPECT_EQ(Numero(p, total), antes);
+    EXPECT_TRUE(p.banco(QStringLiteral("select quantidade_resgatada from karvo_ven.item_pedido where "
+                                       "sequencial_item_pedido = 900111"))
+                    .isNull());
 }

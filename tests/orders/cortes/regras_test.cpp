@@ -61,3 +61,43 @@ TEST(RegrasDoCorte, WhatIsLeftOfTheItemNeverGoesBelowZero)
     // An item already below its original (cut by the automatic cut) keeps nothing negative.
     EXPECT_EQ(QuantidadeAposCorte(Item("1", "10", "0"), M("3")), Money());
 }
+
+TEST(RegrasDoCorte, ARecoveryAsksTheCreditLimitFirstThenTheOrderOrTheDayLimitByTheCustomersKind)
+{
+    struct Caso {
+        const char* tipo;
+        bool credito, pedido, dia;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"P", false, false, false, ""},
+        {"P", true, true, true, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+        {"P", false, true, true, "Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"},
+        {"P", false, false, true, ""},
+        {"D", false, true, false, ""},
+        {"D", false, true, true, "Valor do Pedido Ultrapassou o limite por Dia do Cliente !"},
+        {"D", true, false, true, "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"},
+    };
+    for (const Caso& c : casos) {
+        int recargas = 0;
+        double valorVisto = 0;
+        bool atualizaItem = false;
+        const LimitesDoCorte limites{
+            .RecarregaCliente = [&] { ++recargas; },
+            .TipoLimitePedido = [&] { return QString::fromLatin1(c.tipo); },
+            .UltrapassouLimiteCredito =
+                [&](double v, bool item) {
+                    valorVisto = v;
+                    atualizaItem = item;
+                    return c.credito;
+                },
+            .UltrapassouLimitePedido = [&](double) { return c.pedido; },
+            .UltrapassouLimiteDia = [&](double) { return c.dia; },
+        };
+        EXPECT_EQ(LimiteUltrapassado(limites, 399.5), QString::fromUtf8(c.recusa))
+            << c.tipo << c.credito << c.pedido << c.dia;
+        EXPECT_EQ(recargas, 1);
+        EXPECT_EQ(valorVisto, 399.5);
+        EXPECT_TRUE(atualizaItem);
+    }
+}
