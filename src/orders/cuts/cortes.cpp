@@ -245,7 +245,7 @@ void RecuperaCortesSelecionados(double sequencialPedido)
     q.Executa();
 }
 
-QString LimiteUltrapassado(const LimitesDoCorte& limites, double valor)
+QString LimiteUltrapassado(const LimitesDoPedido& limites, double valor)
 {
     limites.RecarregaCliente();
     if (limites.UltrapassouLimiteCredito(valor, true))

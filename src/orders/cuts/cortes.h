@@ -3,6 +3,7 @@
 // cut for the customer, until it is recovered into an order or discarded. The rules here know no widget;
 // the cut dialog and the cut list only ask and show.
 
+#include "orders/release/item_refaturado.h"
 #include "platform/data/query.h"
 #include "platform/values/money.h"
 
@@ -51,16 +52,9 @@ void DescartaCortesSelecionados();
 // The cuts under the scratch key go into the order `sequencialPedido`, in one committed block.
 void RecuperaCortesSelecionados(double sequencialPedido);
 
-// The customer's limits asked before a recovery raises the order's value.
-struct LimitesDoCorte {
-    std::function<void()> RecarregaCliente;
-    std::function<QString()> TipoLimitePedido; // "D": limits per day
-    std::function<bool(double valor, bool atualizaItem)> UltrapassouLimiteCredito;
-    std::function<bool(double valor)> UltrapassouLimitePedido;
-    std::function<bool(double valor)> UltrapassouLimiteDia;
-};
-// The refusal text of the first limit that `valor` passes; empty when none.
-QString LimiteUltrapassado(const LimitesDoCorte& limites, double valor);
+// The refusal text of the first of the customer's limits that `valor` passes (credit, then per order or per
+// day by the customer's kind), after the customer's row was read again; empty when none.
+QString LimiteUltrapassado(const LimitesDoPedido& limites, double valor);
 
 // A transaction for one action of a cut dialog: begun unless the caller has one, committed by Confirma,
 // rolled back when the action fails or the dialog goes away first.

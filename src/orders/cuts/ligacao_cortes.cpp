@@ -35,9 +35,9 @@ void AbreListaCortes(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens)
 
 } // namespace
 
-LimitesDoCorte LimitesDoDetalheParaCorte(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens)
+LimitesDoPedido LimitesDoDetalheParaCorte(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens)
 {
-    return LimitesDoCorte{
+    return LimitesDoPedido{
         .RecarregaCliente =
             [&form, &itens] {
                 itens.FechaCreditoCliente();

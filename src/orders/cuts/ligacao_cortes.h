@@ -14,6 +14,6 @@ class ItensDoPedido;
 void LigaCortes(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens);
 
 // The customer's limits as the item save asks them of the order detail.
-LimitesDoCorte LimitesDoDetalheParaCorte(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens);
+LimitesDoPedido LimitesDoDetalheParaCorte(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens);
 
 } // namespace karvo::pedidos

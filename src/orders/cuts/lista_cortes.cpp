@@ -70,7 +70,7 @@ private:
 } // namespace
 
 TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(
-    QWidget* owner, pedidos::PedidoDaLista pedido, pedidos::LimitesDoCorte limites)
+    QWidget* owner, pedidos::PedidoDaLista pedido, pedidos::LimitesDoPedido limites)
     : TF_Single_Form5(owner, QStringLiteral("F_DigitacaoPedidoListaCortesProdutos"))
     , btnRecuperar(new TSpeedButton(ToolBar1, QStringLiteral("btnRecuperar"), QStringLiteral("&Recuperar")))
     , btnDescartar(new TSpeedButton(ToolBar1, QStringLiteral("btnDescartar"), QStringLiteral("&Descartar")))

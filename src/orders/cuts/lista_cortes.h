@@ -28,7 +28,7 @@ struct PedidoDaLista {
 class TF_DigitacaoPedidoListaCortesProdutos : public TF_Single_Form5 {
 public:
     TF_DigitacaoPedidoListaCortesProdutos(
-        QWidget* owner, pedidos::PedidoDaLista pedido, pedidos::LimitesDoCorte limites);
+        QWidget* owner, pedidos::PedidoDaLista pedido, pedidos::LimitesDoPedido limites);
     ~TF_DigitacaoPedidoListaCortesProdutos() override;
 
     TQuery Q_Pendentes{QStringLiteral("Q_Pendentes")};
@@ -79,7 +79,7 @@ private:
     std::vector<double> marcados(bool comEstoque, int* contados = nullptr, Money* valor = nullptr);
 
     pedidos::PedidoDaLista pedido_;
-    pedidos::LimitesDoCorte limites_;
+    pedidos::LimitesDoPedido limites_;
 };
 
 } // namespace karvo

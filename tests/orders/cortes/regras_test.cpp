@@ -82,7 +82,7 @@ TEST(RegrasDoCorte, ARecoveryAsksTheCreditLimitFirstThenTheOrderOrTheDayLimitByT
         int recargas = 0;
         double valorVisto = 0;
         bool atualizaItem = false;
-        const LimitesDoCorte limites{
+        const LimitesDoPedido limites{
             .RecarregaCliente = [&] { ++recargas; },
             .TipoLimitePedido = [&] { return QString::fromLatin1(c.tipo); },
             .UltrapassouLimiteCredito =
