@@ -9,6 +9,7 @@
 #include "tests/orders/itens/pedido_aberto.h"
 #include "tests/support/clerk/clerk.h"
 
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace karvo;
@@ -154,9 +155,18 @@ TEST(ListaDeCortes, AClerkDiscardsOneCutAndRecoversAnotherIntoTheOrderPastTheLim
         clerk.click(*l.btnInverterSelecao);
         ASSERT_TRUE(l.Q_Pendentes.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 900102));
         EXPECT_EQ(l.Q_Pendentes.FieldByName(QStringLiteral("FLAG")).AsInteger(), 0);
-        l.Q_Pendentes.Edit();
-        l.Q_Pendentes.FieldByName(QStringLiteral("FLAG")).SetAsInteger(1);
-        l.Q_Pendentes.Post();
+        // The mark is the one cell a click changes, and it is posted at once.
+        TGridColumn* marca = v->column(QStringLiteral("cxGridPendentesDBBandedTableView1FLAG"));
+        const int linha = l.Q_Pendentes.RecNo() - 1;
+        QTest::mouseClick(
+            l.cxGridPendentes->viewport(), Qt::LeftButton, {}, l.cxGridPendentes->cellRect(linha, marca).center());
+        QTest::mouseClick(l.cxGridPendentes->viewport(), Qt::LeftButton, {},
+            l.cxGridPendentes->cellRect(linha, v->column(QStringLiteral("cxGridPendentesDBBandedTableView1QTDE_CORTE")))
+                .center());
+        EXPECT_FALSE(l.cxGridPendentes->editing());
+        ASSERT_TRUE(l.Q_Pendentes.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 900102));
+        EXPECT_EQ(l.Q_Pendentes.FieldByName(QStringLiteral("FLAG")).AsInteger(), 1);
+        EXPECT_EQ(l.Q_Pendentes.State(), TDataSetState::dsBrowse);
         clerk.expectMessage(QStringLiteral("Confirma Operação?"), mrNo);
         clerk.click(*l.btnDescartar);
         EXPECT_EQ(l.Q_Pendentes.RecordCount(), 3);
@@ -166,6 +176,11 @@ TEST(ListaDeCortes, AClerkDiscardsOneCutAndRecoversAnotherIntoTheOrderPastTheLim
         ASSERT_EQ(l.Q_Descartados.RecordCount(), 2);
         ASSERT_TRUE(l.Q_Descartados.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 900102));
         EXPECT_EQ(l.Q_Descartados.FieldByName(QStringLiteral("USUARIO_DESCARTE")).AsString(), p.sessao.usuario());
+        if (const QString pasta = qEnvironmentVariable("KARVO_SCREENSHOTS"); !pasta.isEmpty()) {
+            l.pgCtlListaCortesProdutos->SetActivePage(l.tsDescartados);
+            l.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoListaCortesProdutos_descartados.png"));
+            l.pgCtlListaCortesProdutos->SetActivePage(l.tsPendentes);
+        }
 
         // The picanha and the other order's hamburgers go past the credit limit, then past the order limit,
         // and then in.
