@@ -272,10 +272,10 @@ TransacaoDoCorte::~TransacaoDoCorte()
 {
     if (!propria_)
         return;
-    TDatabase& db = Banco();
-    if (db.InTransaction()) {
+    TDatabase* db = TDatabase::Find(QStringLiteral("Data_Base"));
+    if (db && db->InTransaction()) {
         try {
-            db.Rollback();
+            db->Rollback();
         } catch (...) {
         }
     }

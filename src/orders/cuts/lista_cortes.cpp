@@ -119,7 +119,6 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(
     Q_Pendentes.BeforeOpen = [this](TDataSet&) { Q_PendentesBeforeOpen(); };
     Q_Pendentes.AfterOpen = [this](TDataSet&) { Q_PendentesAfterOpen(); };
     Q_Descartados.BeforeOpen = [this](TDataSet&) { Q_DescartadosBeforeOpen(); };
-    Q_Descartados.AfterOpen = [this](TDataSet&) { Q_DescartadosAfterOpen(); };
 
     montaPendentes();
     montaDescartados();
@@ -143,7 +142,7 @@ TF_DigitacaoPedidoListaCortesProdutos::~TF_DigitacaoPedidoListaCortesProdutos()
     cxGridPendentesDBBandedTableView1->setSource(nullptr);
     cxGridDescartesDBBandedTableView1->setSource(nullptr);
     Q_Pendentes.BeforeOpen = Q_Pendentes.AfterOpen = nullptr;
-    Q_Descartados.BeforeOpen = Q_Descartados.AfterOpen = nullptr;
+    Q_Descartados.BeforeOpen = nullptr;
 }
 
 void TF_DigitacaoPedidoListaCortesProdutos::montaPendentes()
@@ -253,10 +252,6 @@ void TF_DigitacaoPedidoListaCortesProdutos::Q_DescartadosBeforeOpen()
 {
     pedidos::ParametrosDaLista(
         Q_Descartados, pedido_.codigoCliente, rdgTipoFiltro->ItemIndex() == 1 ? 1 : 0, pedido_.sequencialPedido);
-}
-
-void TF_DigitacaoPedidoListaCortesProdutos::Q_DescartadosAfterOpen()
-{
 }
 
 void TF_DigitacaoPedidoListaCortesProdutos::marca(int (*novo)(int atual))

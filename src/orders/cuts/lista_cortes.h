@@ -59,7 +59,6 @@ public:
     void Q_PendentesBeforeOpen();
     void Q_PendentesAfterOpen();
     void Q_DescartadosBeforeOpen();
-    void Q_DescartadosAfterOpen();
     void btnSelecionarTodosClick();
     void btnDesmarcarTodosClick();
     void btnInverterSelecaoClick();
