@@ -1,5 +1,6 @@
 // The owners of the order detail form and the calls each answers. Every area fills its own function
 // below: include the owner's header, construct it with CriaDono and connect its entries of Chamadas.
+#include "orders/cuts/ligacao_cortes.h"
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/items/produto/item_no_detalhe.h"
@@ -96,6 +97,8 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
     // The item's release button drives the form's hidden price release list.
     auto liberacao = std::make_shared<pedidos::LiberacaoDoPedido>(*this);
     Itens->LiberaPrecoVenda = [liberacao] { liberacao->btnLiberarPrecoVendaClick(); };
+    // The cut buttons open the cut dialog and the cut list.
+    pedidos::LigaCortes(*this, i);
 }
 
 // The store-chain distribution and commission tabs.
