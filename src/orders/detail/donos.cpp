@@ -3,6 +3,7 @@
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/items/produto/item_no_detalhe.h"
+#include "orders/reinvoicing/refaturamento.h"
 #include "orders/release/liberacao_item.h"
 
 #include "orders/credit_requests/solicitacao_limite.h"
@@ -96,6 +97,10 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
     // The price release list lives, hidden, as long as the items do; the item's release button drives it.
     auto liberacao = std::make_shared<pedidos::LiberacaoDoPedido>(*this);
     Itens->LiberaPrecoVenda = [liberacao] { liberacao->btnLiberarPrecoVendaClick(); };
+    // The returns-bulletin panel: the bulletin's goods and the composition of an item.
+    auto refaturamento = std::make_shared<pedidos::RefaturamentoDoPedido>(*this);
+    Itens->AdicionaItensBoletim = [refaturamento] { refaturamento->B_AdicionaItensClick(); };
+    Itens->AdicionaItensComposicao = [refaturamento] { refaturamento->b_ComposicaoClick(); };
 }
 
 // The store-chain distribution and commission tabs.
