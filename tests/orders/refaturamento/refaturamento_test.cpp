@@ -284,6 +284,27 @@ TEST_F(Refaturamento, ALoadingListThatCannotBeMadeUndoesTheWholeOrder)
     EXPECT_EQ(boletim.FieldByName(QStringLiteral("DESC_RAFATURAMENTO")).AsString(), QStringLiteral("NÃO"));
 }
 
+TEST_F(Refaturamento, AnOrderThatCannotGoOnTheListLosesItsLinkToo)
+{
+    // Closing the order on the list fails after the link row was committed: the undo takes the link as well.
+    p.sessao.sql(QStringLiteral(R"(
+create function karvo_ven.recusa_fechamento() returns trigger language plpgsql as $$
+begin
+    if new.fechado = 1 and old.fechado = 0 then
+        perform karvo_ora.raise_application_error(-20079, 'Pedido sem conferência');
+    end if;
+    return new;
+end $$;
+create trigger tg_recusa_fechamento before update on karvo_ven.pedido for each row execute function karvo_ven.recusa_fechamento();)"));
+    clerk.expectMessage(QStringLiteral("Não foi possível incluir o pedido. \rProblemas ao Relacionar o Pedido com o "
+                                       "Romaneio! \rORA-20079: Pedido sem conferência"));
+    EXPECT_TRUE(pressiona(p.itens().B_AdicionaItens).isEmpty());
+    clerk.verify();
+    EXPECT_EQ(conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = 100101")), 0);
+    EXPECT_EQ(conta(QStringLiteral("karvo_ven.boletim_pedido_refaturado where id_boletim_ocorrencia_dev = 3003")), 0);
+    EXPECT_FALSE(p.sessao.db.InTransaction());
+}
+
 TEST_F(Refaturamento, AnInvoicedOrMiscancelledOrderDoesNotLendItsLoadingList)
 {
     // The demo links bulletin 3001 to 100103; the list is found through a linked order only while it qualifies.
