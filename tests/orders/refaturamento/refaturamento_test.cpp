@@ -172,6 +172,13 @@ TEST_F(Refaturamento, TheBulletinsGoodsComeInOnTheBulletinsOwnLoadingListAndOnly
     EXPECT_EQ(conta(QStringLiteral("karvo_ven.romaneio")), romaneios + 1);
     EXPECT_EQ(conta(QStringLiteral("karvo_ven.boletim_pedido_refaturado where id_boletim_ocorrencia_dev = 3003")), 1);
     EXPECT_EQ(conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 4);
+
+    // Another order of the same bulletin shares the list.
+    pedidos::GeraRomaneioRefaturamento(contexto, 100118, 3003);
+    EXPECT_EQ(
+        numero(QStringLiteral("select sequencial_romaneio from karvo_ven.pedido where sequencial_pedido = 100118")), r);
+    EXPECT_EQ(conta(QStringLiteral("karvo_ven.romaneio")), romaneios + 1);
+    EXPECT_EQ(conta(QStringLiteral("karvo_ven.boletim_pedido_refaturado where id_boletim_ocorrencia_dev = 3003")), 2);
 }
 
 TEST_F(Refaturamento, DestinationUnitAndTraceabilityDecideWhatComesAndHowItShips)
