@@ -10,7 +10,9 @@
 #include "orders/reinvoicing/romaneio_refaturamento.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/menu.h"
 #include "platform/values/errors.h"
+#include "shell/controles.h"
 #include "tests/support/clerk/clerk.h"
 
 #include <QtWidgets/QApplication>
@@ -377,6 +379,22 @@ TEST_F(Refaturamento, TheCustomersRegistrySituationComesAfterTheLoadingList)
         EXPECT_EQ(
             p.cabecalho().FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).AsString(), QString::fromLatin1(c.gravada));
     }
+}
+
+TEST_F(Refaturamento, ThePopupEntryOfADisabledPanelOnlyChecksTheRegistry)
+{
+    // The panel as it is while the order may not take the bulletin's goods; its popup twin still runs the checks.
+    HabilitaControles(p.itens().gbAdicionaItensBO, false);
+    ASSERT_FALSE(p.itens().B_AdicionaItens->Enabled());
+    TMenuItem* entrada = p.itens().PopupMenu5->Item(7);
+    EXPECT_EQ(entrada->objectName(), QStringLiteral("IncluirProdutodoBoletimOcorrncia1"));
+    const int romaneios = conta(QStringLiteral("karvo_ven.romaneio"));
+    p.cabecalho().FieldByName(QStringLiteral("SITUACAO_SINTEGRA")).SetAsString(QStringLiteral("B"));
+    clerk.expectMessage(QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz."));
+    forms::Guard([entrada] { entrada->Click(); });
+    clerk.verify();
+    EXPECT_EQ(conta(QStringLiteral("karvo_ven.romaneio")), romaneios);
+    EXPECT_EQ(conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 2);
 }
 
 TEST_F(Refaturamento, AnItemIsReplacedByThePartsOfItsProduct)
