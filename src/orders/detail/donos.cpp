@@ -4,6 +4,7 @@
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/items/produto/item_no_detalhe.h"
+#include "orders/reinvoicing/refaturamento.h"
 #include "orders/release/liberacao_item.h"
 
 #include "orders/credit_requests/solicitacao_limite.h"
@@ -99,6 +100,10 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
     Itens->LiberaPrecoVenda = [liberacao] { liberacao->btnLiberarPrecoVendaClick(); };
     // The cut buttons open the cut dialog and the cut list.
     pedidos::LigaCortes(*this, i);
+    // The returns-bulletin panel: the bulletin's goods and the composition of an item.
+    auto refaturamento = std::make_shared<pedidos::RefaturamentoDoPedido>(*this);
+    Itens->AdicionaItensBoletim = [refaturamento] { refaturamento->B_AdicionaItensClick(); };
+    Itens->AdicionaItensComposicao = [refaturamento] { refaturamento->b_ComposicaoClick(); };
 }
 
 // The store-chain distribution and commission tabs.

@@ -222,9 +222,9 @@ void ItensDoPedido::montaProdutos()
     PopupMenu5->Add(QStringLiteral("CortarProduto1"), QStringLiteral("Cortar Produto"), {},
         [this] { btnCortarProdutoPedidoClick(); });
     PopupMenu5->AddSeparator();
-    PopupMenu5->Add(QStringLiteral("IncluirProdutoBoletim1"), QStringLiteral("Incluir Produto do Boletim Ocorrência"),
-        {}, [this] { AdicionaItensBoletim(); });
-    PopupMenu5->Add(QStringLiteral("IncluirProdutoComposicao1"), QStringLiteral("Incluir Produto Composição"), {},
+    PopupMenu5->Add(QStringLiteral("IncluirProdutodoBoletimOcorrncia1"),
+        QStringLiteral("Incluir Produto do Boletim Ocorrência"), {}, [this] { AdicionaItensBoletim(); });
+    PopupMenu5->Add(QStringLiteral("IncluirProdutoComposio1"), QStringLiteral("Incluir Produto Composição"), {},
         [this] { AdicionaItensComposicao(); });
     cxGridItens->PopupMenu = PopupMenu5;
 
