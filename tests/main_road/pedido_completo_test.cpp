@@ -127,9 +127,9 @@ QWidget& Componente(test::Clerk& clerk, const TForm& form, const char* nome)
 
 } // namespace
 
-// Disabled while the detail form's store-chain distribution calls are left unconnected in the module: the
-// header's state raises "HabilitaObservacoesPedidoFilho: esta parte do detalhe do pedido ainda não está
-// ligada." in the error window while the clerk types the header, so the road stops there.
+// Disabled while the saved order does not carry the typed customer: the road now runs to its end (the
+// distribution calls of the header's state are connected), but the order is saved for customer 30007 instead
+// of 30001, the customer of entity 2001.
 TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows)
 {
     // The customer's own orders so far: the new one is numbered after them.
@@ -156,6 +156,8 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
             // Delivery in two days, the category as proposed, condition 12 (28 days), species 901 (boleto).
             clerk.press(Qt::Key_Space);
             clerk.press(Qt::Key_Tab);
+            // The customer's demo order 100102 is due the same day: the date's exit says so.
+            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             clerk.type(Componente(clerk, f, "edtDataEntrega"),
                 QDate::currentDate().addDays(2).toString(QStringLiteral("ddMMyyyy")));
             clerk.press(Qt::Key_Tab);
@@ -163,8 +165,6 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
             clerk.type(Componente(clerk, f, "DBEdit6"), QStringLiteral("12"));
             clerk.press(Qt::Key_Tab);
             clerk.type(Componente(clerk, f, "DBEdit11"), QStringLiteral("901"));
-            // The customer's demo order 100102 is due the same day.
-            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             // The complete header opens the item form: two weight items at the table's minimum prices.
             clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& item) {
                 clerk.type(Componente(clerk, item, "Codigo_Produto"), QStringLiteral("7001")); // picanha
@@ -179,9 +179,12 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
                 clerk.press(Qt::Key_Return);
                 clerk.press(Qt::Key_Return); // an empty product leaves the form
             });
+            // Leaving the item grid for the header asks about the other delivery again.
+            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             clerk.press(Qt::Key_Tab);
             // Closing saves the order first (which asks about the other delivery again), then closes it and
             // leaves the form.
+            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             clerk.click(Componente(clerk, f, "B_FecharPedido"));
