@@ -127,15 +127,15 @@ QWidget& Componente(test::Clerk& clerk, const TForm& form, const char* nome)
 
 } // namespace
 
-// Disabled while the saved order does not carry the typed customer: the road now runs to its end (the
-// distribution calls of the header's state are connected), but the order is saved for customer 30007 instead
-// of 30001, the customer of entity 2001.
+// Disabled while the closed order's header keeps VALOR 0: the road runs to its end (the header's distribution
+// calls are connected) and every other row check holds, but the header's total is not written with the items.
 TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows)
 {
     // The customer's own orders so far: the new one is numbered after them.
-    const double ultimo
-        = valor(QStringLiteral("select max(sequencial_pedido) from karvo_ven.pedido where codigo_cliente = 30001"))
-              .toDouble();
+    const double ultimo = valor(
+        QStringLiteral(
+            "select max(sequencial_pedido) from karvo_ven.pedido where codigo_cliente = 30001 and codigo_empresa = 1"))
+                              .toDouble();
     Modulo modulo;
     modulo.DBSync(sessao);
     // DBSync read the session rows the host wrote, and took them.
@@ -198,7 +198,8 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
     EXPECT_EQ(modulo.descarrega(), 0);
 
     // One new order, by this clerk, for customer 30001 and agent 40001 on table 21, condition 28 days, boleto.
-    const QString novos = QStringLiteral("karvo_ven.pedido where codigo_cliente = 30001 and sequencial_pedido > %1")
+    const QString novos = QStringLiteral(
+        "karvo_ven.pedido where codigo_cliente = 30001 and codigo_empresa = 1 and sequencial_pedido > %1")
                               .arg(ultimo, 0, 'f', 0);
     ASSERT_EQ(valor(QStringLiteral("select count(*) from ") + novos).toInt(), 1);
     const double pedido = valor(QStringLiteral("select sequencial_pedido from ") + novos).toDouble();
