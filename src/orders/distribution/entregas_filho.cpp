@@ -82,7 +82,7 @@ TF_DigitacaoPedidoDetalheDistribuicaoFilho::TF_DigitacaoPedidoDetalheDistribuica
          QStringLiteral("Cliente"), 80)
         ->setReadOnly(true);
     v.addColumn(QStringLiteral("cxGridEntregasNOME_CLIENTE"), QStringLiteral("NOME_CLIENTE"),
-         QStringLiteral("Razão Social"), 320)
+         QStringLiteral("Razão Social"), 280)
         ->setReadOnly(true);
     TGridColumn* data = v.addColumn(QStringLiteral("cxGridEntregasDATA_ENTREGA"), QStringLiteral("DATA_ENTREGA"),
         QStringLiteral("Data Entrega"), 110);

@@ -80,8 +80,8 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(QWidget
         int largura;
     };
     for (const Coluna& c :
-        {Coluna{"CODIGO_CLIENTE", "Código", 70}, Coluna{"CGC", "CNPJ", 140}, Coluna{"NOME_FANTAZIA", "Fantasia", 200},
-            Coluna{"RAZAO_SOCIAL", "Razão Social", 280}, Coluna{"DESCRICAO_SIT_CLIENTE", "Situação", 100}}) {
+        {Coluna{"CODIGO_CLIENTE", "Código", 70}, Coluna{"CGC", "CNPJ", 140}, Coluna{"NOME_FANTAZIA", "Fantasia", 190},
+            Coluna{"RAZAO_SOCIAL", "Razão Social", 250}, Coluna{"DESCRICAO_SIT_CLIENTE", "Situação", 100}}) {
         const QString campo = QString::fromLatin1(c.campo);
         v.addColumn(QStringLiteral("cxGridRedesLojasDBTV") + campo, campo, QString::fromUtf8(c.titulo), c.largura)
             ->setReadOnly(true);

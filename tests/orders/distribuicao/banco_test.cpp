@@ -77,6 +77,16 @@ protected:
     }
 };
 
+// With KARVO_SCREENSHOTS=DIR, the dialog as the user sees it.
+void Retrato(QWidget& janela, const char* nome)
+{
+    const QString pasta = qEnvironmentVariable("KARVO_SCREENSHOTS");
+    if (pasta.isEmpty())
+        return;
+    janela.show();
+    janela.grab().save(pasta + u'/' + QString::fromLatin1(nome) + QStringLiteral(".png"));
+}
+
 constexpr char kGeraRede[] = "BEGIN KARVO_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE(:SEQUENCIAL_PEDIDO); END;";
 constexpr char kGeraFilho[] = "BEGIN KARVO_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_FILHO(:SEQUENCIAL_PEDIDO); END;";
 constexpr char kDesfaz[] = "BEGIN KARVO_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE(:SEQUENCIAL_PEDIDO); END;";
@@ -176,6 +186,7 @@ TEST_F(DistribuicaoNoBanco, TheStoresDialogListsTheChainAndWritesRemovalsFirstTh
     EXPECT_EQ(sessao.mensagens.value(0), QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."));
     EXPECT_EQ(d.Q_RedesLojas.FieldByName(QStringLiteral("SELECIONADO")).AsInteger(), 0);
     EXPECT_EQ(d.QtdeAdicionada(), 2);
+    Retrato(d, "TF_DigitacaoPedidoDetalhesRedeLojas");
 
     marca(30006, 0);
     marca(30010, 1);
@@ -345,6 +356,7 @@ TEST_F(EntregasNoBanco, DatesAreCheckedAndNumberedAndLeavingWithoutConfirmingKee
     EXPECT_EQ(d->Q_Entregas.FieldByName(QStringLiteral("DATA_ENTREGA")).AsDateTime(), hoje);
     EXPECT_EQ(d->Q_Entregas.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString().isEmpty(), false);
     EXPECT_EQ(d->Q_Entregas.RecordCount(), 2);
+    Retrato(*d, "TF_DigitacaoPedidoDetalheDistribuicaoFilho");
 
     d->B_SairClick();
     EXPECT_FALSE(d->Q_Entregas.Database().InTransaction());

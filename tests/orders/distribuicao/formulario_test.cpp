@@ -255,3 +255,54 @@ TEST_F(DistribuicaoNoFormulario, ClosingMakesTheChildOrdersAndReopeningUndoesThe
                   .toString(),
         QStringLiteral("A0"));
 }
+
+TEST_F(DistribuicaoNoFormulario, ARowBeyondTheItemsQuantityIsNotPosted)
+{
+    Abre(930001);
+    detalhe->resize(1366, 768);
+    detalhe->show();
+    MostraAba(detalhe->tabDistribuicaoRede);
+    TQuery& q = Aba().Q_ItemDistribuicaoRede;
+    TGridView& v = *Aba().cxGridDistribuicaoRede->view();
+    ASSERT_TRUE(Aba().cxGridDistribuicaoRede->focusCell(0, Aba().colunasQuantidade[1]));
+    // Both cells changed past the cell checks (15 + 8 = 23 of 20 kg): the post is refused with the same text.
+    q.Edit();
+    q.FieldByName(QStringLiteral("QUANTIDADE_1")).SetAsFloat(15);
+    q.FieldByName(QStringLiteral("QUANTIDADE_2")).SetAsFloat(8);
+    EXPECT_THROW(q.Post(), EAbort);
+    EXPECT_EQ(sessao.mensagens.value(0), pedidos::distribuicao::kMensagemTotalExcedido);
+    EXPECT_EQ(q.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(v.focusedColumn(), Aba().colunasQuantidade[0]);
+    EXPECT_EQ(sessao
+                  .valor(QStringLiteral("select quantidade_1 from karvo_ven.pedido_distribuicao_rede where "
+                                        "sequencial_item_pedido = 9930011"))
+                  .toString(),
+        QStringLiteral("12"));
+    // 15 + 5 fits, and leaving the grid posts it.
+    q.FieldByName(QStringLiteral("QUANTIDADE_2")).SetAsFloat(5);
+    Aba().cxGridDistribuicaoRedeExit();
+    EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(sessao
+                  .valor(QStringLiteral("select quantidade_1 + quantidade_2 from karvo_ven.pedido_distribuicao_rede "
+                                        "where sequencial_item_pedido = 9930011"))
+                  .toDouble(),
+        20.0);
+}
+
+TEST_F(DistribuicaoNoFormulario, TheCommissionTabListsTheOrdersEntriesWithTheirBalance)
+{
+    sessao.sql(QStringLiteral(R"(
+insert into karvo_fin.conta_corrente_agente (codigo_representante, id_especie_comissao, sequencial_pedido,
+       data_criacao, documento, valor_base, aliquota_comissao, valor_comissao)
+values (40001, 1, 930001, current_date, '930001', 910.00, 3.0000, 27.30),
+       (40001, 2, 930001, current_date, '930001', 100.00, 3.0000, 3.00),
+       (40001, 1, 930002, current_date, '930002', 500.00, 3.0000, 15.00);)"));
+    Abre(930001);
+    MostraAba(detalhe->tabComissao);
+    TQuery& q = Distribuicao().Q_ItemComissao;
+    EXPECT_EQ(q.RecordCount(), 2);
+    // A credit of 27.30 less a debit of 3.00.
+    TGridView& v = *Distribuicao().cxGridComissao->view();
+    EXPECT_EQ(v.footerText(v.footers().front().get()), QStringLiteral("24,30"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_BASE")).DisplayText(), QStringLiteral("910,00"));
+}
