@@ -11,6 +11,7 @@
 #include "orders/detail/cliente/cliente_pedido.h"
 #include "orders/detail/credito.h"
 #include "orders/detail/fechamento.h"
+#include "orders/distribution/distribuicao.h"
 #include "shell/aplicacao.h"
 
 namespace karvo {
@@ -109,6 +110,18 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
 // The store-chain distribution and commission tabs.
 void TF_DigitacaoPedidoDetalhe::ligaDistribuicao()
 {
+    Distribuicao = CriaDono<pedidos::DistribuicaoDoPedido>(*this);
+    pedidos::DistribuicaoDoPedido& d = *Distribuicao;
+    Chamadas.AbreDistribuicao = [&d] { d.AbreDistribuicao(); };
+    Chamadas.QuantidadesDistribuicaoEditaveis = [&d](bool editavel) { d.QuantidadesDistribuicaoEditaveis(editavel); };
+    Chamadas.HabilitaObservacoesPedidoFilho = [&d] { d.HabilitaObservacoesPedidoFilho(); };
+    Chamadas.PedidoOrigemDistribuido = [&d] { return d.PedidoOrigemDistribuido(); };
+    Chamadas.PageControl1Change = [&d] { d.PageControl1Change(); };
+    if (Fechamento) {
+        // The close posts a pending distribution edit and asks whether the order has child orders.
+        Fechamento->Vizinhos.ItemDistribuicaoRede = [&d] { return d.ItemDistribuicaoRede(); };
+        Fechamento->Vizinhos.PossuiPedidosFilhos = [&d] { return d.PossuiPedidosFilhos(); };
+    }
 }
 
 } // namespace karvo
