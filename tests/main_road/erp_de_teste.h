@@ -107,26 +107,38 @@ do $$ declare d interval := make_interval(days => current_date - (select data_em
 end $$;
 )";
 
-// One clerk's ERP session on the database: a login of its own, the session the ERP opens with it, and the
-// session rows the module reads when it binds.
+// A new login that works as ANA, and what the ERP needs to open a session with it.
+inline host::DadosDaSessao ComoAna(BancoDeTeste& banco)
+{
+    const Login login = banco.criaLogin();
+    banco.executaAdmin(QString::fromUtf8(kComoAna).arg(login.usuario.toUpper()));
+    // The server reads the clock in this machine's zone, as a plant's does: the list compares the two.
+    if (qEnvironmentVariableIsEmpty("PGTZ"))
+        qputenv("PGTZ", QTimeZone::systemTimeZoneId());
+    host::DadosDaSessao dados;
+    dados.host = banco.servidor();
+    dados.banco = banco.nome();
+    dados.usuario = login.usuario;
+    dados.senha = login.senha;
+    dados.senhaPapel = banco.senhaPapel();
+    return dados;
+}
+
+// One clerk's ERP session: the session the ERP opens with the clerk's login, and the session rows the
+// module reads when it binds.
 class SessaoDoErp {
 public:
-    SessaoDoErp(BancoDeTeste& banco, const QString& conexao)
-        : conexao_(conexao)
+    SessaoDoErp(const host::DadosDaSessao& d, const QString& conexao)
+        : dados(d)
+        , usuario(d.usuario.toUpper())
+        , conexao_(conexao)
     {
-        const Login login = banco.criaLogin();
-        usuario = login.usuario.toUpper();
-        banco.executaAdmin(QString::fromUtf8(kComoAna).arg(usuario));
-        // The server reads the clock in this machine's zone, as a plant's does: the list compares the two.
-        if (qEnvironmentVariableIsEmpty("PGTZ"))
-            qputenv("PGTZ", QTimeZone::systemTimeZoneId());
-        dados.host = banco.servidor();
-        dados.banco = banco.nome();
-        dados.usuario = login.usuario;
-        dados.senha = login.senha;
-        dados.senhaPapel = banco.senhaPapel();
         sessao = host::AbreSessaoDoErp(dados, conexao_);
         host::GravaLinhasDeSessao(sessao, dados);
+    }
+    SessaoDoErp(BancoDeTeste& banco, const QString& conexao)
+        : SessaoDoErp(ComoAna(banco), conexao)
+    {
     }
     ~SessaoDoErp()
     {
@@ -138,8 +150,8 @@ public:
     SessaoDoErp& operator=(const SessaoDoErp&) = delete;
 
     host::DadosDaSessao dados;
-    QSqlDatabase sessao;
     QString usuario;
+    QSqlDatabase sessao;
 
 private:
     QString conexao_;

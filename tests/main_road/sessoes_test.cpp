@@ -9,6 +9,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -143,6 +144,74 @@ TEST_F(Sessoes, TwoListsLeftOpenKeepTheirOwnCompanyAndOrders)
 
     modulo.LibExit();
     EXPECT_TRUE(ListasAbertas().empty());
+}
+
+// The second clerk's desk: this program run again with the clerk's login in its environment.
+TEST(SegundoBalconista, PrintsHisOwnOrder)
+{
+    const QByteArray pdf = qgetenv("KARVO_SEGUNDO_PDF");
+    if (pdf.isEmpty())
+        GTEST_SKIP() << "run by TwoClerksOnTwoConnectionsPrintAtTheSameTime";
+    host::DadosDaSessao dados;
+    dados.host = qEnvironmentVariable("KARVO_SEGUNDO_HOST");
+    dados.banco = qEnvironmentVariable("KARVO_SEGUNDO_BANCO");
+    dados.usuario = qEnvironmentVariable("KARVO_SEGUNDO_USUARIO");
+    dados.senha = qEnvironmentVariable("KARVO_SEGUNDO_SENHA");
+    dados.senhaPapel = qEnvironmentVariable("KARVO_SEGUNDO_PAPEL");
+    SessaoDoErp erp(dados, QStringLiteral("erp_segundo"));
+    Modulo modulo;
+    modulo.DBSync(erp.sessao);
+    Clerk clerk;
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedido"), [&](TForm& lista) {
+        clerk.click(clerk.find(lista, QStringLiteral("B_Localiza")));
+        ImprimePedido(clerk, lista, 100102, QString::fromLocal8Bit(pdf), {});
+        lista.Close();
+    });
+    modulo.Ex_F_DigitacaoPedido(true);
+    clerk.verify();
+    modulo.LibExit();
+}
+
+TEST_F(Sessoes, TwoClerksOnTwoConnectionsPrintAtTheSameTime)
+{
+    const host::DadosDaSessao segundo = ComoAna(banco);
+    const QString pdfPrimeiro = pasta.filePath(QStringLiteral("primeiro.pdf"));
+    const QString pdfSegundo = pasta.filePath(QStringLiteral("segundo.pdf"));
+    Modulo modulo;
+    modulo.DBSync(erp.sessao);
+    Clerk clerk;
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedido"), [&](TForm& lista) {
+        clerk.click(clerk.find(lista, QStringLiteral("B_Localiza")));
+        // The first clerk chose 100101 and has the print dialog open when the second one prints 100102.
+        ImprimePedido(clerk, lista, 100101, pdfPrimeiro, [&] {
+            QProcess mesa;
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert(QStringLiteral("KARVO_SEGUNDO_PDF"), pdfSegundo);
+            ambiente.insert(QStringLiteral("KARVO_SEGUNDO_HOST"), segundo.host);
+            ambiente.insert(QStringLiteral("KARVO_SEGUNDO_BANCO"), segundo.banco);
+            ambiente.insert(QStringLiteral("KARVO_SEGUNDO_USUARIO"), segundo.usuario);
+            ambiente.insert(QStringLiteral("KARVO_SEGUNDO_SENHA"), segundo.senha);
+            ambiente.insert(QStringLiteral("KARVO_SEGUNDO_PAPEL"), segundo.senhaPapel);
+            mesa.setProcessEnvironment(ambiente);
+            mesa.setProcessChannelMode(QProcess::ForwardedChannels);
+            mesa.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SegundoBalconista.*")});
+            ASSERT_TRUE(mesa.waitForFinished(300000));
+            EXPECT_EQ(mesa.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(mesa.exitCode(), 0);
+        });
+        lista.Close();
+    });
+    modulo.Ex_F_DigitacaoPedido(true);
+    clerk.verify();
+    modulo.LibExit();
+
+    // Each print holds the order its own clerk chose: the selections on the two connections are apart.
+    ASSERT_TRUE(QFile::exists(pdfSegundo));
+    const QString doPrimeiro = TextoDoPdf(pdfPrimeiro), doSegundo = TextoDoPdf(pdfSegundo);
+    EXPECT_TRUE(doPrimeiro.contains(QStringLiteral("100101"))) << doPrimeiro.toStdString();
+    EXPECT_FALSE(doPrimeiro.contains(QStringLiteral("100102"))) << doPrimeiro.toStdString();
+    EXPECT_TRUE(doSegundo.contains(QStringLiteral("100102"))) << doSegundo.toStdString();
+    EXPECT_FALSE(doSegundo.contains(QStringLiteral("100101"))) << doSegundo.toStdString();
 }
 
 int main(int argc, char** argv)
