@@ -306,3 +306,51 @@ values (40001, 1, 930001, current_date, '930001', 910.00, 3.0000, 27.30),
     EXPECT_EQ(v.footerText(v.footers().front().get()), QStringLiteral("24,30"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_BASE")).DisplayText(), QStringLiteral("910,00"));
 }
+
+TEST_F(DistribuicaoNoFormulario, ACancelledOrderGetsRowsForNewItemsButNoCustomersSpread)
+{
+    // The second item alone names a third store: on a cancelled order nothing spreads it to the first row.
+    sessao.sql(QStringLiteral(R"(
+update karvo_ven.pedido_distribuicao_rede set codigo_cliente_3 = 30010, quantidade_3 = 1
+ where sequencial_item_pedido = 9930012;
+insert into karvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   valor_unitario, tipo_unidade, tipo_unidade_medida, expedido)
+values (9930013, 930001, 5004, 5, 21, 'P', 'P', 0);)"));
+    Abre(930001);
+    detalhe->Campo("SITUACAO").SetAsString(QStringLiteral("C"));
+    MostraAba(detalhe->tabDistribuicaoRede);
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = 9930013 "
+                                          "and codigo_cliente_1 is null and codigo_cliente_2 is null")),
+        1);
+    EXPECT_TRUE(Aba().colunasQuantidade[0]->visible());
+    EXPECT_FALSE(Aba().colunasQuantidade[2]->visible());
+    EXPECT_EQ(Aba().bandaDistribuicao->width(), 160);
+
+    // An open order spreads every column's customer, so the third store shows.
+    detalhe->Campo("SITUACAO").SetAsString(QStringLiteral("A"));
+    Aba().MontaColunasDistribuicao();
+    EXPECT_TRUE(Aba().colunasQuantidade[2]->visible());
+    EXPECT_EQ(Aba().bandaDistribuicao->width(), 240);
+    EXPECT_EQ(Aba().colunasQuantidade[2]->caption(), QStringLiteral("30010\rBOA COMPRA "));
+}
+
+TEST_F(DistribuicaoNoFormulario, ChildOrderColumnsAreCaptionedWithTheDeliveryDatesInOrder)
+{
+    sessao.sql(QStringLiteral(R"(
+insert into karvo_ven.pedido_distrib_rede_entrega (id_pedido_distr_rede_entrega, sequencial_pedido, data_entrega)
+values (1, 930002, current_date + 9), (2, 930002, current_date + 5);
+insert into karvo_ven.pedido_distribuicao_rede (sequencial_item_pedido, codigo_cliente_1, codigo_cliente_2)
+values (9930021, 30001, 30001);)"));
+    Abre(930002);
+    MostraAba(detalhe->tabDistribuicaoRede);
+    EXPECT_TRUE(Aba().btnEntregas->Visible());
+    EXPECT_FALSE(Aba().btnDestinos->Visible());
+    const TDateTime hoje = DateOf(DataHoraServidor());
+    EXPECT_EQ(Aba().colunasQuantidade[0]->caption(), DateToStr(hoje + 5));
+    EXPECT_EQ(Aba().colunasQuantidade[1]->caption(), DateToStr(hoje + 9));
+    EXPECT_FALSE(Aba().colunasQuantidade[2]->visible());
+    // The second item got its row and the date columns when the grid was built.
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = 9930022 "
+                                          "and codigo_cliente_2 = 30001")),
+        1);
+}
