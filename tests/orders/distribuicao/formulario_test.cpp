@@ -5,11 +5,13 @@
 #include "orders/detail/fechamento.h"
 #include "orders/distribution/aba_distribuicao.h"
 #include "orders/distribution/distribuicao.h"
+#include "orders/distribution/entregas_filho.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
 #include "orders/list/pesquisa.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dbcontrols.h"
+#include "platform/forms/form.h"
 #include "platform/grid/grid.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"
@@ -353,4 +355,40 @@ values (9930021, 30001, 30001);)"));
     EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = 9930022 "
                                           "and codigo_cliente_2 = 30001")),
         1);
+}
+
+TEST_F(DistribuicaoNoFormulario, EntregasSavesTheHeaderHandsTheOrderToTheDialogAndRebuildsTheGrid)
+{
+    Abre(930002);
+    MostraAba(detalhe->tabDistribuicaoRede);
+    detalhe->Campo("PEDIDO_CLIENTE").SetAsString(QStringLiteral("OC-930002"));
+    bool mostrado = false;
+    forms::SetModalFormHook([&](TForm& f) {
+        auto* d = dynamic_cast<TF_DigitacaoPedidoDetalheDistribuicaoFilho*>(&f);
+        ASSERT_NE(d, nullptr);
+        mostrado = true;
+        EXPECT_EQ(d->FSequencialPedido, 930002);
+        EXPECT_EQ(d->FCodigoCliente, 30001);
+        EXPECT_EQ(d->FDataEmissaoPedido, DateOf(DataHoraServidor()));
+        EXPECT_FALSE(d->FPossuiDistribuicao);
+        for (int dias : {3, 1}) {
+            d->B_AdicionaClick();
+            d->Q_Entregas.FieldByName(QStringLiteral("DATA_ENTREGA")).SetAsDateTime(DateOf(DataHoraServidor()) + dias);
+            d->Q_Entregas.Post();
+        }
+        d->B_ConfirmaClick();
+    });
+    Aba().btnEntregas->Click();
+    forms::SetModalFormHook(nullptr);
+    EXPECT_TRUE(mostrado);
+    // The header was saved first and is back in edit.
+    EXPECT_EQ(
+        sessao.valor(QStringLiteral("select pedido_cliente from karvo_ven.pedido where sequencial_pedido = 930002"))
+            .toString(),
+        QStringLiteral("OC-930002"));
+    EXPECT_EQ(detalhe->Cabecalho().State(), TDataSetState::dsEdit);
+    const TDateTime hoje = DateOf(DataHoraServidor());
+    EXPECT_EQ(Aba().colunasQuantidade[0]->caption(), DateToStr(hoje + 1));
+    EXPECT_EQ(Aba().colunasQuantidade[1]->caption(), DateToStr(hoje + 3));
+    EXPECT_EQ(Aba().bandaDistribuicao->width(), 160);
 }
