@@ -4,6 +4,7 @@
 
 #include <QtCore/QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace karvo::pedidos::distribuicao {
 
