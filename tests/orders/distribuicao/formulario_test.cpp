@@ -225,8 +225,11 @@ values (9930013, 930001, 5004, 5, 21, 'P', 'P', 0);)"));
     // Read-only once the order is locked.
     Distribuicao().QuantidadesDistribuicaoEditaveis(false);
     EXPECT_TRUE(Aba().colunasQuantidade[0]->readOnly());
-    if (const QString pasta = qEnvironmentVariable("KARVO_SCREENSHOTS"); !pasta.isEmpty())
+    if (const QString pasta = qEnvironmentVariable("KARVO_SCREENSHOTS"); !pasta.isEmpty()) {
         detalhe->grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_distribuicao.png"));
+        detalhe->PageControl1->SetActivePage(detalhe->Tab_Produto);
+        detalhe->grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_produtos.png"));
+    }
     (void)v;
 }
 
