@@ -180,7 +180,7 @@ update karvo_ven.pedido set distribuir_pedido_filho = 1 where sequencial_pedido 
 TEST_F(DistribuicaoNoFormulario, TheGridShowsTheStoresInUseAndARefusedCellKeepsItsEditor)
 {
     Abre(930001);
-    // A cancelled-looking row set: a new item gets its row and the column customers of the order.
+    // A new item gets its row with the column customers of the order when the grid is built.
     sessao.sql(QStringLiteral(R"(
 insert into karvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    valor_unitario, tipo_unidade, tipo_unidade_medida, expedido)
