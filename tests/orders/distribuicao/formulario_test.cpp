@@ -395,3 +395,31 @@ TEST_F(DistribuicaoNoFormulario, EntregasSavesTheHeaderHandsTheOrderToTheDialogA
     EXPECT_EQ(Aba().colunasQuantidade[1]->caption(), DateToStr(hoje + 3));
     EXPECT_EQ(Aba().bandaDistribuicao->width(), 160);
 }
+
+TEST_F(DistribuicaoNoFormulario, TheChildOrderPanelShowsOnlyForAnOrderThatMaySplitItself)
+{
+    sessao.sql(QStringLiteral(R"(
+insert into karvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido,
+       codigo_cliente, codigo_representante, sequencial_tabela_preco, sequencial_condicao_pagamento,
+       id_especie_cobranca, sequencial_regiao_venda, data_emissao, situacao, fechado, sequencial_pedido_origem)
+values (930101, '930101', 1, 406, 30006, 40001, 1201, 1101, 901, 801, current_date, 'A', 1, 930002);)"));
+    struct Caso {
+        const char* nome;
+        double pedido;
+        int categoria;
+        bool rede;
+        bool visivel;
+    };
+    for (const Caso& c :
+        {Caso{"category without it", 930002, 401, false, false}, Caso{"may split", 930002, 406, false, true},
+            Caso{"chain ticked", 930002, 406, true, false}, Caso{"child order", 930101, 406, false, false}}) {
+        SCOPED_TRACE(c.nome);
+        Abre(c.pedido);
+        Distribuicao().ckbDistribuicaoRede->SetCheckedSilent(c.rede);
+        // The category query's opening updates the panel.
+        detalhe->Q_Categoria.Close();
+        detalhe->Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).SetValue(c.categoria);
+        detalhe->Q_Categoria.Open();
+        EXPECT_EQ(detalhe->pnlDistribuirPedidoFilho->Visible(), c.visivel);
+    }
+}
