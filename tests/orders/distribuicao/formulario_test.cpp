@@ -6,6 +6,7 @@
 #include "orders/distribution/aba_distribuicao.h"
 #include "orders/distribution/distribuicao.h"
 #include "orders/distribution/entregas_filho.h"
+#include "orders/distribution/lojas_rede.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
 #include "orders/list/pesquisa.h"
@@ -422,4 +423,27 @@ values (930101, '930101', 1, 406, 30006, 40001, 1201, 1101, 901, 801, current_da
         detalhe->Q_Categoria.Open();
         EXPECT_EQ(detalhe->pnlDistribuirPedidoFilho->Visible(), c.visivel);
     }
+}
+
+TEST_F(DistribuicaoNoFormulario, DestinosOpensTheChainOfTheOrderAndRebuildsTheGrid)
+{
+    Abre(930001);
+    MostraAba(detalhe->tabDistribuicaoRede);
+    forms::SetModalFormHook([&](TForm& f) {
+        auto* d = dynamic_cast<TF_DigitacaoPedidoDetalhesRedeLojas*>(&f);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Redes Lojas"));
+        ASSERT_TRUE(d->Q_RedesLojas.Locate(QStringLiteral("CODIGO_CLIENTE"), 30010));
+        d->Q_RedesLojas.Edit();
+        d->Q_RedesLojas.FieldByName(QStringLiteral("SELECIONADO")).SetAsInteger(1);
+        d->cxGridRedesLojasDBTVSELECIONADOPropertiesChange();
+        d->Q_RedesLojas.Post();
+        d->B_Adicionar->Click();
+    });
+    Aba().btnDestinos->Click();
+    forms::SetModalFormHook(nullptr);
+    EXPECT_EQ(detalhe->Cabecalho().State(), TDataSetState::dsEdit);
+    // Three stores: three columns of 80 each, the new one in the lowest free column.
+    EXPECT_EQ(Aba().bandaDistribuicao->width(), 240);
+    EXPECT_EQ(Aba().colunasQuantidade[2]->caption(), QStringLiteral("30010\rBOA COMPRA "));
 }
