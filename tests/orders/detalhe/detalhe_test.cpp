@@ -454,3 +454,37 @@ TEST_F(Detalhe, ObservationsTypedInTheStripAreSavedWithTheHeader)
         f.B_Sair->Click();
     });
 }
+
+// The strip shows the order's and the shipping observations always, the invoice body's and the billing's
+// by the company's switches, and the boxes shown share its width equally.
+TEST_F(Detalhe, TheObservationStripShowsTheBoxesTheCompanyAsksForInEqualWidths)
+{
+    struct Caso {
+        int faturamento;
+        int caixas;
+    };
+    for (const Caso c : {Caso{0, 3}, Caso{1, 4}}) {
+        SCOPED_TRACE(c.faturamento);
+        sessao.sql(QStringLiteral("update karvo_ven.parametros set ped_exibir_obs_faturamento = %1 "
+                                  "where codigo_empresa = 1")
+                       .arg(c.faturamento));
+        lista.Dados.Q_Parametros.Close(); // the list reads its parameters again, as at its next showing
+        lista.Dados.Q_Parametros.Open();
+        altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+            f.resize(1366, 768);
+            f.grab(); // laid out as shown
+            std::vector<QWidget*> visiveis;
+            for (QWidget* g : std::initializer_list<QWidget*>{
+                     f.gbObservacaoPedido, f.gbObservacaoCorpoNota, f.gbObservacaoExpedicao, f.gbObservacaoFaturamento})
+                if (g->isVisibleTo(&f))
+                    visiveis.push_back(g);
+            EXPECT_EQ(static_cast<int>(visiveis.size()), c.caixas);
+            EXPECT_TRUE(f.gbObservacaoPedido->isVisibleTo(&f) && f.gbObservacaoExpedicao->isVisibleTo(&f));
+            EXPECT_EQ(f.gbObservacaoFaturamento->isVisibleTo(&f), c.faturamento == 1);
+            const int parte = f.pnObervacao->width() / c.caixas;
+            for (QWidget* g : visiveis)
+                EXPECT_NEAR(g->width(), parte, 12) << g->objectName().toStdString();
+            f.B_Sair->Click();
+        });
+    }
+}
