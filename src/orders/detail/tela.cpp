@@ -347,9 +347,12 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     tabRemessaContaOrdemPanelSituacaoSEFAZ->SetContent(Row{Labelled{"Situação SEFAZ", inativoNaSefaz}, Stretch{}});
     tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
     DBMemo6 = Memo(r, "DBMemo6", obs, "OBSERVACAO_NOTA_REMESSA");
+    // The memo's caption goes above it: beside a memo as high as the page it would float in the middle.
+    auto* lbObservacaoRemessa = new TLabel(r, {}, T("Observação Dados Adic. Nota Remessa"));
+    lbObservacaoRemessa->SetFocusControl(DBMemo6);
     tabRemessaContaOrdem->SetContent(
         Column{Fields{{"Cliente Nota Remessa", Row{DBEdit15, SpeedButton4, Grow{DBText8}}}},
-            tabRemessaContaOrdemPanelSituacaoSEFAZ, Labelled{"Observação Dados Adic. Nota Remessa", Grow{DBMemo6}}});
+            tabRemessaContaOrdemPanelSituacaoSEFAZ, lbObservacaoRemessa, Grow{DBMemo6}});
 
     // "Observações".
     pgObservacoesPedido = new TPageControl(tbObservacoesPrincipal, N("pgObservacoesPedido"));

@@ -254,10 +254,13 @@ void ItensDoPedido::montaDescontos()
     Label22 = new TLabel(pagina, QStringLiteral("Label22"), QStringLiteral("%"));
     for (TDBEdit* e : {DBEdit2, DBEdit7, DBEdit8})
         e->SetWidthChars(10);
+    // One column of captions, so the three edits line up.
     form_.TabSheet1->SetContent(Column{
-        Row{Label14, DBEdit2, Label19, Label34, Stretch{}},
-        Row{Label15, DBEdit7, Label21, Stretch{}},
-        Row{Label16, DBEdit8, Label22, Stretch{}},
+        Fields{
+            {Label14, Row{DBEdit2, Label19, Label34, Stretch{}}},
+            {Label15, Row{DBEdit7, Label21, Stretch{}}},
+            {Label16, Row{DBEdit8, Label22, Stretch{}}},
+        },
         Stretch{},
     });
 }

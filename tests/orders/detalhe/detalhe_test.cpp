@@ -195,6 +195,7 @@ TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
                 if (!aba->Visible())
                     continue;
                 f.PageControl1->SetActivePage(aba);
+                f.PageControl1->OnChange(); // as when the clerk picks the tab
                 f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_%1.png").arg(aba->objectName()));
             }
             f.PageControl1->SetActivePage(f.Tab_Produto);
