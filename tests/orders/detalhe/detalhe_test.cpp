@@ -290,12 +290,12 @@ TEST_F(Detalhe, FreightChargeOnlyForTheIssuersOwnModality)
 
 TEST_F(Detalhe, BelowTheSpeciesMinimumSavingRefusesAndLeavingWithCancelTakesTheItems)
 {
-    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 5000 "
+    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 8000 "
                               "where codigo_representante = 40001 and id_especie_cobranca = 901"));
     donos.itens = 2;
-    donos.valorItens = 3273.00; // 30 x 69,90 + 12 x 98,00
+    donos.valorItens = 7165.56; // 30 x 69,90 + 12 boxes x 4,31 kg x 98,00
     const QString mensagem = QStringLiteral(
-        "O Valor do pedido está abaixo do valor mínimo ( 5.000,00 ) para a Espécie Pagamento ( 901 )!");
+        "O Valor do pedido está abaixo do valor mínimo ( 8.000,00 ) para a Espécie Pagamento ( 901 )!");
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
         entrega(f);
         clerk.retype(*f.DBEdit12, QStringLiteral("OC-7781"));
@@ -324,10 +324,10 @@ TEST_F(Detalhe, BelowTheSpeciesMinimumSavingRefusesAndLeavingWithCancelTakesTheI
 
 TEST_F(Detalhe, LeavingWithoutTheUpdateRightDeletesNothing)
 {
-    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 5000 "
+    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 8000 "
                               "where codigo_representante = 40001 and id_especie_cobranca = 901"));
     donos.itens = 2;
-    donos.valorItens = 3273.00;
+    donos.valorItens = 7165.56;
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
         f.NO_Update = true;
         clerk.expectMessage(QStringLiteral("Deseja continuar digitando o pedido?"), mrCancel);
