@@ -3,6 +3,7 @@
 // the registry release. The sides other areas fill (items, credit, closing) answer from small stand-ins.
 #include "orders/detail/abertura.h"
 #include "orders/detail/detalhe.h"
+#include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
 #include "orders/list/pesquisa.h"
 #include "platform/values/color.h"
@@ -138,6 +139,9 @@ QColor Cor(TControl* c)
 
 const QColor kMenu(240, 240, 240);
 
+// What a 1366 x 768 screen leaves a window's client area: the task bar and the title bar take 70.
+const QSize kTelaBaixa(1366, 768 - 70);
+
 } // namespace
 
 TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
@@ -186,10 +190,19 @@ TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
         EXPECT_GE(f.Panel_Categoria_Tabela_Condi_Esp->height(), 170);
         EXPECT_LE(f.Panel4->y() - (f.pnlDataEntrega->y() + f.pnlDataEntrega->height()), 8);
 
-        // Every tab as the clerk sees it on a 1366 x 768 screen.
+        // On a 1366 x 768 screen, less its task bar and the window's title, the whole form fits: the item
+        // grid gives way, and the observation strip stays in sight below the tabs.
+        f.resize(kTelaBaixa);
+        f.grab(); // laid out as shown
+        EXPECT_EQ(f.size(), kTelaBaixa);
+        EXPECT_LE(f.PageControl1->mapTo(&f, QPoint(0, f.PageControl1->height())).y(),
+            f.pnObervacao->mapTo(&f, QPoint(0, 0)).y());
+        EXPECT_LE(f.pnObervacao->mapTo(&f, QPoint(0, f.pnObervacao->height())).y(), f.height());
+        EXPECT_GE(f.Itens->cxGridItens->height(), f.Itens->cxGridItens->minimumSizeHint().height());
+
+        // Every tab as the clerk sees it there.
         const QString pasta = QString::fromLocal8Bit(qgetenv("KARVO_SCREENSHOTS"));
         if (!pasta.isEmpty()) {
-            f.resize(1366, 768);
             for (int i = 0; i < f.PageControl1->PageCount(); ++i) {
                 TTabSheet* aba = f.PageControl1->Page(i);
                 if (!aba->Visible())
