@@ -1,7 +1,9 @@
-// A working day through the loaded module, as the ERP drives it: bind, the order list by its export, a
-// loading list sent to dispatch after the registry check against the stand-in of the fiscal-document
-// manager, the orders printed and one cancelled, the shipment's guide and certificate printed through the
-// print exports, then LibExit and unload. The rows of each stage are read back by the administrator.
+// A working day through the loaded module, as the ERP drives it: bind; the order list by its export; a new
+// order typed by keyboard, its low price refused and then released, closed with a card link made on the
+// checkout's stand-in; a loading list sent to dispatch after the registry check against the stand-in of the
+// fiscal-document manager; an order printed and another cancelled; the shipment's guide and certificate
+// printed through the print exports; LibExit and unload. The rows of each stage are read back by the
+// administrator and compared with values worked by hand from the demo rows.
 #include "host/certificados/preparo.h"
 #include "host/services/demonstracao.h"
 #include "platform/forms/dbcontrols.h"
@@ -12,10 +14,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
-#include <QtSql/QSqlRecord>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTextEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ protected:
         // The clerk releases discounts of up to 15 % of the table price, and none beyond.
         banco.executaAdmin(QStringLiteral("insert into karvo_ven.faixa_liberacao_preco (id_faixa_liberacao_preco,"
                                           " descricao, percentual_minimo, percentual_maximo, tipo_faixa)"
-                                          " values (9, 'ATÉ 15%%', 0, 15, 'P');"
+                                          " values (9, 'ATÉ 15%', 0, 15, 'P');"
                                           "insert into karvo_ven.faixa_liberacao_preco_user values (9, '%1');"
                                           "update karvo_rh.funcionario set permite_prec_fora_fx_liberacao = 0"
                                           " where username = '%1'")
@@ -136,6 +136,8 @@ TEST_F(Jornada, ADayThroughTheExportsLeavesItsRowsAtEachStage)
             pedido = texto(QStringLiteral("select to_char(max(sequencial_pedido)) from karvo_ven.pedido"
                                           " where codigo_empresa = 1 and sequencial_pedido < 200000"));
             ASSERT_EQ(pedido, QString::number(ultimoPedido.toLongLong() + 1));
+            // The refused price left nothing behind: one item, at the price taken.
+            ASSERT_EQ(conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = ") + pedido), 1);
             const QString item = texto(QStringLiteral("select to_char(sequencial_item_pedido) from"
                                                       " karvo_ven.item_pedido where sequencial_pedido = ")
                 + pedido);
@@ -264,28 +266,39 @@ TEST_F(Jornada, ADayThroughTheExportsLeavesItsRowsAtEachStage)
                                        " where sequencial_pedido = 100103")),
             QStringLiteral("H"));
 
-        // Today's order 100102 printed in the sales layout and read from the preview's pages: 80 kg of
-        // alcatra at 42,50 and 120 kg of fraldinha at 24,90.
-        Clica(grade, 100102);
-        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoParametroRelatorio"), [&](TForm& d) {
-            clerk.expectForm(QStringLiteral("TF_Preview"), [&](TForm& previa) {
-                auto& visor = clerk.find<TReportViewer>(previa, QStringLiteral("ppViewer1"));
-                ASSERT_NE(visor.report(), nullptr);
-                const QString pdf = pasta.filePath(QStringLiteral("pedido.pdf"));
-                visor.report()->exportPdf(pdf);
-                const QString paginas = Compacto(TextoDoPdf(pdf));
-                for (const QString& t : {QStringLiteral("100102"), QStringLiteral("CASA DE CARNES PAMPA"),
-                         QStringLiteral("3.400,00"), QStringLiteral("2.988,00"), QStringLiteral("6.388,00")})
-                    EXPECT_TRUE(paginas.contains(t)) << t.toStdString() << " not in " << paginas.toStdString();
-                previa.Close();
+        // Orders printed in the sales layout and read from the preview's pages: the day's new one (10 kg of
+        // contrafilé at 40,00; the plant names its customers by their trade names) and 100102 (80 kg of alcatra at
+        // 42,50 and 120 kg of costela at 24,90).
+        const auto imprime = [&](double qual, const QStringList& textos) {
+            Clica(grade, qual);
+            clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoParametroRelatorio"), [&](TForm& d) {
+                clerk.expectForm(QStringLiteral("TF_Preview"), [&](TForm& previa) {
+                    auto& visor = clerk.find<TReportViewer>(previa, QStringLiteral("ppViewer1"));
+                    ASSERT_NE(visor.report(), nullptr);
+                    const QString pdf = pasta.filePath(QStringLiteral("pedido.pdf"));
+                    visor.report()->exportPdf(pdf);
+                    const QString paginas = Compacto(TextoDoPdf(pdf));
+                    for (const QString& t : textos)
+                        EXPECT_TRUE(paginas.contains(t)) << t.toStdString() << " not in " << paginas.toStdString();
+                    previa.Close();
+                });
+                clerk.click(clerk.find(d, QStringLiteral("B_Visualiza")));
+                d.Close();
             });
-            clerk.click(clerk.find(d, QStringLiteral("B_Visualiza")));
-            d.Close();
-        });
-        clerk.click(clerk.find(lista, QStringLiteral("B_Print")));
-        // A preview is no print: the order is not marked.
-        EXPECT_EQ(texto(QStringLiteral("select impresso from karvo_ven.pedido where sequencial_pedido = 100102")),
-            QStringLiteral("0"));
+            clerk.click(clerk.find(lista, QStringLiteral("B_Print")));
+            clerk.verify();
+            // A preview is no print: the order is not marked.
+            EXPECT_EQ(texto(QStringLiteral("select impresso from karvo_ven.pedido where sequencial_pedido = %1")
+                                .arg(qint64(qual))),
+                QStringLiteral("0"));
+        };
+        imprime(pedido.toDouble(),
+            {QStringLiteral("Número Pedido: ") + pedido, QStringLiteral("Romaneio: ") + romaneio,
+                QStringLiteral("Cliente: BOA COMPRA CENTRO"), QStringLiteral("Espécie Pgto: 902 - CARTÃO DE CRÉDITO"),
+                QStringLiteral("CONTRAFILÉ BOVINO RESFRIADO"), QStringLiteral(" 400,00")});
+        imprime(100102,
+            {QStringLiteral("100102"), QStringLiteral("CASA DE CARNES PAMPA"), QStringLiteral("ALCATRA COMPLETA"),
+                QStringLiteral("3.400,00"), QStringLiteral("2.988,00"), QStringLiteral("6.388,00")});
 
         // Another order of today's cancelled, with its reason; it was to be paid by boleto, so no card call.
         Clica(grade, 100101);
