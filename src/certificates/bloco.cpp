@@ -269,10 +269,5 @@ bool DadosUm(const Bloco& b)
     return b.dadosCertificado == 1;
 }
 
-bool DadosNaoUm(const Bloco& b)
-{
-    return b.dadosCertificado != 1;
-}
-
 } // namespace campo
 } // namespace karvo::certificados

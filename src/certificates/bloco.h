@@ -176,7 +176,6 @@ bool NaoMetodoC(const Bloco& b);
 bool Comestivel(const Bloco& b);
 bool NaoComestivel(const Bloco& b);
 bool DadosUm(const Bloco& b); // IMPRIME_DADOS_CERTIFICADO = 1
-bool DadosNaoUm(const Bloco& b);
 
 } // namespace campo
 } // namespace karvo::certificados

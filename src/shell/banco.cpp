@@ -9,6 +9,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QUuid>
+#include <QtSql/QSqlDatabase>
 
 #include <cerrno>
 #include <cstring>
@@ -172,6 +174,29 @@ void SubstituiTextoSQL(TQuery& query, const QString& marcador, const QString& te
 {
     for (int i = 0; i < query.SQL().Count(); ++i)
         query.SQL().Set(i, SubstituiTodos(query.SQL()[i], marcador, texto));
+}
+
+bool AbreConexaoDeProva(
+    const QSqlDatabase& principal, const QString& prefixo, const QString& usuario, const QString& senha, QString& nome)
+{
+    FechaConexaoDeProva(nome);
+    nome = prefixo + QUuid::createUuid().toString(QUuid::Id128);
+    QSqlDatabase prova = QSqlDatabase::cloneDatabase(principal, nome);
+    prova.setUserName(usuario);
+    prova.setPassword(senha);
+    return prova.open();
+}
+
+void FechaConexaoDeProva(QString& nome)
+{
+    if (nome.isEmpty())
+        return;
+    {
+        QSqlDatabase c = QSqlDatabase::database(nome, false);
+        c.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    nome.clear();
 }
 
 double ProximoSequencial(const QString& nome)

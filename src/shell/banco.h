@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QSqlDatabase;
+
 namespace karvo {
 
 // "<Todas>" for a code <= 0; otherwise the company's name in upper case, empty when unknown.
@@ -37,6 +39,13 @@ QVariant LeConfiguracao(const QString& campo);
 
 // Replaces `marcador` by `texto` in every line of the query's SQL (which closes it).
 void SubstituiTextoSQL(TQuery& query, const QString& marcador, const QString& texto);
+
+// Proves a typed login: a second connection with every setting of `principal` but that user and password.
+// `nome` holds the connection's name while it is open; false when the server refuses the login.
+bool AbreConexaoDeProva(
+    const QSqlDatabase& principal, const QString& prefixo, const QString& usuario, const QString& senha, QString& nome);
+// Closes and forgets the proof connection named `nome`, when there is one.
+void FechaConexaoDeProva(QString& nome);
 
 // The next value of a sequence named "[schema.]name". Any failure, a name of another shape
 // included, raises "Sequence <name> não existe!".

@@ -81,7 +81,6 @@ public:
 
     // Lays out the tool bar on top and the editor's own content below.
     void SetClient(const layout::Item& content);
-    int SavedCount() const { return SavedObjectsCount; }
 
 private:
     TPanel* cliente_ = nullptr;

@@ -178,17 +178,6 @@ TCriteriosGrid::~TCriteriosGrid()
         fonte_->RemoveDataLink(id_);
 }
 
-QString TCriteriosGrid::TextoCelula(int linha, int coluna) const
-{
-    const TLabel* l = celulas_.at(static_cast<size_t>(linha)).at(static_cast<size_t>(coluna));
-    if (!l->isHidden())
-        return l->text();
-    const TControl* e = editores_.at(static_cast<size_t>(coluna));
-    if (auto* combo = dynamic_cast<const TComboBox*>(e))
-        return combo->Text();
-    return static_cast<const TDBEdit*>(e)->Text();
-}
-
 void TCriteriosGrid::atualiza()
 {
     TDataSet* ds = fonte_ ? fonte_->DataSet() : nullptr;

@@ -33,8 +33,6 @@ public:
     TLabel* Label2;
     TLabel* Label3;
     TLabel* Label4;
-    // The text shown in row `linha` (0-based on screen), column `coluna` (0 to 4).
-    QString TextoCelula(int linha, int coluna) const;
     int Deslocamento() const { return deslocamento_; }
 
 private:

@@ -4,8 +4,6 @@
 #include "platform/forms/dialogs.h"
 #include "shell/banco.h"
 
-#include <QtCore/QUuid>
-
 namespace karvo {
 
 TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
@@ -100,14 +98,7 @@ void TF_Login_Confirmacao::SenhaKeyDown(int& key, Qt::KeyboardModifiers)
 
 void TF_Login_Confirmacao::desconecta()
 {
-    if (Database_Login.isEmpty())
-        return;
-    {
-        QSqlDatabase c = QSqlDatabase::database(Database_Login, false);
-        c.close();
-    }
-    QSqlDatabase::removeDatabase(Database_Login);
-    Database_Login.clear();
+    FechaConexaoDeProva(Database_Login);
 }
 
 void TF_Login_Confirmacao::B_OKClick()
@@ -116,14 +107,8 @@ void TF_Login_Confirmacao::B_OKClick()
     try {
         Query1.Close();
         Query1.Open();
-        desconecta();
-        // The main database's connection with every setting it has, as the typed user.
-        QSqlDatabase& principal = Query1.Database().Connection();
-        Database_Login = QStringLiteral("Database_Senha_") + QUuid::createUuid().toString(QUuid::Id128);
-        QSqlDatabase prova = QSqlDatabase::cloneDatabase(principal, Database_Login);
-        prova.setUserName(Usuario->Text());
-        prova.setPassword(Senha->Text());
-        ok = prova.open();
+        ok = AbreConexaoDeProva(Query1.Database().Connection(), QStringLiteral("Database_Senha_"), Usuario->Text(),
+            Senha->Text(), Database_Login);
     } catch (...) {
         // Any failure to connect ends in the same answer.
     }

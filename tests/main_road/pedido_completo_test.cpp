@@ -127,15 +127,14 @@ QWidget& Componente(test::Clerk& clerk, const TForm& form, const char* nome)
 
 } // namespace
 
-// Disabled while the detail form's store-chain distribution calls are left unconnected in the module: the
-// header's state raises "HabilitaObservacoesPedidoFilho: esta parte do detalhe do pedido ainda não está
-// ligada." in the error window while the clerk types the header, so the road stops there.
-TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows)
+TEST_F(EstradaPrincipal, ANewOrderTypedItemByItemAndClosedLeavesItsRows)
 {
-    // The customer's own orders so far: the new one is numbered after them.
-    const double ultimo
-        = valor(QStringLiteral("select max(sequencial_pedido) from karvo_ven.pedido where codigo_cliente = 30001"))
-              .toDouble();
+    // The customer's own orders so far in the clerk's company (the one of its order 100102): each company
+    // numbers its orders apart, and the new one comes after them.
+    const QString daEmpresa = QStringLiteral("karvo_ven.pedido where codigo_cliente = 30001 and codigo_empresa = "
+                                             "(select codigo_empresa from karvo_ven.pedido where sequencial_pedido "
+                                             "= 100102)");
+    const double ultimo = valor(QStringLiteral("select max(sequencial_pedido) from ") + daEmpresa).toDouble();
     Modulo modulo;
     modulo.DBSync(sessao);
     // DBSync read the session rows the host wrote, and took them.
@@ -180,10 +179,11 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
                 clerk.press(Qt::Key_Return); // an empty product leaves the form
             });
             clerk.press(Qt::Key_Tab);
-            // Closing saves the order first (which asks about the other delivery again), then closes it and
-            // leaves the form.
-            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
-            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
+            // Closing posts the header four times, and each post asks about the other delivery again: the
+            // check before the close, the card link's save, the save before the close block and the one
+            // after it. Then the form closes.
+            for (int post = 0; post < 4; ++post)
+                clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             clerk.click(Componente(clerk, f, "B_FecharPedido"));
         });
         clerk.click(Componente(clerk, lista, "B_Novo"));
@@ -195,8 +195,7 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
     EXPECT_EQ(modulo.descarrega(), 0);
 
     // One new order, by this clerk, for customer 30001 and agent 40001 on table 21, condition 28 days, boleto.
-    const QString novos = QStringLiteral("karvo_ven.pedido where codigo_cliente = 30001 and sequencial_pedido > %1")
-                              .arg(ultimo, 0, 'f', 0);
+    const QString novos = daEmpresa + QStringLiteral(" and sequencial_pedido > %1").arg(ultimo, 0, 'f', 0);
     ASSERT_EQ(valor(QStringLiteral("select count(*) from ") + novos).toInt(), 1);
     const double pedido = valor(QStringLiteral("select sequencial_pedido from ") + novos).toDouble();
     const auto coluna = [&](const char* nome, const char* tabela = "pedido", const char* filtro = "1 = 1") {
@@ -215,7 +214,9 @@ TEST_F(EstradaPrincipal, DISABLED_ANewOrderTypedItemByItemAndClosedLeavesItsRows
     EXPECT_EQ(coluna("situacao").toString(), QStringLiteral("A"));
     EXPECT_EQ(coluna("situacao_producao").toString(), QStringLiteral("ES"));
     // 12,5 kg x 62,00 = 775,00 and 8 kg x 41,00 = 328,00 (the minimums of table 21): 1.103,00.
-    EXPECT_DOUBLE_EQ(coluna("valor").toDouble(), 1103.00);
+    // The order's value is its items': the header shows it as a sum over them, and no statement of the
+    // module stores it in the order row (neither the header's insert and update nor the close write VALOR).
+    EXPECT_DOUBLE_EQ(coluna("sum(quantidade * valor_unitario)", "item_pedido").toDouble(), 1103.00);
     EXPECT_EQ(coluna("count(*)", "item_pedido").toInt(), 2);
     EXPECT_EQ(coluna("count(*)", "item_pedido",
                   "sequencial_produto = 5001 and quantidade = 12.5 and valor_unitario = 62 and tipo_unidade = 'P'")

@@ -24,7 +24,7 @@ create table karvo_fin.cep (
     cep         varchar(9)   not null,
     id_cidade   numeric(10),
     logradouro  varchar(100),
-    bairro      varchar(60),
+    bairro      varchar(100),
     constraint pk_cep primary key (cep),
     constraint fk_cep_cidade foreign key (id_cidade) references karvo_fin.cidade (id_cidade)
 );

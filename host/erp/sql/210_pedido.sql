@@ -9,7 +9,7 @@ create table karvo_ven.romaneio (
     sequencial_romaneio numeric(12)  not null,
     codigo_empresa      numeric(4)   not null,
     data                timestamp(0) not null default localtimestamp(0),
-    numero_lacre        varchar(30),
+    numero_lacre        varchar(40),
     expedido            numeric(1)   not null default 0,
     usuario             varchar(30),
     constraint pk_romaneio primary key (sequencial_romaneio),

@@ -16,19 +16,10 @@ alter table karvo_fin.especie_cobranca
     add column if not exists id_auto_texto_integracao numeric(10);
 
 -- Transfers between plants; TRANSF_SEQUENCIAL_PEDIDO is the sales order the transfer generated.
-create table if not exists karvo_pcp.ordem_transferencia (
-    id_ordem_transferencia   numeric(12) not null,
-    transf_sequencial_pedido numeric(12),
-    constraint pk_ordem_transferencia primary key (id_ordem_transferencia)
-);
 alter table karvo_pcp.ordem_transferencia add column if not exists transf_sequencial_pedido numeric(12);
 create index if not exists ix_ordem_transferencia_pedido on karvo_pcp.ordem_transferencia (transf_sequencial_pedido);
 
 -- Returns bulletins; PENDENTE_REFATURAMENTO = 1 while a re-invoicing order made from one awaits invoicing.
-create table if not exists karvo_ven.boletim_ocorrencia_dev (
-    id_boletim_ocorrencia_dev numeric(12) not null,
-    constraint pk_boletim_ocorrencia_dev primary key (id_boletim_ocorrencia_dev)
-);
 alter table karvo_ven.boletim_ocorrencia_dev add column if not exists pendente_refaturamento numeric(1) default 0;
 
 -- Why an order may not be closed, or null when it may. Card orders are not held to the credit limit nor to

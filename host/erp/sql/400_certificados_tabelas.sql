@@ -1,12 +1,8 @@
 -- What the transit guides and sanitary certificates read: products, loading lists, orders and their
 -- items, outgoing invoices, the slaughter lots shipped for each order item, and the certificate
--- composition of a product. Tables that other areas of the ERP also use are created only when missing,
--- and the columns the documents need are added to them.
+-- composition of a product. Tables that the order files define are not defined again: the columns the
+-- documents need are added to them when missing.
 
-create table if not exists karvo_ven.produto (
-    sequencial_produto numeric(10) not null,
-    constraint pk_produto primary key (sequencial_produto)
-);
 alter table karvo_ven.produto
     add column if not exists codigo_produto          numeric(10),
     add column if not exists descricao_faturamento   varchar(120),
@@ -24,10 +20,6 @@ create table if not exists karvo_fro.veiculo (
     constraint pk_veiculo primary key (codigo_veiculo)
 );
 
-create table if not exists karvo_ven.romaneio (
-    sequencial_romaneio numeric(10) not null,
-    constraint pk_romaneio primary key (sequencial_romaneio)
-);
 alter table karvo_ven.romaneio
     add column if not exists codigo_empresa  numeric(4),
     add column if not exists codigo_veiculo  numeric(10),
@@ -37,10 +29,6 @@ alter table karvo_ven.romaneio
     add column if not exists data_saida      timestamp(0),
     add column if not exists numero_lacre    varchar(40);
 
-create table if not exists karvo_ven.pedido (
-    sequencial_pedido numeric(12) not null,
-    constraint pk_pedido primary key (sequencial_pedido)
-);
 alter table karvo_ven.pedido
     add column if not exists codigo_empresa         numeric(4),
     add column if not exists codigo_cliente         numeric(10),
@@ -48,10 +36,6 @@ alter table karvo_ven.pedido
     add column if not exists observacao_certificado varchar(2000);
 create index if not exists ix_pedido_romaneio on karvo_ven.pedido (sequencial_romaneio);
 
-create table if not exists karvo_ven.item_pedido (
-    sequencial_item_pedido numeric(12) not null,
-    constraint pk_item_pedido primary key (sequencial_item_pedido)
-);
 alter table karvo_ven.item_pedido
     add column if not exists sequencial_pedido  numeric(12),
     add column if not exists sequencial_produto numeric(10),
@@ -60,19 +44,12 @@ create index if not exists ix_item_pedido_pedido on karvo_ven.item_pedido (seque
 
 -- Lots shipped for an order item, and the slaughter lots behind them, which the documents mark with their
 -- kind and number.
-create table if not exists karvo_ven.item_pedido_lote (
-    id_item_pedido_lote    numeric(12) not null,
-    sequencial_item_pedido numeric(12) not null,
-    constraint pk_item_pedido_lote primary key (id_item_pedido_lote)
-);
+alter table karvo_ven.item_pedido_lote
+    add column if not exists sequencial_item_pedido numeric(12) not null;
 create index if not exists ix_item_pedido_lote_item on karvo_ven.item_pedido_lote (sequencial_item_pedido);
 
 create index if not exists ix_lote_entrada_item on karvo_pcp.lote_entrada (id_item_pedido_lote);
 
-create table if not exists karvo_mat.nota_saida (
-    sequencial_nota_saida numeric(12) not null,
-    constraint pk_nota_saida primary key (sequencial_nota_saida)
-);
 alter table karvo_mat.nota_saida
     add column if not exists nota_saida          numeric(10),
     add column if not exists codigo_empresa      numeric(4),

@@ -33,10 +33,6 @@ alter table karvo_fin.cliente
     add column if not exists cgc                varchar(18),
     add column if not exists inscricao_estadual varchar(20);
 
-create table if not exists karvo_fin.cidade (
-    id_cidade numeric(10) not null,
-    constraint pk_cidade primary key (id_cidade)
-);
 alter table karvo_fin.cidade
     add column if not exists codigo                numeric(10),
     add column if not exists descricao             varchar(100),
@@ -79,10 +75,6 @@ create index if not exists ix_cidade_ibge on karvo_fin.cidade (codigo_municipio_
 create sequence if not exists karvo_fin.sq_cidade start with 5001;
 
 -- Postal codes, written "00000-000".
-create table if not exists karvo_fin.cep (
-    cep varchar(9) not null,
-    constraint pk_cep primary key (cep)
-);
 alter table karvo_fin.cep
     add column if not exists logradouro    varchar(100),
     add column if not exists codigo_cidade numeric(10),

@@ -1,13 +1,9 @@
--- Loading lists: what the loading-list screens and the dispatch check read and write. Tables that other
--- areas of the ERP also define are created only when missing, and the columns these screens need are added
--- to them, so that this file holds whichever of those definitions came first.
+-- Loading lists: what the loading-list screens and the dispatch check read and write. Each table has one
+-- definition, in the first file that needs it; the columns these screens need of a table defined earlier are
+-- added here when missing, so that this file still says what the screens read.
 
 create sequence if not exists karvo_ven.sq_romaneio start with 60001;
 
-create table if not exists karvo_ven.romaneio (
-    sequencial_romaneio numeric(12) not null,
-    constraint pk_romaneio primary key (sequencial_romaneio)
-);
 alter table karvo_ven.romaneio
     add column if not exists codigo_empresa          numeric(4),
     add column if not exists data                    timestamp(0) default localtimestamp(0),
@@ -42,35 +38,23 @@ create table if not exists karvo_fin.tipo_comissao (
     constraint ck_tipo_comissao_composicao check (composicao in ('S', 'O', 'R', 'M'))
 );
 
-create table if not exists karvo_fin.representante (
-    codigo_representante numeric(10) not null,
-    id_entidade          numeric(12) not null,
-    constraint pk_representante primary key (codigo_representante)
-);
-alter table karvo_fin.representante add column if not exists id_tipo_comissao numeric(10);
+alter table karvo_fin.representante
+    add column if not exists id_entidade      numeric(12) not null,
+    add column if not exists id_tipo_comissao numeric(10);
 
 -- Delivery places of a customer other than its own address.
 create index if not exists ix_local_entrega_cliente on karvo_fin.local_entrega (codigo_cliente);
 
-create table if not exists karvo_fin.cidade (
-    id_cidade numeric(10)  not null,
-    nome      varchar(100) not null,
-    uf        varchar(2)   not null,
-    constraint pk_cidade primary key (id_cidade)
-);
+alter table karvo_fin.cidade
+    add column if not exists nome varchar(100) not null,
+    add column if not exists uf   varchar(2) not null;
 
-create table if not exists karvo_fin.cep (
-    cep       varchar(9)  not null,
-    id_cidade numeric(10),
-    bairro    varchar(60),
-    constraint pk_cep primary key (cep)
-);
+alter table karvo_fin.cep
+    add column if not exists id_cidade numeric(10),
+    add column if not exists bairro    varchar(100);
 
-create table if not exists karvo_fin.situacao_cliente (
-    sequencial_situacao_cliente numeric(10) not null,
-    descricao                   varchar(60) not null,
-    constraint pk_situacao_cliente primary key (sequencial_situacao_cliente)
-);
+alter table karvo_fin.situacao_cliente
+    add column if not exists descricao varchar(60) not null;
 
 alter table karvo_fin.cliente
     add column if not exists cgc                         varchar(18),
@@ -85,39 +69,20 @@ alter table karvo_fin.cliente
     add column if not exists tabela_cliente              numeric(10);
 
 -- Payment species and what a customer and an agent may use of them.
-create table if not exists karvo_fin.especie_cobranca (
-    id_especie_cobranca numeric(10) not null,
-    descricao           varchar(60) not null,
-    tipo                varchar(2)  not null,
-    constraint pk_especie_cobranca primary key (id_especie_cobranca)
-);
+alter table karvo_fin.especie_cobranca
+    add column if not exists descricao varchar(60) not null,
+    add column if not exists tipo      varchar(2) not null;
 
-create table if not exists karvo_fin.especie_cobranca_cliente (
-    codigo_cliente      numeric(10) not null,
-    id_especie_cobranca numeric(10) not null,
-    constraint pk_especie_cobranca_cliente primary key (codigo_cliente, id_especie_cobranca)
-);
+alter table karvo_fin.especie_cobranca_repres
+    add column if not exists pedido_minimo numeric(15,2) default 0;
 
-create table if not exists karvo_fin.especie_cobranca_repres (
-    codigo_representante numeric(10)   not null,
-    id_especie_cobranca  numeric(10)   not null,
-    pedido_minimo        numeric(15,2) default 0,
-    constraint pk_especie_cobranca_repres primary key (codigo_representante, id_especie_cobranca)
-);
+alter table karvo_ven.condicao_pagamento
+    add column if not exists codigo_condicao_pagamento numeric(10) not null,
+    add column if not exists descricao                 varchar(60) not null;
 
-create table if not exists karvo_ven.condicao_pagamento (
-    sequencial_condicao_pagamento numeric(10) not null,
-    codigo_condicao_pagamento     numeric(10) not null,
-    descricao                     varchar(60) not null,
-    constraint pk_condicao_pagamento primary key (sequencial_condicao_pagamento)
-);
-
-create table if not exists karvo_ven.tabela_preco (
-    sequencial_tabela_preco numeric(10) not null,
-    numero_tabela           numeric(10) not null,
-    descricao               varchar(60) not null,
-    constraint pk_tabela_preco primary key (sequencial_tabela_preco)
-);
+alter table karvo_ven.tabela_preco
+    add column if not exists numero_tabela numeric(10) not null,
+    add column if not exists descricao     varchar(60) not null;
 
 -- Receivable titles and post-dated cheques: what the overdue-customer check counts.
 create sequence if not exists karvo_fin.sq_titulo_receber start with 900001;
@@ -168,30 +133,12 @@ create table if not exists karvo_fin.movimento_cheque_pre (
 create index if not exists ix_movimento_cheque_pre on karvo_fin.movimento_cheque_pre (id_cheque_pre);
 
 -- Sales teams and regions, and the logins that belong to them.
-create table if not exists karvo_ven.equipe_venda (
-    id_equipe_venda     numeric(10) not null,
-    codigo_equipe_venda numeric(10) not null,
-    descricao           varchar(60) not null,
-    constraint pk_equipe_venda primary key (id_equipe_venda)
-);
+alter table karvo_ven.equipe_venda
+    add column if not exists codigo_equipe_venda numeric(10) not null,
+    add column if not exists descricao           varchar(60) not null;
 
-create table if not exists karvo_ven.equipe_venda_usuario (
-    id_equipe_venda numeric(10) not null,
-    username        varchar(30) not null,
-    constraint pk_equipe_venda_usuario primary key (id_equipe_venda, username)
-);
-
-create table if not exists karvo_fin.regiao_venda (
-    sequencial_regiao_venda numeric(10) not null,
-    nome                    varchar(60) not null,
-    constraint pk_regiao_venda primary key (sequencial_regiao_venda)
-);
-
-create table if not exists karvo_fin.regiao_usuario (
-    sequencial_regiao_venda numeric(10) not null,
-    usuario                 varchar(30) not null,
-    constraint pk_regiao_usuario primary key (sequencial_regiao_venda, usuario)
-);
+alter table karvo_fin.regiao_venda
+    add column if not exists nome varchar(60) not null;
 
 -- Products and order items as the weights and values of a list read them.
 alter table karvo_ven.produto
@@ -210,12 +157,9 @@ alter table karvo_ven.item_pedido
     add column if not exists tipo_unidade        varchar(1) default 'P';
 
 -- An order's state in the route planners' integration; missing counts as 'P' (pending).
-create table if not exists karvo_ven.pedido_integracao (
-    sequencial_pedido numeric(12) not null,
-    codigo_empresa    numeric(4),
-    constraint pk_pedido_integracao primary key (sequencial_pedido)
-);
-alter table karvo_ven.pedido_integracao add column if not exists situacao varchar(1);
+alter table karvo_ven.pedido_integracao
+    add column if not exists codigo_empresa numeric(4),
+    add column if not exists situacao       varchar(1);
 
 -- The screens know the unit columns and the integration state by these names; where the tables keep them
 -- under others, the names are computed columns over those.
@@ -285,11 +229,8 @@ alter table karvo_ven.parametros
     add column if not exists layout_exportacao_dados     numeric(2) default 0,
     add column if not exists valida_cliente_dev_romaneio numeric(1) default 0;
 
-create table if not exists karvo_pcp.parametros (
-    codigo_empresa             numeric(4) not null,
-    utiliza_producao_encomenda numeric(1) default 0,
-    constraint pk_pcp_parametros primary key (codigo_empresa)
-);
+alter table karvo_pcp.parametros
+    add column if not exists utiliza_producao_encomenda numeric(1) default 0;
 
 alter table karvo_rh.funcionario
     add column if not exists permite_alterar_rom_integrado numeric(1) default 0;
@@ -297,31 +238,25 @@ alter table karvo_rh.funcionario
 -- A customer's blocks and releases (the latest row by date, then key, is its state) and its occurrences.
 create sequence if not exists karvo_fin.sq_historico_bloqueio_cliente;
 
-create table if not exists karvo_fin.historico_bloqueio_cliente (
-    id_historico_bloqueio numeric(12)  not null,
-    codigo_cliente        numeric(10)  not null,
-    data                  timestamp(0) not null,
-    tipo                  varchar(1)   not null,
-    motivo                varchar(200),
-    tipo_motivo           numeric(3),
-    usuario               varchar(30),
-    constraint pk_historico_bloqueio_cliente primary key (id_historico_bloqueio)
-);
+alter table karvo_fin.historico_bloqueio_cliente
+    add column if not exists codigo_cliente numeric(10) not null,
+    add column if not exists data           timestamp(0) not null,
+    add column if not exists tipo           varchar(1) not null,
+    add column if not exists motivo         varchar(200),
+    add column if not exists tipo_motivo    numeric(3),
+    add column if not exists usuario        varchar(30);
 create index if not exists ix_historico_bloqueio_cliente on karvo_fin.historico_bloqueio_cliente (codigo_cliente, data);
 
 create sequence if not exists karvo_fin.sq_ocorrencia_cliente;
 
-create table if not exists karvo_fin.ocorrencia_cliente (
-    sequencial_ocorrencia_cliente numeric(12)  not null,
-    codigo_cliente                numeric(10)  not null,
-    data                          timestamp(0) not null,
-    tipo_consulta                 varchar(1),
-    tipo_ocorrencia               numeric(2),
-    historico                     varchar(200),
-    data_criacao                  timestamp(0),
-    usuario                       varchar(30),
-    nome_arquivo                  varchar(100),
-    arquivo                       text,
-    constraint pk_ocorrencia_cliente primary key (sequencial_ocorrencia_cliente)
-);
+alter table karvo_fin.ocorrencia_cliente
+    add column if not exists codigo_cliente  numeric(10) not null,
+    add column if not exists data            timestamp(0) not null,
+    add column if not exists tipo_consulta   varchar(1),
+    add column if not exists tipo_ocorrencia numeric(2),
+    add column if not exists historico       varchar(200),
+    add column if not exists data_criacao    timestamp(0),
+    add column if not exists usuario         varchar(30),
+    add column if not exists nome_arquivo    varchar(100),
+    add column if not exists arquivo         text;
 create index if not exists ix_ocorrencia_cliente_cliente on karvo_fin.ocorrencia_cliente (codigo_cliente);

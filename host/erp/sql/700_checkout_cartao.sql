@@ -50,10 +50,6 @@ create index if not exists ix_integracao_log_chave on karvo_mat.integracao_log (
 
 -- Payment species: TIPO_INTEGRACAO_API 1 sends card orders to the checkout API of ID_INTEGRACAO_API; the
 -- pre-authorisation asks that much per cent above the order's value.
-create table if not exists karvo_fin.especie_cobranca (
-    id_especie_cobranca numeric(10) not null,
-    constraint pk_especie_cobranca primary key (id_especie_cobranca)
-);
 alter table karvo_fin.especie_cobranca
     add column if not exists descricao                  varchar(60),
     add column if not exists tipo                       varchar(2),

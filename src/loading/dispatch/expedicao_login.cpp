@@ -5,8 +5,6 @@
 #include "platform/values/errors.h"
 #include "shell/banco.h"
 
-#include <QtCore/QUuid>
-
 namespace karvo {
 
 TF_ExpedicaoLogin* F_ExpedicaoLogin = nullptr;
@@ -78,14 +76,7 @@ void TF_ExpedicaoLogin::SenhaExit()
 
 void TF_ExpedicaoLogin::fechaConexao()
 {
-    if (Database_Login.isEmpty())
-        return;
-    {
-        QSqlDatabase c = QSqlDatabase::database(Database_Login, false);
-        c.close();
-    }
-    QSqlDatabase::removeDatabase(Database_Login);
-    Database_Login.clear();
+    FechaConexaoDeProva(Database_Login);
 }
 
 void TF_ExpedicaoLogin::B_OKClick()
@@ -93,14 +84,9 @@ void TF_ExpedicaoLogin::B_OKClick()
     bool conectado = false;
     try {
         fechaConexao();
-        // The main connection with all its settings, as the typed user.
-        TDatabase* principal = TDatabase::Find(QStringLiteral("Data_Base"));
-        if (principal) {
-            Database_Login = QStringLiteral("Database_Login_") + QUuid::createUuid().toString(QUuid::Id128);
-            QSqlDatabase prova = QSqlDatabase::cloneDatabase(principal->Connection(), Database_Login);
-            prova.setUserName(Usuario->Text());
-            prova.setPassword(Senha->Text());
-            conectado = prova.open();
+        if (TDatabase* principal = TDatabase::Find(QStringLiteral("Data_Base"))) {
+            conectado = AbreConexaoDeProva(principal->Connection(), QStringLiteral("Database_Login_"), Usuario->Text(),
+                Senha->Text(), Database_Login);
         }
     } catch (...) {
         // A wrong pair, a locked account and an unreachable server all end in the same answer.

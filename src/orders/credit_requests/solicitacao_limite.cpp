@@ -109,16 +109,6 @@ QString TextoOrigemSolicitacao(const QString& o)
     return {};
 }
 
-QString TextoSituacaoSolicitacao(const QString& s)
-{
-    static const std::pair<const char*, const char*> textos[]
-        = {{"P", "Pendente"}, {"E", "Em Avaliação"}, {"A", "Aprovada"}, {"C", "Recusada"}};
-    for (const auto& [codigo, texto] : textos)
-        if (s == QLatin1String(codigo))
-            return QString::fromUtf8(texto);
-    return {};
-}
-
 } // namespace pedidos
 
 using namespace pedidos;

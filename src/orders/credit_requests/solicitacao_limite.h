@@ -20,7 +20,6 @@ QStringList SqlSolicitacoesLimite();
 QString SqlSituacaoCliente();
 // The origin's and the state's texts ("MA" "Manual", "P" "Pendente" ...), empty for an unknown code.
 QString TextoOrigemSolicitacao(const QString& origem);
-QString TextoSituacaoSolicitacao(const QString& situacao);
 } // namespace pedidos
 
 class TF_Solicita_Alteracao_Limite_Credito : public TF_EntryGrid5 {

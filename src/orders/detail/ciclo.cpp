@@ -5,6 +5,7 @@
 
 #include "orders/comum/consulta.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/release/liberacao_preco.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 #include "platform/values/format.h"
@@ -135,6 +136,12 @@ void TF_DigitacaoPedidoDetalhe::FormCreate()
     promocional_ate = 0;
     especial_ate = 0;
     financeiro_ate = 0;
+    F_LiberacaoPreco = std::make_unique<TF_LiberacaoPreco>(this);
+}
+
+void TF_DigitacaoPedidoDetalhe::FormDestroy()
+{
+    F_LiberacaoPreco.reset();
 }
 
 // ---- The show sequence ---------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "shell/banco.h"
 
 #include <QtGui/QPixmap>
+#include <QtWidgets/QLayout>
 
 namespace karvo::pedidos {
 namespace {
@@ -21,9 +22,6 @@ const QColor kAzulMarinho{0, 0, 128};
 const QColor kVermelho{255, 0, 0};
 const QColor kPreto{0, 0, 0};
 const QString kFormatoValor = QStringLiteral("#,###,###,##0.00");
-constexpr int kAlturaSituacao = 116;
-constexpr int kAlturaVencimentos = 35;
-constexpr int kAlturaGrupo = 168;
 
 constexpr char16_t kLogoAnaliseCredito[] = uR"(/*PRG#270*/
 SELECT ID_TIPO_ANALISE_CREDITO, SUPPLIER_LOGOTIPO
@@ -50,15 +48,22 @@ TDBText* Valor(QWidget* pai, const char* nome, TDataSource* fonte, const char* c
     return t;
 }
 
-TLabel* Rotulo(QWidget* pai, const char* nome, const char* texto, bool negrito = false)
+// A caption of the panel's first column: one width for all, so the value columns line up.
+TLabel* Rotulo(QWidget* pai, const char* nome, const char* texto)
 {
     auto* l = new TLabel(pai, QString::fromLatin1(nome), QString::fromUtf8(texto));
     l->setMinimumWidth(110);
-    if (negrito) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    return l;
+}
+
+// The heading of a value column, over its right-aligned values.
+TLabel* Titulo(QWidget* pai, const char* nome, const char* texto)
+{
+    auto* l = new TLabel(pai, QString::fromLatin1(nome), QString::fromUtf8(texto));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
     return l;
 }
 
@@ -124,8 +129,8 @@ void CreditoDoPedido::montaPainel()
         return Row{Rotulo(pnlSituacao, nome, texto), Grow{c}, Grow{r}};
     };
     pnlSituacao->SetContent(Column{
-        Row{Rotulo(pnlSituacao, "lbTitulo", ""), Grow{Rotulo(pnlSituacao, "lbCliente", "Cliente", true)},
-            Grow{Rotulo(pnlSituacao, "lbRede", "Rede", true)}},
+        Row{Rotulo(pnlSituacao, "lbTitulo", ""), Grow{Titulo(pnlSituacao, "lbCliente", "Cliente")},
+            Grow{Titulo(pnlSituacao, "lbRede", "Rede")}},
         Row{Label20, Grow{dbLimitePedidoC}, Grow{dbLimitePedidoR}},
         linha("lbLimiteCredito", "Limite Crédito", dbLimiteCreditoC, dbLimiteCreditoR),
         linha("lbTolerancia", "Tolerância Categ.", dbTolLimiteCreditoC, dbTolLimiteCreditoR),
@@ -156,6 +161,7 @@ void CreditoDoPedido::montaPainel()
     dbVencimentos = new TDBText(pnlVencimentos, QStringLiteral("dbVencimentos"), ds, QStringLiteral("VENCIMENTOS"));
     B_SolicitaCredito
         = new TSpeedButton(pnlVencimentos, QStringLiteral("B_SolicitaCredito"), QStringLiteral("Solicitar &Crédito"));
+    B_SolicitaCredito->SetIcon(QStyle::SP_FileIcon);
     B_SolicitaCredito->OnClick = [this] { B_SolicitaCreditoClick(); };
     dbMinimoParcela = new TDBText(pnlVencimentos, QStringLiteral("dbMinimoParcela"), &form_.DS_MainTable,
         QStringLiteral("DESCR_VALOR_MIN_PARCELA"));
@@ -194,17 +200,13 @@ bool CreditoDoPedido::UltrapassouLimiteDia(double valorPendente)
 
 void CreditoDoPedido::AjustaPainelSituacaoCliente()
 {
-    // The request button's row is 22 pixels high: without the button the due dates take 13.
-    const int vencimentos = B_SolicitaCredito->Visible() ? kAlturaVencimentos : kAlturaVencimentos - 22;
-    pnlVencimentos->setFixedHeight(vencimentos);
-    pnlSituacao->setFixedHeight(kAlturaSituacao);
-    int altura = kAlturaGrupo;
-    if (form_.pnlSituacaoPagamento->Visible())
-        altura += form_.pnlSituacaoPagamento->height();
-    if (pnlVencimentos->Visible())
-        altura += vencimentos;
-    form_.gbSituacaoCliente->setFixedHeight(altura);
-    // The registry group follows the credit group in the form's column: nothing to move by hand.
+    // Each part is as high as what it shows at the form's font, so no row covers another: the due dates
+    // lose the request button's height when it is hidden, and the group follows its parts, also when a
+    // part shows or hides later. The card row and the registry group come right below it in the form's
+    // column.
+    for (QWidget* parte : std::initializer_list<QWidget*>{pnlSituacao, Panel5, pnlVencimentos, form_.gbSituacaoCliente})
+        if (QLayout* l = parte->layout())
+            l->activate();
 }
 
 void CreditoDoPedido::ExibeCreditoRede()

@@ -152,6 +152,8 @@ CreditoDoCliente::CreditoDoCliente(Ligacoes ligacoes)
     p.Params().CreateParam(TFieldType::ftFloat, QStringLiteral("P_CODIGO_CLIENTE"), TParamType::ptInput);
     p.Params().CreateParam(TFieldType::ftFloat, QStringLiteral("P_ATUALIZOU"), TParamType::ptInputOutput);
     p.Params().CreateParam(TFieldType::ftFloat, QStringLiteral("P_EMPRESA_LOCAL"), TParamType::ptInput);
+    Q_CreditoCliente.SQL().SetText(SqlCreditoCliente());
+    Q_CreditoClienteRPL.SQL().SetText(SqlCreditoClienteRPL());
     UsaCreditoAoVivo();
 }
 
@@ -178,7 +180,7 @@ const QString& CreditoDoCliente::SqlPedidosDia()
 
 void CreditoDoCliente::UsaCreditoAoVivo()
 {
-    Q_Credito_Cliente.SQL().SetText(SqlCreditoCliente());
+    Q_Credito_Cliente.SQL().SetText(Q_CreditoCliente.SQL().Text());
 }
 
 bool CreditoDoCliente::UsaHistoricoReplicado() const
@@ -214,9 +216,9 @@ void CreditoDoCliente::AtualizaCreditoCliente()
     std::exception_ptr falha;
     try {
         if (!UsaHistoricoReplicado()) {
-            Q_Credito_Cliente.SQL().SetText(SqlCreditoCliente());
+            Q_Credito_Cliente.SQL().SetText(Q_CreditoCliente.SQL().Text());
         } else {
-            Q_Credito_Cliente.SQL().SetText(SqlCreditoClienteRPL());
+            Q_Credito_Cliente.SQL().SetText(Q_CreditoClienteRPL.SQL().Text());
             if (!l_.vExecutouAtualizacaoLimiteCredCliente
                 && !cabecalho.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsString().trimmed().isEmpty())
                 atualizaHistorico();

@@ -32,6 +32,9 @@ public:
 
     TQuery Q_Credito_Cliente{QStringLiteral("Q_Credito_Cliente")};
     TDataSource DsQ_Credito_Cliente{&Q_Credito_Cliente};
+    // The two forms of the credit row, whose texts the row takes before it opens; never opened themselves.
+    TQuery Q_CreditoCliente{QStringLiteral("Q_CreditoCliente")};
+    TQuery Q_CreditoClienteRPL{QStringLiteral("Q_CreditoClienteRPL")};
     TQuery Q_Pedidos_Dia{QStringLiteral("Q_Pedidos_Dia")};
     TStoredProc prcAtualizaHistCreditoCliente{QStringLiteral("prcAtualizaHistCreditoCliente")};
 

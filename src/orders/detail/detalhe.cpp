@@ -3,6 +3,7 @@
 
 #include "orders/detail/cores.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/release/liberacao_preco.h"
 #include "platform/values/errors.h"
 
 namespace karvo {
@@ -90,6 +91,7 @@ TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
 {
     if (Lista.Dados.Editor == editor_.get())
         Lista.Dados.Editor = nullptr;
+    FormDestroy();
     // The owners go first: they hold handlers on widgets and datasets that the form still owns.
     Distribuicao.reset();
     Itens.reset();

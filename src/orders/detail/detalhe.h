@@ -30,6 +30,7 @@ namespace karvo {
 
 class TF_DigitacaoPedido;
 class TDBGrid;
+class TF_LiberacaoPreco;
 
 namespace pedidos {
 class ClienteDoPedido;
@@ -59,6 +60,9 @@ public:
     Dono<pedidos::DistribuicaoDoPedido> Distribuicao{nullptr, nullptr};
     // What the form asks of the owners and of other areas.
     pedidos::ChamadasDoDetalhe Chamadas;
+    // The price release list, hidden, made when the form is created and freed with it; the item's release
+    // button drives it.
+    std::unique_ptr<TF_LiberacaoPreco> F_LiberacaoPreco;
 
     template <class T> static Dono<T> CriaDono(TF_DigitacaoPedidoDetalhe& form)
     {
@@ -286,6 +290,7 @@ public:
 
     // Life cycle and handlers.
     void FormCreate();
+    void FormDestroy();
     void FormShow();
     void FormActivate();
     void FormClose(TCloseAction& action);

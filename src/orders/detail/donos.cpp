@@ -1,14 +1,17 @@
 // The owners of the order detail form and the calls each answers. Every area fills its own function
 // below: include the owner's header, construct it with CriaDono and connect its entries of Chamadas.
+#include "orders/cuts/ligacao_cortes.h"
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/items/produto/item_no_detalhe.h"
+#include "orders/reinvoicing/refaturamento.h"
 #include "orders/release/liberacao_item.h"
 
 #include "orders/credit_requests/solicitacao_limite.h"
 #include "orders/detail/cliente/cliente_pedido.h"
 #include "orders/detail/credito.h"
 #include "orders/detail/fechamento.h"
+#include "orders/distribution/distribuicao.h"
 #include "shell/aplicacao.h"
 
 namespace karvo {
@@ -93,14 +96,32 @@ void TF_DigitacaoPedidoDetalhe::ligaItens()
     // The item buttons open the item form.
     if (Itens)
         Itens->CriaFormularioItem = pedidos::CriaFormularioDoItem;
-    // The price release list lives, hidden, as long as the items do; the item's release button drives it.
+    // The item's release button drives the form's hidden price release list.
     auto liberacao = std::make_shared<pedidos::LiberacaoDoPedido>(*this);
     Itens->LiberaPrecoVenda = [liberacao] { liberacao->btnLiberarPrecoVendaClick(); };
+    // The cut buttons open the cut dialog and the cut list.
+    pedidos::LigaCortes(*this, i);
+    // The returns-bulletin panel: the bulletin's goods and the composition of an item.
+    auto refaturamento = std::make_shared<pedidos::RefaturamentoDoPedido>(*this);
+    Itens->AdicionaItensBoletim = [refaturamento] { refaturamento->B_AdicionaItensClick(); };
+    Itens->AdicionaItensComposicao = [refaturamento] { refaturamento->b_ComposicaoClick(); };
 }
 
 // The store-chain distribution and commission tabs.
 void TF_DigitacaoPedidoDetalhe::ligaDistribuicao()
 {
+    Distribuicao = CriaDono<pedidos::DistribuicaoDoPedido>(*this);
+    pedidos::DistribuicaoDoPedido& d = *Distribuicao;
+    Chamadas.AbreDistribuicao = [&d] { d.AbreDistribuicao(); };
+    Chamadas.QuantidadesDistribuicaoEditaveis = [&d](bool editavel) { d.QuantidadesDistribuicaoEditaveis(editavel); };
+    Chamadas.HabilitaObservacoesPedidoFilho = [&d] { d.HabilitaObservacoesPedidoFilho(); };
+    Chamadas.PedidoOrigemDistribuido = [&d] { return d.PedidoOrigemDistribuido(); };
+    Chamadas.PageControl1Change = [&d] { d.PageControl1Change(); };
+    if (Fechamento) {
+        // The close posts a pending distribution edit and asks whether the order has child orders.
+        Fechamento->Vizinhos.ItemDistribuicaoRede = [&d] { return d.ItemDistribuicaoRede(); };
+        Fechamento->Vizinhos.PossuiPedidosFilhos = [&d] { return d.PossuiPedidosFilhos(); };
+    }
 }
 
 } // namespace karvo

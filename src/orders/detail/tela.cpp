@@ -96,7 +96,7 @@ void TF_DigitacaoPedidoDetalhe::montaTela()
     montaObservacoes();
 
     SetClient(Column{
-        Row{Grow{Panel_Abaixo_DbEdits}, Column{Grow{gbSituacaoCliente}, pnlSituacaoPagamento, gbConsultaSefaz}},
+        Row{Grow{Panel_Abaixo_DbEdits}, Column{gbSituacaoCliente, pnlSituacaoPagamento, gbConsultaSefaz, Stretch{}}},
         Grow{PageControl1},
         pnObervacao,
     });

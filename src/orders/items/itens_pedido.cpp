@@ -222,9 +222,9 @@ void ItensDoPedido::montaProdutos()
     PopupMenu5->Add(QStringLiteral("CortarProduto1"), QStringLiteral("Cortar Produto"), {},
         [this] { btnCortarProdutoPedidoClick(); });
     PopupMenu5->AddSeparator();
-    PopupMenu5->Add(QStringLiteral("IncluirProdutoBoletim1"), QStringLiteral("Incluir Produto do Boletim Ocorrência"),
-        {}, [this] { AdicionaItensBoletim(); });
-    PopupMenu5->Add(QStringLiteral("IncluirProdutoComposicao1"), QStringLiteral("Incluir Produto Composição"), {},
+    PopupMenu5->Add(QStringLiteral("IncluirProdutodoBoletimOcorrncia1"),
+        QStringLiteral("Incluir Produto do Boletim Ocorrência"), {}, [this] { AdicionaItensBoletim(); });
+    PopupMenu5->Add(QStringLiteral("IncluirProdutoComposio1"), QStringLiteral("Incluir Produto Composição"), {},
         [this] { AdicionaItensComposicao(); });
     cxGridItens->PopupMenu = PopupMenu5;
 
@@ -512,6 +512,7 @@ void ItensDoPedido::Q_Item_PedidoBeforeInsert()
             mtError, {mbOK});
         Abort();
     }
+    totalAntesDoNovo_ = ValorTotalGeralPedido();
 }
 
 void ItensDoPedido::Q_Item_PedidoAfterInsert()
@@ -522,6 +523,8 @@ void ItensDoPedido::Q_Item_PedidoAfterInsert()
     campo("TIPO_UNIDADE_MEDIDA").SetAsString(QStringLiteral("U"));
     campo("DESCONTO").SetAsFloat(0);
     campo("PRODUTO_ENCOMENDA").SetAsFloat(0);
+    // The order's total is a column of every stored row; a new row has none of its own.
+    campo("VALOR_TOTAL_GERAL_PEDIDO").SetAsFloat(totalAntesDoNovo_);
     const bool manual = Lista().ProcessoSimplificadoExpedicaoManual || form_.pnlNotaDevolucao->Visible();
     campo("MODO_EMBARQUE").SetAsString(manual ? QStringLiteral("B") : QStringLiteral("L"));
     campo("PRECO_CUSTO").SetAsFloat(0);
@@ -687,9 +690,22 @@ bool ItensDoPedido::TemItens() const
     return Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty();
 }
 
+// The sum over the rows as they stand now: the column that the query brings is only as fresh as its last
+// opening, and a new row has none.
 double ItensDoPedido::ValorTotalGeralPedido() const
 {
-    return Q_Item_Pedido.FieldByName(QStringLiteral("VALOR_TOTAL_GERAL_PEDIDO")).AsFloat();
+    if (!Q_Item_Pedido.Active())
+        return 0;
+    const TField& valor = Q_Item_Pedido.FieldByName(QStringLiteral("VALOR_TOTAL"));
+    const TField& rotulo = Q_Item_Pedido.FieldByName(QStringLiteral("ROTULO"));
+    double total = 0;
+    for (int linha = 1; linha <= Q_Item_Pedido.RecordCount(); ++linha) {
+        Q_Item_Pedido.LeRegistro(linha, [&] {
+            if (rotulo.AsString() != QLatin1String("CANCELADO"))
+                total += valor.AsFloat();
+        });
+    }
+    return total;
 }
 
 } // namespace karvo::pedidos

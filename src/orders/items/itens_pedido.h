@@ -201,6 +201,8 @@ private:
     struct Impl;
     TF_DigitacaoPedidoDetalhe& form_;
     std::unique_ptr<Impl> d;
+    // The order's total as it stood before a new item, which the new row shows until it is posted.
+    double totalAntesDoNovo_ = 0;
     void montaProdutos();
     void montaDescontos();
     void ligaEventos();

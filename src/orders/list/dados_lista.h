@@ -15,6 +15,8 @@
 
 namespace karvo::pedidos {
 
+struct ContextoRefaturamento;
+
 // The opened order detail form opens view-only while this is set (set through visualizaPedido).
 extern bool PedidoSomenteVisualizacao;
 
@@ -76,6 +78,8 @@ public:
     double CODIGO_CLIENTE_REFATURAMENTO = 0;
     int vGerarRomaneioPedido = 0;
     QString origem;
+    // What the returns-bulletin screens hand over when they open an order with origem "BO"; theirs to keep.
+    ContextoRefaturamento* Refaturamento = nullptr;
     QStringList MainTableOriginal;
     QString usuarioInclusaoRomaneio;
     TDateTime dataInclusaoRomaneio;

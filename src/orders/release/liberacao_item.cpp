@@ -103,8 +103,7 @@ void LiberaPrecoDoItem(TF_LiberacaoPreco& lista, TQuery& Q_LiberacaoPreco, const
 }
 
 LiberacaoDoPedido::LiberacaoDoPedido(TF_DigitacaoPedidoDetalhe& form)
-    : F_LiberacaoPreco(std::make_unique<TF_LiberacaoPreco>(&form))
-    , form_(form)
+    : form_(form)
 {
     PreparaConsultaLiberacao(Q_LiberacaoPreco);
 }
@@ -145,7 +144,9 @@ ItemParaLiberacao LiberacaoDoPedido::ItemAtual() const
 
 void LiberacaoDoPedido::btnLiberarPrecoVendaClick()
 {
-    LiberaPrecoDoItem(*F_LiberacaoPreco, Q_LiberacaoPreco, ItemAtual(), [this] {
+    if (!form_.F_LiberacaoPreco)
+        throw Exception(QStringLiteral("A lista de liberações de preço não está disponível."));
+    LiberaPrecoDoItem(*form_.F_LiberacaoPreco, Q_LiberacaoPreco, ItemAtual(), [this] {
         if (form_.Itens)
             form_.Itens->ReabreItens();
     });

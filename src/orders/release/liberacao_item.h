@@ -50,8 +50,8 @@ void LiberaPrecoDoItem(TF_LiberacaoPreco& lista, TQuery& Q_LiberacaoPreco, const
 // Gives the lookup its select.
 void PreparaConsultaLiberacao(TQuery& Q_LiberacaoPreco);
 
-// The release side of the order detail form: the release list it keeps hidden for its whole life, the
-// lookup, and the button's click (btnLiberarPrecoVendaClick).
+// The release side of the order detail form: the lookup and the button's click (btnLiberarPrecoVendaClick),
+// on the release list that the form keeps hidden for its whole life.
 class LiberacaoDoPedido {
 public:
     explicit LiberacaoDoPedido(TF_DigitacaoPedidoDetalhe& form);
@@ -59,7 +59,6 @@ public:
     LiberacaoDoPedido(const LiberacaoDoPedido&) = delete;
     LiberacaoDoPedido& operator=(const LiberacaoDoPedido&) = delete;
 
-    std::unique_ptr<TF_LiberacaoPreco> F_LiberacaoPreco;
     TQuery Q_LiberacaoPreco{QStringLiteral("Q_LiberacaoPreco")};
 
     // The header and the current item as the button reads them.

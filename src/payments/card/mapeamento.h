@@ -17,11 +17,8 @@ public:
     TDeDadosParaJSON(QString ANomeColunaDataSet, QString ANomeColunaAPI, TJSONTipoCampo ATipoDoCampoJSon);
 
     const QString& NomeColunaDataSet() const { return FNomeColunaDataSet; }
-    void SetNomeColunaDataSet(const QString& valor) { FNomeColunaDataSet = valor; }
     const QString& NomeColunaAPI() const { return FNomeColunaAPI; }
-    void SetNomeColunaAPI(const QString& valor) { FNomeColunaAPI = valor; }
     TJSONTipoCampo TipoDoCampoJSON() const { return FTipoDoCampoJSON; }
-    void SetTipoDoCampoJSON(TJSONTipoCampo valor) { FTipoDoCampoJSON = valor; }
 
 private:
     QString FNomeColunaDataSet;

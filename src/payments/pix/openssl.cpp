@@ -59,11 +59,6 @@ bool TUtilitarioOpenSSL::CarregarChavePrivadaDeArquivo(const QString& arquivo, c
     return CarregarChavePrivada(f.readAll(), senha);
 }
 
-bool TUtilitarioOpenSSL::TemChave() const
-{
-    return chave_ != nullptr;
-}
-
 QString TUtilitarioOpenSSL::CriarCSR(const TAssuntoCSR& assunto) const
 {
     if (!chave_)

@@ -20,7 +20,6 @@ public:
     // PEM or DER, plain or encrypted under the password; false when it does not read.
     bool CarregarChavePrivada(const QByteArray& conteudo, const QByteArray& senha = {});
     bool CarregarChavePrivadaDeArquivo(const QString& arquivo, const QByteArray& senha = {});
-    bool TemChave() const;
     // The request signed with SHA-512 by the loaded key, as PEM text; EPixException without a key.
     QString CriarCSR(const TAssuntoCSR& assunto) const;
 

@@ -422,10 +422,6 @@ void TField::SetAsBoolean(bool valor)
 {
     SetValue(valor);
 }
-void TField::SetAsBytes(const QByteArray& valor)
-{
-    SetValue(valor);
-}
 void TField::Clear()
 {
     SetValue(QVariant());

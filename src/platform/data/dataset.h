@@ -84,7 +84,6 @@ public:
 
     // Null reads as an invalid QVariant.
     QVariant Value() const;
-    QVariant AsVariant() const { return Value(); }
     // The value as last applied to the database (as read, for a row never applied); null while
     // inserting.
     QVariant OldValue() const;
@@ -111,7 +110,6 @@ public:
     void SetAsMoney(Money valor);
     void SetAsDateTime(TDateTime valor);
     void SetAsBoolean(bool valor);
-    void SetAsBytes(const QByteArray& valor);
     void Clear();
 
     // A blob or memo written since the edit began.

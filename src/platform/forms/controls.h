@@ -205,8 +205,6 @@ public:
     TComboBox(QWidget* parent, const QString& name, bool editable = false);
     void SetItems(const QStringList& items);
     QStringList Items() const;
-    void AddItem(const QString& item) { addItem(item); }
-    void ClearItems() { clear(); }
     int ItemIndex() const { return currentIndex(); }
     // From code the change handler does not run (as the screens expect of a list).
     void SetItemIndex(int index);

@@ -761,17 +761,6 @@ QRect TGrid::newItemRowRect() const
     return d_->newRowH ? QRect(0, d_->headerH(), viewport()->width(), d_->newRowH) : QRect();
 }
 
-QRect TGrid::footerRect(const TGridColumn* c) const
-{
-    d_->measure();
-    if (!d_->footerH)
-        return {};
-    for (const auto& gm : d_->masterGeoms())
-        if (gm.c == c)
-            return QRect(gm.x, viewport()->height() - d_->footerH, gm.w, d_->footerH);
-    return {};
-}
-
 // ---- editing ----
 
 bool TGrid::editing() const

@@ -51,7 +51,6 @@ public:
     QRect filterButtonRect(const TGridColumn* c) const;
     QRect expanderRect(int row);
     QRect newItemRowRect() const;
-    QRect footerRect(const TGridColumn* c) const;
     void ensureVisible(int row);
     int visibleLineCount() const;
 

@@ -99,7 +99,6 @@ public:
 
     void Abrir();
     void Fechar();
-    bool Aberto() const { return aberto_; }
 
     bool ImpF(int Linha, int Coluna, const QString& texto, TFonte Fonte);
     bool Imp(int Linha, int Coluna, const QString& texto);

@@ -129,11 +129,6 @@ int DayOfWeek(TDateTime d)
     return d.ToQDate().dayOfWeek() % 7 + 1;
 }
 
-int DaysBetween(TDateTime a, TDateTime b)
-{
-    return static_cast<int>(std::trunc(std::fabs(a - b) + 0.5 / kMsDia));
-}
-
 QString DateToStr(TDateTime d)
 {
     return d.ToQDate().toString(QStringLiteral("dd/MM/yyyy"));

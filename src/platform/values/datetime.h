@@ -50,7 +50,6 @@ TDateTime IncMonth(TDateTime d, int meses = 1);
 TDateTime StartOfTheMonth(TDateTime d);
 TDateTime EndOfTheMonth(TDateTime d); // last day, 23:59:59.999
 int DayOfWeek(TDateTime d);           // 1 Sunday ... 7 Saturday
-int DaysBetween(TDateTime a, TDateTime b);
 
 // "dd/mm/yyyy"; DateTimeToStr adds " hh:nn:ss" unless the time is midnight.
 QString DateToStr(TDateTime d);

@@ -317,11 +317,6 @@ QString FloatToStr(double valor)
     return t;
 }
 
-QString IntToStr(qint64 valor)
-{
-    return QString::number(valor);
-}
-
 std::optional<double> TryStrToFloat(const QString& texto)
 {
     auto c = normaliza(texto);

@@ -16,7 +16,6 @@ QString FormatFloat(const QString& mascara, Money valor);
 
 // The shortest text that reads back as the same double, with a decimal comma: "1,5", "-0,25", "3".
 QString FloatToStr(double valor);
-QString IntToStr(qint64 valor);
 
 // Reads a number typed the Brazilian way ("1.234,5", "-0,25") or with a decimal point when the
 // text has no comma ("1234.5"). Blanks around it are ignored.

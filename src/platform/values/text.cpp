@@ -62,16 +62,4 @@ QString Trim(const QString& texto)
     return TrimLeft(TrimRight(texto));
 }
 
-QString StringOfChar(QChar caractere, qsizetype quantidade)
-{
-    return quantidade > 0 ? QString(quantidade, caractere) : QString();
-}
-
-QString QuotedStr(const QString& texto)
-{
-    QString t = texto;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
-}
-
 } // namespace karvo

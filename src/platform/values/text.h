@@ -16,8 +16,5 @@ QString LowerCase(const QString& texto);
 QString Trim(const QString& texto);
 QString TrimLeft(const QString& texto);
 QString TrimRight(const QString& texto);
-QString StringOfChar(QChar caractere, qsizetype quantidade);
-// Between apostrophes, an apostrophe inside doubled.
-QString QuotedStr(const QString& texto);
 
 } // namespace karvo

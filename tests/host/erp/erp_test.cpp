@@ -148,5 +148,45 @@ TEST_F(Erp, SemOPapelOLoginNaoAlcancaOErp)
     EXPECT_EQ(Valor(sessao, QStringLiteral("SELECT COUNT(*) FROM KARVO_FIS.EMPRESA")).toInt(), 3);
 }
 
+// The item value the order list, the header and the item grid read. A unit item of a product kept in
+// kilograms is priced per kilogram, as the item form and the printed order price it.
+TEST_F(Erp, ValorDoItemPedido)
+{
+    QSqlDatabase sessao = Sessao();
+    const struct {
+        const char* item;    // expedited, unit type, weighed, price, shipped, quantity, average weight
+        const char* produto; // weight unit, measure unit, net weight
+        double valor;
+    } casos[] = {
+        // 12 boxes x 4,31 kg x 98,00 = 5068,56 (a box price would be 1176,00)
+        {"0, 'U', 0, 98.00, 0, 12, 4.31", "'KG', 'CX', 4.32", 5068.56},
+        // no average weight of its own: the product's net weight, 5 x 4,32 x 98,00 = 2116,80
+        {"0, 'U', 0, 98.00, 0, 5, NULL", "'KG', 'CX', 4.32", 2116.80},
+        // the weight unit decides, else the measure unit: per box, 12 x 98,00
+        {"0, 'U', 0, 98.00, 0, 12, 4.31", "NULL, 'CX', 4.32", 1176.00},
+        {"0, 'U', 0, 98.00, 0, 12, 4.31", "'CX', 'KG', 4.32", 1176.00},
+        // expedited by weight: 251,2 kg x 21,50; nothing weighed yet: 4 x 62,5 kg x 21,50
+        {"1, 'U', 251.2, 21.50, 4, 4, NULL", "'KG', 'KG', 62.5", 5400.80},
+        {"1, 'U', 0, 21.50, 0, 4, NULL", "'KG', 'KG', 62.5", 5375.00},
+        // expedited boxes: what was shipped, 10 x 98,00, else what was ordered
+        {"1, 'U', 43.1, 98.00, 10, 12, 4.31", "'CX', 'CX', 4.32", 980.00},
+        {"1, 'U', 0, 98.00, 0, 12, 4.31", "'CX', 'CX', 4.32", 1176.00},
+        // weight items: 30 x 69,90; weighed 49,8 x 12,90 = 642,42; nothing weighed 50 x 12,90
+        {"0, 'P', 0, 69.90, 0, 30, NULL", "'KG', 'KG', 1.2", 2097.00},
+        {"1, 'P', 49.8, 12.90, 50, 50, NULL", "'KG', 'KG', 1", 642.42},
+        {"1, 'P', 0, 12.90, 0, 50, NULL", "'KG', 'KG', 1", 645.00},
+        // rounded once per item: 3 x 0,333 kg x 10,01 = 9,99999 -> 10,00; no weight or no price counts 0
+        {"0, 'U', 0, 10.01, 0, 3, 0.333", "'KG', 'CX', 1", 10.00},
+        {"0, 'U', 0, 98.00, 0, 12, 0", "'KG', 'CX', 0", 0.00},
+        {"0, 'P', NULL, NULL, NULL, NULL, NULL", "NULL, NULL, NULL", 0.00},
+    };
+    for (const auto& caso : casos) {
+        const QString sql = QStringLiteral(
+            "SELECT KARVO_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(%1, %2, 1058, 1801, 1, 2) FROM DUAL")
+                                .arg(QString::fromLatin1(caso.item), QString::fromLatin1(caso.produto));
+        EXPECT_DOUBLE_EQ(Valor(sessao, sql).toDouble(), caso.valor) << caso.item << " / " << caso.produto;
+    }
+}
+
 } // namespace
 } // namespace karvo

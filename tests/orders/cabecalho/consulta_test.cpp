@@ -73,8 +73,9 @@ TEST(ConsultaPedido, ValuesWeightsAndTheInvoiceShown)
         EXPECT_TRUE(q->Locate(QStringLiteral("NUMERO_PEDIDO"), QString::fromLatin1(pedido))) << pedido;
         return q->FieldByName(QString::fromLatin1(nome)).AsString();
     };
-    // 30 kg at 69,90 and 12 boxes at 98,00 (a unit item priced by the box, weighed at 4,31 kg a box)
-    EXPECT_EQ(campo("100101", "VALOR_TOTAL"), QStringLiteral("3273"));
+    // 30 kg at 69,90 and 12 boxes of a product kept in kilograms, priced per kilogram at their average
+    // stock weight of 4,31 kg a box: 30 x 69,90 + 12 x 4,31 x 98,00 = 2097,00 + 5068,56 = 7165,56
+    EXPECT_EQ(campo("100101", "VALOR_TOTAL"), QStringLiteral("7165,56"));
     EXPECT_EQ(campo("100101", "PESO"), QStringLiteral("81,72"));
     // dispatched: what was weighed counts, 251,2 kg at 21,50 and 49,8 kg at 12,90
     EXPECT_EQ(campo("100105", "VALOR_TOTAL"), QStringLiteral("6043,22"));

@@ -181,18 +181,49 @@ TEST_F(PainelDeCredito, CustomerOrNetworkColumn)
     EXPECT_EQ(distribuicao, (std::vector<bool>{true, false}));
 }
 
-TEST_F(PainelDeCredito, PanelHeights)
+// Every row of the panel is as high as its text, none covers another, the request button shows its
+// caption and icon whole, and the registry group sits right below the panel.
+TEST_F(PainelDeCredito, PanelRowsFitTheirTextAndTheRegistryGroupFollows)
 {
     Abre("100101");
-    credito->B_SolicitaCredito->SetVisible(false);
+    QWidget* grupo = detalhe->gbSituacaoCliente;
     detalhe->pnlSituacaoPagamento->SetVisible(false);
-    credito->AjustaPainelSituacaoCliente();
-    EXPECT_EQ(credito->pnlSituacao->height(), 116);
-    EXPECT_EQ(credito->pnlVencimentos->height(), 13);
-    EXPECT_EQ(detalhe->gbSituacaoCliente->height(), 168 + 13);
     credito->B_SolicitaCredito->SetVisible(true);
     credito->AjustaPainelSituacaoCliente();
-    EXPECT_EQ(detalhe->gbSituacaoCliente->height(), 168 + 35);
+    detalhe->resize(1366, 768);
+    detalhe->grab(); // lays the form out as it is shown
+
+    std::vector<std::pair<QString, QRect>> partes;
+    for (QWidget* w : grupo->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(detalhe.get()) || !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            continue;
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_GE(w->height(), w->minimumSizeHint().height());
+        partes.push_back({w->objectName(), QRect(w->mapTo(grupo, QPoint(0, 0)), w->size())});
+    }
+    ASSERT_GT(partes.size(), 10u);
+    for (size_t i = 0; i < partes.size(); ++i)
+        for (size_t j = i + 1; j < partes.size(); ++j)
+            EXPECT_FALSE(partes[i].second.intersects(partes[j].second))
+                << partes[i].first.toStdString() << " covers " << partes[j].first.toStdString();
+
+    TSpeedButton* b = credito->B_SolicitaCredito;
+    EXPECT_FALSE(b->icon().isNull());
+    EXPECT_GE(b->width(), b->sizeHint().width());
+    EXPECT_GE(b->height(), b->sizeHint().height());
+    EXPECT_TRUE(grupo->contentsRect().contains(QRect(b->mapTo(grupo, QPoint(0, 0)), b->size())));
+    const int comBotao = grupo->height();
+    const auto abaixo = [&] { return detalhe->gbConsultaSefaz->y() - (grupo->y() + grupo->height()); };
+    EXPECT_GE(abaixo(), 0);
+    EXPECT_LE(abaixo(), 8);
+
+    // Without the button the due dates shrink, and the registry group moves up with them.
+    b->SetVisible(false);
+    credito->AjustaPainelSituacaoCliente();
+    detalhe->grab();
+    EXPECT_LT(grupo->height(), comBotao);
+    EXPECT_GE(abaixo(), 0);
+    EXPECT_LE(abaixo(), 8);
 }
 
 } // namespace

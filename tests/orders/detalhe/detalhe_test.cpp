@@ -116,6 +116,13 @@ protected:
 
     TField& campo(const char* nome) { return lista.MainTable.FieldByName(QString::fromLatin1(nome)); }
 
+    // The customer's order number is on the delivery tab: the clerk opens it by its shortcut first.
+    void entrega(TF_DigitacaoPedidoDetalhe& f)
+    {
+        clerk.press(Qt::Key_E, Qt::AltModifier);
+        ASSERT_EQ(f.PageControl1->ActivePage(), f.Tab_LocalEntrega);
+    }
+
     Aplicacao app;
     test::SessaoDePedidos sessao;
     test::Clerk clerk;
@@ -179,12 +186,17 @@ TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
         EXPECT_GE(f.Panel_Categoria_Tabela_Condi_Esp->height(), 170);
         EXPECT_LE(f.Panel4->y() - (f.pnlDataEntrega->y() + f.pnlDataEntrega->height()), 8);
 
+        // Every tab as the clerk sees it on a 1366 x 768 screen.
         const QString pasta = QString::fromLocal8Bit(qgetenv("KARVO_SCREENSHOTS"));
         if (!pasta.isEmpty()) {
-            f.PageControl1->SetActivePage(f.Tab_LocalEntrega);
-            f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_entrega.png"));
-            f.PageControl1->SetActivePage(f.TabFretes);
-            f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_fretes.png"));
+            f.resize(1366, 768);
+            for (int i = 0; i < f.PageControl1->PageCount(); ++i) {
+                TTabSheet* aba = f.PageControl1->Page(i);
+                if (!aba->Visible())
+                    continue;
+                f.PageControl1->SetActivePage(aba);
+                f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_%1.png").arg(aba->objectName()));
+            }
             f.PageControl1->SetActivePage(f.Tab_Produto);
         }
         f.B_Sair->Click();
@@ -277,13 +289,14 @@ TEST_F(Detalhe, FreightChargeOnlyForTheIssuersOwnModality)
 
 TEST_F(Detalhe, BelowTheSpeciesMinimumSavingRefusesAndLeavingWithCancelTakesTheItems)
 {
-    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 5000 "
+    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 8000 "
                               "where codigo_representante = 40001 and id_especie_cobranca = 901"));
     donos.itens = 2;
-    donos.valorItens = 3273.00; // 30 x 69,90 + 12 x 98,00
+    donos.valorItens = 7165.56; // 30 x 69,90 + 12 boxes x 4,31 kg x 98,00
     const QString mensagem = QStringLiteral(
-        "O Valor do pedido está abaixo do valor mínimo ( 5.000,00 ) para a Espécie Pagamento ( 901 )!");
+        "O Valor do pedido está abaixo do valor mínimo ( 8.000,00 ) para a Espécie Pagamento ( 901 )!");
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        entrega(f);
         clerk.retype(*f.DBEdit12, QStringLiteral("OC-7781"));
         // A save refuses and keeps what was typed.
         f.GravandoPedido = true;
@@ -310,10 +323,10 @@ TEST_F(Detalhe, BelowTheSpeciesMinimumSavingRefusesAndLeavingWithCancelTakesTheI
 
 TEST_F(Detalhe, LeavingWithoutTheUpdateRightDeletesNothing)
 {
-    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 5000 "
+    sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 8000 "
                               "where codigo_representante = 40001 and id_especie_cobranca = 901"));
     donos.itens = 2;
-    donos.valorItens = 3273.00;
+    donos.valorItens = 7165.56;
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
         f.NO_Update = true;
         clerk.expectMessage(QStringLiteral("Deseja continuar digitando o pedido?"), mrCancel);
@@ -326,6 +339,7 @@ TEST_F(Detalhe, LeavingWithoutTheUpdateRightDeletesNothing)
 TEST_F(Detalhe, CancelAtTheSaveQuestionKeepsTheFormAsItWas)
 {
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        entrega(f);
         clerk.retype(*f.DBEdit12, QStringLiteral("OC-1"));
         clerk.expectMessage(QStringLiteral("Dados alterados"), mrCancel);
         f.B_Sair->Click();

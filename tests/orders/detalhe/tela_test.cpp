@@ -2,6 +2,7 @@
 // area without clipping.
 #include "orders/detail/detalhe.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/release/liberacao_preco.h"
 #include "tests/support/clerk/clerk.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
@@ -40,4 +41,8 @@ TEST(TelaDetalhe, EveryPartOfTheScreenIsNamedOnTheForm)
         EXPECT_NE(detalhe.FindComponent(QString::fromLatin1(nome)), nullptr) << nome;
     EXPECT_EQ(detalhe.PageControl1->PageCount(), 9);
     EXPECT_EQ(detalhe.Caption(), QStringLiteral("Detalhe Pedido"));
+    // The hidden price release list exists from the form's creation, owned by it, before any showing.
+    ASSERT_NE(detalhe.F_LiberacaoPreco, nullptr);
+    EXPECT_EQ(detalhe.F_LiberacaoPreco->parent(), &detalhe);
+    EXPECT_FALSE(detalhe.F_LiberacaoPreco->isVisible());
 }

@@ -57,10 +57,13 @@ QString foco(const TF_DigitacaoPedidoDetalheProduto& f)
     return c ? c->Name() : QString();
 }
 
+// With KARVO_SCREENSHOTS=DIR, the form as it is now, as DIR/<nome>.png.
 void salvaTela(TForm& f, const QString& nome)
 {
-    const QString pasta = QString::fromLocal8Bit(qgetenv("KARVO_BUILD_DIR"));
-    EXPECT_TRUE(f.grab().save(pasta + QStringLiteral("/") + nome + QStringLiteral(".png")));
+    const QString pasta = qEnvironmentVariable("KARVO_SCREENSHOTS");
+    if (!pasta.isEmpty()) {
+        EXPECT_TRUE(f.grab().save(pasta + QStringLiteral("/") + nome + QStringLiteral(".png")));
+    }
 }
 
 } // namespace
@@ -302,6 +305,8 @@ TEST(FormularioDoItem, CommissionRightAndPalletReservationsOfAStoredItem)
         EXPECT_TRUE(f.TabSheet3->Visible());
         f.PageControl1->SetActivePage(f.TabSheet3);
         salvaTela(f, QStringLiteral("item_faturamento"));
+        f.PageControl1->SetActivePage(f.tabObs);
+        salvaTela(f, QStringLiteral("item_observacao"));
         f.PageControl1->SetActivePage(f.TabSheet2);
         clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheReservaPallet"), [&](TForm& d) {
             auto& dialogo = static_cast<TF_DigitacaoPedidoDetalheReservaPallet&>(d);

@@ -4,6 +4,7 @@
 #include "tests/support/clerk/clerk.h"
 
 #include "orders/items/produto/item_no_detalhe.h"
+#include "platform/forms/dbcontrols.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,9 @@ TEST(ItemPeloFormulario, TheClerkTypesAnItemAndTheDetailStoresIt)
     const int antes = p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101"));
     const double total = p.totalDoCabecalho();
     clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+        // The new item shows the order's total: 30 x 69,90 + 12 boxes x 4,31 kg x 98,00 = 2.097,00 + 5.068,56.
+        auto totalDoPedido = [&] { return clerk.find<TDBText>(f, QStringLiteral("DBText4")).Caption(); };
+        EXPECT_EQ(totalDoPedido(), QStringLiteral("7.165,56"));
         clerk.type(clerk.find(f, QStringLiteral("Codigo_Produto")), QStringLiteral("7003"));
         clerk.press(Qt::Key_Return);
         clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("12"));
@@ -29,6 +33,8 @@ TEST(ItemPeloFormulario, TheClerkTypesAnItemAndTheDetailStoresIt)
         clerk.press(Qt::Key_Return);
         EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), antes + 1);
         EXPECT_EQ(p.item().State(), TDataSetState::dsInsert);
+        // The next one shows it with the item just stored: 7.165,56 + 12 x 47,50.
+        EXPECT_EQ(totalDoPedido(), QStringLiteral("7.735,56"));
         clerk.click(clerk.find(f, QStringLiteral("B_Sair")));
     });
     i.B_AdicionaClick();
