@@ -3,14 +3,32 @@
 #include "platform/print/report.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace karvo;
 
 namespace {
+
+// Processor time of this thread, in ms: on a shared machine the wall clock also counts the time other
+// programs held the processor, which swung the ratios by a third.
+class Cronometro {
+public:
+    Cronometro() { inicio_ = agora(); }
+    double ms() const { return (agora() - inicio_) / 1e6; }
+
+private:
+    static double agora()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    }
+    double inicio_ = 0;
+};
 
 std::unique_ptr<TabelaGrid> Linhas(int n)
 {
@@ -25,22 +43,20 @@ std::unique_ptr<TabelaGrid> Linhas(int n)
 double ExportaPlanilha(Planilha::Formato f, const QString& arq, int n)
 {
     auto t = Linhas(n);
-    QElapsedTimer tm;
-    tm.start();
+    const Cronometro tm;
     auto p = Planilha::Cria(f, arq, "Relatório");
     for (int r = 0; r < t->rowCount(); ++r)
         p->linha(r,
             {CelulaPlanilha::DeNumero(t->value(r, 0).toDouble()), CelulaPlanilha::DeTexto(t->value(r, 1).toString()),
                 CelulaPlanilha::DeData(t->value(r, 2).toDate()), CelulaPlanilha::DeNumero(t->value(r, 3).toDouble())});
     p->fecha();
-    return tm.nsecsElapsed() / 1e6;
+    return tm.ms();
 }
 
 double Listagem(const QString& arq, int n)
 {
     auto t = Linhas(n);
-    QElapsedTimer tm;
-    tm.start();
+    const Cronometro tm;
     TReport r;
     r.setSource(t.get());
     auto* cab = r.addBand(ReportBandKind::PageHeader, "cab", 40);
@@ -58,14 +74,18 @@ double Listagem(const QString& arq, int n)
         .sysData = SysDataKind::PageNofM});
     r.prepare();
     r.exportPdf(arq);
-    return tm.nsecsElapsed() / 1e6;
+    return tm.ms();
 }
 
+// The best of five runs of n rows and of three of 10 n, after a warm-up.
 template <class F> void Mede(const char* nome, F f, int n)
 {
-    f(n / 10); // warm-up
-    const double um = std::min(f(n), f(n));
-    const double dez = std::min(f(10 * n), f(10 * n));
+    f(n / 10);
+    double um = f(n), dez = f(10 * n);
+    for (int i = 0; i < 4; ++i)
+        um = std::min(um, f(n));
+    for (int i = 0; i < 2; ++i)
+        dez = std::min(dez, f(10 * n));
     std::printf("%s_%d_ms %.1f -\n", nome, n, um);
     std::printf("%s_%d_ms %.1f -\n", nome, 10 * n, dez);
     std::printf("%s_dez_vezes %.2f 12\n", nome, dez / um);
