@@ -28,17 +28,24 @@ using namespace karvo::test;
 
 namespace {
 
+// A column's value as a snapshot shows it: the stamps of when a row was made, changed, moved or cancelled only say
+// that they are today's (a retry runs seconds later than the undisturbed run).
+#define VALOR                                                                                                          \
+    "case when c.value is null then '-' when c.key in ('data_criacao', 'data_alteracao', 'data_cancelamento', "        \
+    "'data_destino', 'data_inclusao_romaneio', 'data') and c.value >= to_char(current_date, 'YYYY-MM-DD') then "       \
+    "'hoje' else c.value end"
+
 // The order's row and its items, a column a line; the items without their keys (a sequence gives them, and
 // a failed try uses one up).
 QString PedidoEItens(BancoDeTeste& banco, double pedido)
 {
     const QString p = QString::number(pedido, 'f', 0);
     return LinhasPg(banco,
-        QStringLiteral("select 'pedido ' || c.key || '=' || coalesce(c.value, '-') from karvo_ven.pedido p, "
+        QStringLiteral("select 'pedido ' || c.key || '=' || " VALOR " from karvo_ven.pedido p, "
                        "jsonb_each_text(to_jsonb(p)) c where p.sequencial_pedido = %1 "
                        "union all "
                        "select 'item ' || i.sequencial_produto || ' ' || i.quantidade || ' ' || c.key || '=' || "
-                       "coalesce(c.value, '-') from karvo_ven.item_pedido i, jsonb_each_text(to_jsonb(i) - "
+                       "" VALOR " from karvo_ven.item_pedido i, jsonb_each_text(to_jsonb(i) - "
                        "'sequencial_item_pedido') c where i.sequencial_pedido = %1 order by 1")
             .arg(p));
 }
@@ -88,6 +95,17 @@ public:
     SessaoDePedidos& sessao() override { return p.sessao; }
     QString linhas() override { return PedidoEItens(p.sessao.banco, p.pedido); }
     TField& campo(const char* nome) { return p.cabecalho().FieldByName(QString::fromLatin1(nome)); }
+    // The close button and the cached closed mark say what the stored row says.
+    void confereFechado(const std::string& onde)
+    {
+        const QString gravado = LinhasPg(p.sessao.banco,
+            QStringLiteral("select fechado from karvo_ven.pedido where sequencial_pedido = %1")
+                .arg(p.pedido, 0, 'f', 0));
+        EXPECT_EQ(campo("FECHADO").AsString().toStdString(), gravado.toStdString()) << onde;
+        EXPECT_EQ(
+            p.detalhe->B_FecharPedido->Caption().toStdString(), gravado == QLatin1String("1") ? "&Reabrir" : "&Fechar")
+            << onde;
+    }
 };
 
 // "&Grava" with a changed header, the close declined. The pre-close check saves the header as typed first
@@ -124,14 +142,16 @@ public:
 
 // "&Fechar" without a loading list or a card. The header is saved before the checks (unchanged here); the
 // close block commits the closed mark on its own; the save after it writes nothing new. So every failure
-// leaves the order open as it was or wholly closed.
+// leaves the order open as it was or wholly closed, and the form must say which.
 class FechaPedido final : public NoDetalhe {
 public:
     void executa() override { p.detalhe->B_FecharPedido->Click(); }
+    void confere(const std::string& onde) override { confereFechado(onde); }
 };
 
 // "&Reabrir" on the order just closed: one block reopens it and commits; the request for a new validation
-// is a single statement after it, so a failure there leaves the order reopened but not yet marked.
+// is a single statement after it, so a failure there leaves the order reopened but not yet marked. The form
+// then still offers "&Reabrir" (the safe side: nothing may be changed), and a second click completes it.
 class ReabrePedido final : public NoDetalhe {
 public:
     ReabrePedido()
@@ -173,12 +193,12 @@ public:
     {
         return LinhasPg(s.banco,
             QStringLiteral(
-                "select 'pedido ' || p.codigo_empresa || ' ' || c.key || '=' || coalesce(c.value, '-') "
+                "select 'pedido ' || p.codigo_empresa || ' ' || c.key || '=' || " VALOR " "
                 "from karvo_ven.pedido p, jsonb_each_text(to_jsonb(p) - 'sequencial_pedido') c "
                 "where p.numero_pedido = '%1' "
                 "union all "
                 "select 'item ' || p.codigo_empresa || ' ' || i.sequencial_produto || ' ' || c.key || '=' || "
-                "coalesce(c.value, '-') from karvo_ven.pedido p join karvo_ven.item_pedido i on "
+                "" VALOR " from karvo_ven.pedido p join karvo_ven.item_pedido i on "
                 "i.sequencial_pedido = p.sequencial_pedido, jsonb_each_text(to_jsonb(i) - "
                 "'sequencial_item_pedido' - 'sequencial_pedido') c where p.numero_pedido = '%1' "
                 "union all "
@@ -298,7 +318,7 @@ public:
     QString linhas() override
     {
         return LinhasPg(planta.banco,
-            QStringLiteral("select 'romaneio ' || c.key || '=' || coalesce(c.value, '-') from karvo_ven.romaneio r, "
+            QStringLiteral("select 'romaneio ' || c.key || '=' || " VALOR " from karvo_ven.romaneio r, "
                            "jsonb_each_text(to_jsonb(r)) c where r.sequencial_romaneio = %1 "
                            "union all "
                            "select 'pedido ' || sequencial_pedido || ' ordem=' || ordem_carregamento from "
@@ -306,6 +326,14 @@ public:
                 .arg(romaneio, 0, 'f', 0));
     }
     void executa() override { dialogo->b_EnviarClick(); }
+    // A sent list is no longer offered for sending.
+    void confere(const std::string& onde) override
+    {
+        const QString enviado = LinhasPg(planta.banco,
+            QStringLiteral("select expedido from karvo_ven.romaneio where sequencial_romaneio = %1")
+                .arg(romaneio, 0, 'f', 0));
+        EXPECT_FALSE(enviado == QLatin1String("1") && dialogo->b_enviar->Enabled()) << onde;
+    }
 
 private:
     QStringList mensagens_;
@@ -314,15 +342,23 @@ private:
 
 const Operacao kGravaCabecalho{"header save", [] { return std::make_unique<GravaCabecalho>(); },
     {{QStringLiteral("pedido pedido_cliente=OC-4471")}}};
-const Operacao kGravaItem{"item save", [] { return std::make_unique<GravaItem>(); }, {}};
-const Operacao kExcluiItem{"item delete", [] { return std::make_unique<ExcluiItem>(); }, {}};
-const Operacao kFechaPedido{"close", [] { return std::make_unique<FechaPedido>(); }, {}};
+const Operacao kGravaItem{"item save", [] { return std::make_unique<GravaItem>(); },
+    {{QStringLiteral("pedido desconto_duplicata=3.0000")}}, false};
+const Operacao kExcluiItem{"item delete", [] { return std::make_unique<ExcluiItem>(); }, {}, false};
+// The enabling of the form's controls by the order's state swallows its own failures: the controls stay as
+// far as they were set.
+const QStringList kHabilitacaoPorEstado{QStringLiteral("COUNT(*) QTDE FROM KARVO_MAT.NOTA_SAIDA NS"),
+    QStringLiteral("COUNT(DISTINCT E.ID_ESPECIE_COBRANCA) QTDE"),
+    QStringLiteral("COUNT(*) QTDE FROM KARVO_PCP.ORDEM_TRANSFERENCIA"),
+    QStringLiteral("COUNT(*) QTDE FROM KARVO_NFE.NOTA_FISCAL")};
+
+const Operacao kFechaPedido{"close", [] { return std::make_unique<FechaPedido>(); }, {}, false, kHabilitacaoPorEstado};
 const Operacao kMovePedido{"move", [] { return std::make_unique<MovePedido>(); }, {}};
 const Operacao kDesfazMovimento{"undo move", [] { return std::make_unique<DesfazMovimento>(); }, {}};
 const Operacao kCancelaPedido{"cancel", [] { return std::make_unique<CancelaPedido>(); }, {}};
-const Operacao kEnviaExpedicao{"send to dispatch", [] { return std::make_unique<EnviaExpedicao>(); }, {}};
+const Operacao kEnviaExpedicao{"send to dispatch", [] { return std::make_unique<EnviaExpedicao>(); }, {}, false};
 const Operacao kReabrePedido{"reopen", [] { return std::make_unique<ReabrePedido>(); },
-    {{QStringLiteral("pedido fechado=0"), QStringLiteral("pedido situacao_producao=-")}}};
+    {{QStringLiteral("pedido fechado=0"), QStringLiteral("pedido situacao_producao=-")}}, false, kHabilitacaoPorEstado};
 
 } // namespace
 
@@ -337,8 +373,23 @@ TEST_P(FalhaEmCadaInstrucao, LeavesNoTransactionTellsTheUserAndARetryEndsAsAnUnd
     std::cout << op.nome << ": " << n << " statements\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pedido, FalhaEmCadaInstrucao, ::testing::Values(&kGravaCabecalho), [](const auto& info) {
-    QString nome = QString::fromLatin1(info.param->nome);
-    nome.replace(u' ', u'_');
-    return nome.toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(Pedido, FalhaEmCadaInstrucao,
+    ::testing::Values(&kGravaCabecalho, &kGravaItem, &kExcluiItem, &kFechaPedido, &kReabrePedido, &kMovePedido,
+        &kDesfazMovimento, &kCancelaPedido, &kEnviaExpedicao),
+    [](const auto& info) {
+        QString nome = QString::fromLatin1(info.param->nome);
+        nome.replace(u' ', u'_');
+        return nome.toStdString();
+    });
+
+// The connection dies as the second save of the header is about to commit: its update is lost with the
+// transaction, the first save stays, and the error window tells of the lost connection.
+TEST(ConexaoDerrubada, InMidSaveTheOpenTransactionIsLostWholeAndTheUserIsTold)
+{
+    int atualizacoes = 0;
+    DerrubaAntes(kGravaCabecalho, [&](const QString& sql) {
+        if (sql.contains(QLatin1String("UPDATE /*PRG# 0263*/ KARVO_VEN.PEDIDO")))
+            ++atualizacoes;
+        return atualizacoes == 2 && sql == QLatin1String("COMMIT");
+    });
+}
