@@ -30,10 +30,10 @@ namespace {
 
 // A column's value as a snapshot shows it: the stamps of when a row was made, changed, moved or cancelled only say
 // that they are today's (a retry runs seconds later than the undisturbed run).
-#define VALOR                                                                                                          \
-    "case when c.value is null then '-' when c.key in ('data_criacao', 'data_alteracao', 'data_cancelamento', "        \
-    "'data_destino', 'data_inclusao_romaneio', 'data') and c.value >= to_char(current_date, 'YYYY-MM-DD') then "       \
-    "'hoje' else c.value end"
+const QString kValor = QStringLiteral(
+    "case when c.value is null then '-' when c.key in ('data_criacao', 'data_alteracao', 'data_cancelamento', "
+    "'data_destino', 'data_inclusao_romaneio', 'data') and c.value >= to_char(current_date, 'YYYY-MM-DD') "
+    "then 'hoje' else c.value end");
 
 // The order's row and its items, a column a line; the items without their keys (a sequence gives them, and
 // a failed try uses one up).
@@ -41,13 +41,13 @@ QString PedidoEItens(BancoDeTeste& banco, double pedido)
 {
     const QString p = QString::number(pedido, 'f', 0);
     return LinhasPg(banco,
-        QStringLiteral("select 'pedido ' || c.key || '=' || " VALOR " from karvo_ven.pedido p, "
+        QStringLiteral("select 'pedido ' || c.key || '=' || %2 from karvo_ven.pedido p, "
                        "jsonb_each_text(to_jsonb(p)) c where p.sequencial_pedido = %1 "
                        "union all "
                        "select 'item ' || i.sequencial_produto || ' ' || i.quantidade || ' ' || c.key || '=' || "
-                       "" VALOR " from karvo_ven.item_pedido i, jsonb_each_text(to_jsonb(i) - "
+                       "%2 from karvo_ven.item_pedido i, jsonb_each_text(to_jsonb(i) - "
                        "'sequencial_item_pedido') c where i.sequencial_pedido = %1 order by 1")
-            .arg(p));
+            .arg(p, kValor));
 }
 
 // The widgets' application, made once before any form.
@@ -128,6 +128,29 @@ public:
     void executa() override { p.itens().B_AdicionaClick(); }
 };
 
+// Changing the first item's quantity: the header save, then the item's post and apply in the item form's
+// transaction, as for a new one.
+class AlteraItem final : public NoDetalhe {
+public:
+    AlteraItem()
+    {
+        p.itens().CriaFormularioItem = [](TF_DigitacaoPedidoDetalhe&) {
+            auto f = std::make_unique<FormularioDeTeste>();
+            f->digita = [](TQuery& item) {
+                item.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(40);
+                item.FieldByName(QStringLiteral("VALOR_TOTAL"))
+                    .SetAsFloat(40 * item.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat());
+            };
+            return std::unique_ptr<pedidos::FormularioDoItem>(std::move(f));
+        };
+    }
+    void executa() override
+    {
+        p.item().First();
+        p.itens().B_AlteraClick();
+    }
+};
+
 // Deleting the first item: the header's lowered total and the item's rows go in one transaction (the header
 // save inside the delete commits nothing of its own), so the total and the items never disagree.
 class ExcluiItem final : public NoDetalhe {
@@ -193,18 +216,18 @@ public:
     {
         return LinhasPg(s.banco,
             QStringLiteral(
-                "select 'pedido ' || p.codigo_empresa || ' ' || c.key || '=' || " VALOR " "
+                "select 'pedido ' || p.codigo_empresa || ' ' || c.key || '=' || %2 "
                 "from karvo_ven.pedido p, jsonb_each_text(to_jsonb(p) - 'sequencial_pedido') c "
                 "where p.numero_pedido = '%1' "
                 "union all "
                 "select 'item ' || p.codigo_empresa || ' ' || i.sequencial_produto || ' ' || c.key || '=' || "
-                "" VALOR " from karvo_ven.pedido p join karvo_ven.item_pedido i on "
+                "%2 from karvo_ven.pedido p join karvo_ven.item_pedido i on "
                 "i.sequencial_pedido = p.sequencial_pedido, jsonb_each_text(to_jsonb(i) - "
                 "'sequencial_item_pedido' - 'sequencial_pedido') c where p.numero_pedido = '%1' "
                 "union all "
                 "select 'integracao ' || count(*) from karvo_ven.pedido_integracao g join karvo_ven.pedido p "
                 "on p.sequencial_pedido = g.sequencial_pedido where p.numero_pedido = '%1' order by 1")
-                .arg(numero_));
+                .arg(numero_, kValor));
     }
 
 private:
@@ -318,12 +341,12 @@ public:
     QString linhas() override
     {
         return LinhasPg(planta.banco,
-            QStringLiteral("select 'romaneio ' || c.key || '=' || " VALOR " from karvo_ven.romaneio r, "
+            QStringLiteral("select 'romaneio ' || c.key || '=' || %2 from karvo_ven.romaneio r, "
                            "jsonb_each_text(to_jsonb(r)) c where r.sequencial_romaneio = %1 "
                            "union all "
                            "select 'pedido ' || sequencial_pedido || ' ordem=' || ordem_carregamento from "
                            "karvo_ven.pedido where sequencial_romaneio = %1 order by 1")
-                .arg(romaneio, 0, 'f', 0));
+                .arg(QString::number(romaneio, 'f', 0), kValor));
     }
     void executa() override { dialogo->b_EnviarClick(); }
     // A sent list is no longer offered for sending.
@@ -343,6 +366,8 @@ private:
 const Operacao kGravaCabecalho{"header save", [] { return std::make_unique<GravaCabecalho>(); },
     {{QStringLiteral("pedido pedido_cliente=OC-4471")}}};
 const Operacao kGravaItem{"item save", [] { return std::make_unique<GravaItem>(); },
+    {{QStringLiteral("pedido desconto_duplicata=3.0000")}}, false};
+const Operacao kAlteraItem{"item change", [] { return std::make_unique<AlteraItem>(); },
     {{QStringLiteral("pedido desconto_duplicata=3.0000")}}, false};
 const Operacao kExcluiItem{"item delete", [] { return std::make_unique<ExcluiItem>(); }, {}, false};
 // The enabling of the form's controls by the order's state swallows its own failures: the controls stay as
@@ -374,8 +399,8 @@ TEST_P(FalhaEmCadaInstrucao, LeavesNoTransactionTellsTheUserAndARetryEndsAsAnUnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Pedido, FalhaEmCadaInstrucao,
-    ::testing::Values(&kGravaCabecalho, &kGravaItem, &kExcluiItem, &kFechaPedido, &kReabrePedido, &kMovePedido,
-        &kDesfazMovimento, &kCancelaPedido, &kEnviaExpedicao),
+    ::testing::Values(&kGravaCabecalho, &kGravaItem, &kAlteraItem, &kExcluiItem, &kFechaPedido, &kReabrePedido,
+        &kMovePedido, &kDesfazMovimento, &kCancelaPedido, &kEnviaExpedicao),
     [](const auto& info) {
         QString nome = QString::fromLatin1(info.param->nome);
         nome.replace(u' ', u'_');
