@@ -2,6 +2,7 @@
 // dies in mid-save: see laco.h for what each run must hold. Beside each operation: the writes its failure
 // may leave, and why they may.
 #include "host/oracle_driver/oracle_driver.h"
+#include "loading/dispatch/consulta_cadastro.h"
 #include "loading/lists/adiciona_pedido_romaneio.h"
 #include "orders/cancelling/cancelamento.h"
 #include "orders/detail/detalhe.h"
@@ -302,14 +303,32 @@ public:
     }
 };
 
+// The registry answers every customer as enabled.
+class CadastroHabilitado final : public expedicao::ConsultaCadastro {
+public:
+    int ConsultaCNPJ(double, const QString& cnpj, const QString&) override
+    {
+        ultimo_ = QStringLiteral("<retConsCad><CNPJ>%1</CNPJ><cSit>0</cSit></retConsCad>").arg(cnpj);
+        return 0;
+    }
+    QString XMLCadastro() const override { return ultimo_; }
+
+private:
+    QString ultimo_;
+};
+
 // Sending a list of three orders to dispatch, with the load order reversed and a remark. The reversal and
-// the sent mark are one transaction: the list is either still open in its order or sent and reversed.
+// the sent mark are one transaction: the list is either still open in its order or sent and reversed. With
+// the registry check the customers' situations are written on the orders before that transaction, one
+// order after another, and stay when the send fails.
 class EnviaExpedicao final : public Cena {
 public:
-    EnviaExpedicao()
+    explicit EnviaExpedicao(bool consultaCadastro)
     {
-        planta.sql(QStringLiteral("update karvo_ven.parametros set utiliza_ordem_entrega = 1 where codigo_empresa = %1")
-                       .arg(kEmpresa));
+        planta.sql(QStringLiteral("update karvo_ven.parametros set utiliza_ordem_entrega = 1, "
+                                  "consultar_sefaz_romaneio = %2 where codigo_empresa = %1")
+                       .arg(kEmpresa)
+                       .arg(consultaCadastro ? 1 : 0));
         romaneio = planta.novoRomaneio();
         for (int ordem = 1; ordem <= 3; ++ordem)
             planta.poeNoRomaneio(planta.novoPedido(), romaneio, ordem);
@@ -317,6 +336,10 @@ public:
             mensagens_ << r.text;
             return QVariant(int(mrOk));
         });
+        fabricaAnterior_ = expedicao::FabricaDeConsultaCadastro();
+        expedicao::FabricaDeConsultaCadastro() = [](QWidget*) { return std::make_unique<CadastroHabilitado>(); };
+        // The check's table is shown and closed at once.
+        forms::SetModalFormHook([](TForm& f) { f.Close(); });
         dialogo = std::make_unique<DialogoDeRomaneio>(contexto);
         dialogo->Show();
         dialogo->abre(romaneio);
@@ -325,6 +348,8 @@ public:
     ~EnviaExpedicao() override
     {
         dialogo.reset();
+        forms::SetModalFormHook({});
+        expedicao::FabricaDeConsultaCadastro() = fabricaAnterior_;
         forms::SetDialogHook(anterior_);
     }
     Aplicacao app;
@@ -345,7 +370,10 @@ public:
                            "jsonb_each_text(to_jsonb(r)) c where r.sequencial_romaneio = %1 "
                            "union all "
                            "select 'pedido ' || sequencial_pedido || ' ordem=' || ordem_carregamento from "
-                           "karvo_ven.pedido where sequencial_romaneio = %1 order by 1")
+                           "karvo_ven.pedido where sequencial_romaneio = %1 "
+                           "union all "
+                           "select 'pedido ' || sequencial_pedido || ' sefaz=' || coalesce(situacao_sefaz_expedicao, "
+                           "'-') from karvo_ven.pedido where sequencial_romaneio = %1 order by 1")
                 .arg(QString::number(romaneio, 'f', 0), kValor));
     }
     void executa() override { dialogo->b_EnviarClick(); }
@@ -361,6 +389,7 @@ public:
 private:
     QStringList mensagens_;
     forms::DialogHook anterior_;
+    expedicao::FabricaConsultaCadastro fabricaAnterior_;
 };
 
 const Operacao kGravaCabecalho{"header save", [] { return std::make_unique<GravaCabecalho>(); },
@@ -381,7 +410,26 @@ const Operacao kFechaPedido{"close", [] { return std::make_unique<FechaPedido>()
 const Operacao kMovePedido{"move", [] { return std::make_unique<MovePedido>(); }, {}};
 const Operacao kDesfazMovimento{"undo move", [] { return std::make_unique<DesfazMovimento>(); }, {}};
 const Operacao kCancelaPedido{"cancel", [] { return std::make_unique<CancelaPedido>(); }, {}};
-const Operacao kEnviaExpedicao{"send to dispatch", [] { return std::make_unique<EnviaExpedicao>(); }, {}, false};
+const Operacao kEnviaExpedicao{"send to dispatch", [] { return std::make_unique<EnviaExpedicao>(false); }, {}, false};
+// Any of the three orders may have its situation stored before the send fails.
+std::vector<QStringList> SituacoesGravadas()
+{
+    std::vector<QStringList> pontos;
+    for (int marcados = 1; marcados < 8; ++marcados) {
+        QStringList linhas;
+        for (int i = 0; i < 3; ++i)
+            if (marcados & (1 << i))
+                linhas << QStringLiteral("pedido %1 sefaz=H").arg(7100001 + i);
+        pontos.push_back(linhas);
+    }
+    return pontos;
+}
+
+// A customer whose registry answer cannot be recorded counts as not consulted: the user is asked whether
+// the list may go all the same, and the answer here is no.
+const Operacao kEnviaComCadastro{"send to dispatch after the registry check",
+    [] { return std::make_unique<EnviaExpedicao>(true); }, SituacoesGravadas(), false, {},
+    QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz")};
 const Operacao kReabrePedido{"reopen", [] { return std::make_unique<ReabrePedido>(); },
     {{QStringLiteral("pedido fechado=0"), QStringLiteral("pedido situacao_producao=-")}}, false, kHabilitacaoPorEstado};
 
@@ -400,10 +448,10 @@ TEST_P(FalhaEmCadaInstrucao, LeavesNoTransactionTellsTheUserAndARetryEndsAsAnUnd
 
 INSTANTIATE_TEST_SUITE_P(Pedido, FalhaEmCadaInstrucao,
     ::testing::Values(&kGravaCabecalho, &kGravaItem, &kAlteraItem, &kExcluiItem, &kFechaPedido, &kReabrePedido,
-        &kMovePedido, &kDesfazMovimento, &kCancelaPedido, &kEnviaExpedicao),
+        &kMovePedido, &kDesfazMovimento, &kCancelaPedido, &kEnviaExpedicao, &kEnviaComCadastro),
     [](const auto& info) {
         QString nome = QString::fromLatin1(info.param->nome);
-        nome.replace(u' ', u'_');
+        nome.replace(u' ', u'_').replace(u'-', u'_');
         return nome.toStdString();
     });
 

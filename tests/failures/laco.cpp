@@ -152,7 +152,8 @@ int FalhaCadaInstrucao(const Operacao& op)
                 ignorada = ignorada || instrucao.contains(i);
             // The error window with whatever text its action gives the failure, or a message box with the
             // server's text; nothing only where the action ignores that statement's failure.
-            const bool avisou = !falho.erros.isEmpty() || Avisou(falho.avisos, QString::fromLatin1(kFalhaSimulada));
+            const bool avisou = !falho.erros.isEmpty() || Avisou(falho.avisos, QString::fromLatin1(kFalhaSimulada))
+                || (!op.aviso.isEmpty() && Avisou(falho.avisos, op.aviso));
             // A handler of its own may show the error and let the action go on: told, then, is enough.
             EXPECT_TRUE(avisou || ignorada)
                 << falhou

@@ -46,6 +46,8 @@ struct Operacao {
     bool repeteConcluida = true;
     // Statements (a part of their text) whose failure the action ignores without telling the user.
     QStringList ignoradas;
+    // A message of the action's own that tells the user of a failure, besides the error window.
+    QString aviso;
 };
 
 // The first column of the rows of a plain PostgreSQL query run by the administrator, a line each; "-" for none.
