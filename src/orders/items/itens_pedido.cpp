@@ -410,8 +410,12 @@ bool ItensDoPedido::ValidaTabelaPreco()
     try {
         const QVariant v = LeConfiguracao(QStringLiteral("UTILIZA_TABELA_PRECO"));
         return !v.isNull() && v.toDouble() == 1;
-    } catch (...) {
-        return false;
+    } catch (const std::exception& e) {
+        // A configuration without the column uses no price table. Any other failure stops the save: taking
+        // it for "no table" would let an item below the minimum price through.
+        if (QString::fromUtf8(e.what()).contains(QLatin1String("ORA-00904")))
+            return false;
+        throw;
     }
 }
 
