@@ -15,6 +15,7 @@
 #include <QtSql/QSqlRecord>
 
 #include <sys/socket.h>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -181,6 +182,13 @@ bool DriverOracle::beginTransaction()
 bool DriverOracle::commitTransaction()
 {
     try {
+        // A commit is a statement too; one that fails ends the transaction, as the server's does.
+        try {
+            contaInstrucao();
+        } catch (const ErroOracle&) {
+            rollbackTransaction();
+            throw;
+        }
         executaSimples(QStringLiteral("COMMIT"));
         emTransacao_ = false;
         blocosDaTransacao_.clear();
@@ -469,6 +477,9 @@ void DriverOracle::rastreia(const QString& oracle, double ms)
 
 void DriverOracle::contaInstrucao()
 {
+    ++recebidas_;
+    if (antesEm_ > 0 && --antesEm_ == 0)
+        std::exchange(antes_, nullptr)();
     if (falhaEm_ > 0 && --falhaEm_ == 0)
         throw ErroOracle(falhaCodigo_, falhaTexto_);
 }
@@ -478,6 +489,12 @@ void DriverOracle::falhaNaInstrucao(int n, int codigo, const QString& texto)
     falhaEm_ = n;
     falhaCodigo_ = codigo;
     falhaTexto_ = texto;
+}
+
+void DriverOracle::antesDaInstrucao(int n, std::function<void()> acao)
+{
+    antesEm_ = n;
+    antes_ = std::move(acao);
 }
 
 void DriverOracle::derruba()
@@ -518,6 +535,16 @@ ora::DriverOracle* DriverDe(const QSqlDatabase& banco)
 void FalhaNaInstrucao(const QSqlDatabase& banco, int n, int codigo, const QString& texto)
 {
     DriverDe(banco)->falhaNaInstrucao(n, codigo, texto);
+}
+
+long InstrucoesRecebidas(const QSqlDatabase& banco)
+{
+    return DriverDe(banco)->instrucoesRecebidas();
+}
+
+void AntesDaInstrucao(const QSqlDatabase& banco, int n, std::function<void()> acao)
+{
+    DriverDe(banco)->antesDaInstrucao(n, std::move(acao));
 }
 
 void DerrubaConexao(const QSqlDatabase& banco)

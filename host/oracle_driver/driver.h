@@ -65,6 +65,8 @@ public:
     PGconn* conexao() const { return conn_; }
 
     void falhaNaInstrucao(int n, int codigo, const QString& texto);
+    long instrucoesRecebidas() const { return recebidas_; }
+    void antesDaInstrucao(int n, std::function<void()> acao);
     void derruba();
 
 private:
@@ -82,6 +84,9 @@ private:
     QSet<QString> esquemas_;
     QHash<QString, char> rotinas_;
     QString rastro_;
+    long recebidas_ = 0;
+    int antesEm_ = 0;
+    std::function<void()> antes_;
     int falhaEm_ = 0;
     int falhaCodigo_ = 0;
     QString falhaTexto_;

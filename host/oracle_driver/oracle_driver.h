@@ -10,6 +10,8 @@
 #include <QtCore/QString>
 #include <QtSql/QSqlDatabase>
 
+#include <functional>
+
 namespace karvo::host {
 
 inline constexpr char kDriverOracle[] = "KARVO_ORA";
@@ -20,6 +22,12 @@ void registraDriverOracle();
 // For tests of failure handling. The n-th statement from now (1: the next one) on this connection fails
 // with "ORA-<codigo>: <texto>" without reaching the server.
 void FalhaNaInstrucao(const QSqlDatabase& banco, int n, int codigo, const QString& texto);
+// Statements received on this connection since it opened, failed or not (those that an armed failure
+// stopped included): the difference around an action is how many statements it sends.
+long InstrucoesRecebidas(const QSqlDatabase& banco);
+// Runs `acao` just before the n-th statement from now on this connection goes to the server (to act on the
+// server from outside, between two statements of the module).
+void AntesDaInstrucao(const QSqlDatabase& banco, int n, std::function<void()> acao);
 // Breaks the connection to the server as a network failure would; the next statement reports it.
 void DerrubaConexao(const QSqlDatabase& banco);
 

@@ -14,7 +14,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
-#include <iostream>
 
 using namespace karvo;
 using namespace karvo::test;
@@ -112,7 +111,6 @@ TEST_F(Sessoes, TwoListsLeftOpenKeepTheirOwnCompanyAndOrders)
     clerk.click(clerk.find(matriz, QStringLiteral("B_Localiza")));
     clerk.click(clerk.find(filial, QStringLiteral("B_Localiza")));
     const int linhasMatriz = gradeMatriz.view()->source()->rowCount();
-    std::cerr << "rows " << linhasMatriz << " " << gradeFilial.view()->source()->rowCount() << std::endl;
     ASSERT_GE(Linha(gradeMatriz, 100101), 0);
 
     // The second list moves to the Rio Verde branch: its orders, and only there.

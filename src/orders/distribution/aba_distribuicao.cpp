@@ -49,7 +49,16 @@ AbaDistribuicao::AbaDistribuicao(TF_DigitacaoPedidoDetalhe& form)
     montaTela();
 }
 
-AbaDistribuicao::~AbaDistribuicao() = default;
+AbaDistribuicao::~AbaDistribuicao()
+{
+    // The widgets outlive this controller: they must no longer reach its datasets or handlers.
+    cxGridDistribuicaoRede->view()->setSource(nullptr);
+    cxGridDistribuicaoRede->OnExit = nullptr;
+    for (TGridColumn* c : colunasQuantidade)
+        c->onValidate = nullptr;
+    btnDestinos->OnClick = nullptr;
+    btnEntregas->OnClick = nullptr;
+}
 
 void AbaDistribuicao::montaTela()
 {

@@ -96,6 +96,8 @@ TF_DigitacaoPedidoDetalheDistribuicaoFilho::TF_DigitacaoPedidoDetalheDistribuica
 
 TF_DigitacaoPedidoDetalheDistribuicaoFilho::~TF_DigitacaoPedidoDetalheDistribuicaoFilho()
 {
+    // The grid goes with the form's children, after the query it reads.
+    cxGridEntregas->view()->setSource(nullptr);
     try {
         desfaz();
     } catch (...) {
