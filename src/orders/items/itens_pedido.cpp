@@ -9,6 +9,7 @@
 #include "orders/items/sql_itens.h"
 #include "orders/list/dados_lista.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/release/limites_pedido.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -353,6 +354,25 @@ void ItensDoPedido::RestauraTotalDoPedido()
 void ItensDoPedido::ConfirmaTotalDoPedido()
 {
     d->totalAntes.reset();
+}
+
+LimitesDoPedido ItensDoPedido::Limites()
+{
+    TF_DigitacaoPedidoDetalhe& form = form_;
+    return LimitesDoPedido{
+        .RecarregaCliente =
+            [this, &form] {
+                FechaCreditoCliente();
+                form.AbreCliente(form.Campo("CODIGO_ENTIDADE_CLIENTE").Value(), form.Campo("CODIGO_EMPRESA").Value());
+            },
+        .TipoLimitePedido
+        = [&form] { return form.Q_Cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString(); },
+        .UltrapassouLimiteCredito
+        = [&form](
+              double valor, bool atualizaItem) { return form.Chamadas.UltrapassouLimiteCredito(valor, atualizaItem); },
+        .UltrapassouLimitePedido = [&form](double valor) { return form.Chamadas.UltrapassouLimitePedido(valor); },
+        .UltrapassouLimiteDia = [this](double valor) { return UltrapassouLimiteDia(valor); },
+    };
 }
 
 void ItensDoPedido::FechaCreditoCliente()
