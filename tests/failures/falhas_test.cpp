@@ -122,8 +122,10 @@ public:
     }
 };
 
-// A new item through the item buttons: the header is saved first (unchanged here, so it leaves nothing to
-// see), then the item's post, apply and after-post run in the item form's transaction, all or nothing.
+// A new item through the item buttons: the header is saved first, in a transaction of its own (it stores the
+// agent's discount that the form filled in when the order opened); then the item's post, apply and
+// after-post run in the item form's transaction, all or nothing. A second try is not made once the item
+// is in: it would add another.
 class GravaItem final : public NoDetalhe {
 public:
     void executa() override { p.itens().B_AdicionaClick(); }
