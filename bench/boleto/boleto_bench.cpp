@@ -4,10 +4,10 @@
 #include "payments/boleto/impressao.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <limits>
 
 using namespace karvo::cobranca;
@@ -83,22 +83,34 @@ QByteArray Retorno240(int n)
     return b + Campo(branco, 8, "5") + "\r\n" + Campo(branco, 8, "9") + "\r\n";
 }
 
-// The best of a few runs, so that a busy machine's pauses count less.
-template <class F> double Mede(F&& f, int vezes = 3)
+// Processor time of this thread: on a shared machine the wall clock also counts the time other programs
+// held the processor.
+qint64 TempoDeProcessador()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The best of a few runs, so that cold caches and a busy machine's slow spells count less.
+template <class F> double Mede(F&& f, int vezes)
 {
     qint64 melhor = std::numeric_limits<qint64>::max();
     for (int i = 0; i < vezes; ++i) {
-        QElapsedTimer t;
-        t.start();
+        const qint64 inicio = TempoDeProcessador();
         f();
-        melhor = std::min(melhor, std::max<qint64>(t.nsecsElapsed(), 1));
+        melhor = std::min(melhor, std::max<qint64>(TempoDeProcessador() - inicio, 1));
     }
     return static_cast<double>(melhor);
 }
 
+// Files of 1,000 and 10,000 titles take milliseconds: many runs each cost little.
+constexpr int kVezesArquivo = 15;
+
 void Razao(const char* nome, double pequeno, double grande)
 {
     std::printf("%s %.2f 12\n", nome, grande / pequeno);
+    std::fprintf(stderr, "# %s: %.1f ms and %.1f ms of processor time\n", nome, pequeno / 1e6, grande / 1e6);
 }
 
 } // namespace
@@ -119,7 +131,7 @@ int main(int argc, char** argv)
             f.LayoutArquivo = layout;
             f.NomeArquivo = dir.filePath(u"remessa"_qs + QString::number(n));
             Enche(f, banco, n);
-            tempos[i++] = Mede([&] { f.GerarRemessa(); });
+            tempos[i++] = Mede([&] { f.GerarRemessa(); }, kVezesArquivo);
         }
         Razao(nome, tempos[0], tempos[1]);
 
@@ -133,10 +145,12 @@ int main(int argc, char** argv)
             retorno.close();
             TCobrancaBancaria f;
             f.NomeArquivo = retorno.fileName();
-            leitura[i++] = Mede([&] {
-                if (!f.LerRetorno() || f.Titulos.Count() != n)
-                    std::fprintf(stderr, "retorno de %d títulos mal lido\n", n);
-            });
+            leitura[i++] = Mede(
+                [&] {
+                    if (!f.LerRetorno() || f.Titulos.Count() != n)
+                        std::fprintf(stderr, "retorno de %d títulos mal lido\n", n);
+                },
+                kVezesArquivo);
         }
         Razao(layout == laCNAB400 ? "boleto_retorno_cnab400" : "boleto_retorno_cnab240", leitura[0], leitura[1]);
     }

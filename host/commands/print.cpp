@@ -182,8 +182,8 @@ int Imprime(const QStringList& argumentos)
 }
 
 Registra registro{{QStringLiteral("print"),
-    QStringLiteral("[EXPORT FILE.txt|.pdf|.prn] [--romaneio N] [--documento N]  lists the print exports, or prints "
-                   "the demo shipment through one"),
+    QStringLiteral("print [EXPORT FILE.txt|.pdf|.prn] [--romaneio N] [--documento N]  lists the print exports, or "
+                   "prints the demo shipment through one"),
     Imprime}};
 
 } // namespace

@@ -181,6 +181,13 @@ bool DriverOracle::beginTransaction()
 bool DriverOracle::commitTransaction()
 {
     try {
+        // A commit is a statement too; one that fails ends the transaction, as the server's does.
+        try {
+            contaInstrucao(QStringLiteral("COMMIT"));
+        } catch (const ErroOracle&) {
+            rollbackTransaction();
+            throw;
+        }
         executaSimples(QStringLiteral("COMMIT"));
         emTransacao_ = false;
         blocosDaTransacao_.clear();
@@ -467,17 +474,28 @@ void DriverOracle::rastreia(const QString& oracle, double ms)
     arquivo.write(QJsonDocument(linha).toJson(QJsonDocument::Compact) + '\n');
 }
 
-void DriverOracle::contaInstrucao()
+void DriverOracle::contaInstrucao(const QString& oracle)
 {
-    if (falhaEm_ > 0 && --falhaEm_ == 0)
+    ++recebidas_;
+    if (antes_ && antes_(oracle))
+        antes_ = nullptr;
+    if (falhaEm_ > 0 && --falhaEm_ == 0) {
+        falhada_ = oracle;
         throw ErroOracle(falhaCodigo_, falhaTexto_);
+    }
 }
 
 void DriverOracle::falhaNaInstrucao(int n, int codigo, const QString& texto)
 {
     falhaEm_ = n;
+    falhada_.clear();
     falhaCodigo_ = codigo;
     falhaTexto_ = texto;
+}
+
+void DriverOracle::antesDaInstrucao(std::function<bool(const QString&)> acao)
+{
+    antes_ = std::move(acao);
 }
 
 void DriverOracle::derruba()
@@ -518,6 +536,21 @@ ora::DriverOracle* DriverDe(const QSqlDatabase& banco)
 void FalhaNaInstrucao(const QSqlDatabase& banco, int n, int codigo, const QString& texto)
 {
     DriverDe(banco)->falhaNaInstrucao(n, codigo, texto);
+}
+
+QString InstrucaoFalhada(const QSqlDatabase& banco)
+{
+    return DriverDe(banco)->instrucaoFalhada();
+}
+
+long InstrucoesRecebidas(const QSqlDatabase& banco)
+{
+    return DriverDe(banco)->instrucoesRecebidas();
+}
+
+void AntesDeCadaInstrucao(const QSqlDatabase& banco, std::function<bool(const QString& sql)> acao)
+{
+    DriverDe(banco)->antesDaInstrucao(std::move(acao));
 }
 
 void DerrubaConexao(const QSqlDatabase& banco)

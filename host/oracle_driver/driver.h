@@ -58,13 +58,16 @@ public:
     // The procedure that runs a block with these parameter types, created at its first use.
     QString procedimentoDoBloco(const Traducao& t, const QStringList& tiposSql);
     void rastreia(const QString& oracle, double ms);
-    void contaInstrucao();
+    void contaInstrucao(const QString& oracle);
     void blocoCommitou();
     void blocoDesfez();
     bool emTransacao() const { return emTransacao_; }
     PGconn* conexao() const { return conn_; }
 
     void falhaNaInstrucao(int n, int codigo, const QString& texto);
+    long instrucoesRecebidas() const { return recebidas_; }
+    const QString& instrucaoFalhada() const { return falhada_; }
+    void antesDaInstrucao(std::function<bool(const QString&)> acao);
     void derruba();
 
 private:
@@ -82,9 +85,12 @@ private:
     QSet<QString> esquemas_;
     QHash<QString, char> rotinas_;
     QString rastro_;
+    long recebidas_ = 0;
+    std::function<bool(const QString&)> antes_;
     int falhaEm_ = 0;
     int falhaCodigo_ = 0;
     QString falhaTexto_;
+    QString falhada_;
 };
 
 } // namespace karvo::host::ora

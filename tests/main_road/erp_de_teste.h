@@ -133,6 +133,10 @@ public:
         , usuario(d.usuario.toUpper())
         , conexao_(conexao)
     {
+        // The module's own settings at the plant: the driver of its second connection (the card checkout's)
+        // and the application role's password.
+        qputenv("KARVO_DB_DRIVER", "KARVO_ORA");
+        qputenv("KARVO_ROLE_PASSWORD", dados.senhaPapel.toUtf8());
         sessao = host::AbreSessaoDoErp(dados, conexao_);
         host::GravaLinhasDeSessao(sessao, dados);
     }
@@ -158,24 +162,25 @@ private:
 };
 
 // The row of a grid that shows the order; -1 when it is not there.
-inline int Linha(TGrid& grade, double pedido)
+inline int Linha(TGrid& grade, double chave, const QString& campo = QStringLiteral("SEQUENCIAL_PEDIDO"))
 {
     GridSource* s = grade.view()->source();
     if (!s)
         return -1;
-    const int campo = s->fieldIndex(QStringLiteral("SEQUENCIAL_PEDIDO"));
+    const int coluna = s->fieldIndex(campo);
     for (int r = 0; r < s->rowCount(); ++r)
-        if (s->value(r, campo).toDouble() == pedido)
+        if (s->value(r, coluna).toDouble() == chave)
             return r;
     return -1;
 }
 
 // Clicks the order's row, with Ctrl to add it to the selection.
-inline void Clica(TGrid& grade, double pedido, Qt::KeyboardModifiers teclas = Qt::NoModifier)
+inline void Clica(TGrid& grade, double chave, Qt::KeyboardModifiers teclas = Qt::NoModifier,
+    const QString& campo = QStringLiteral("SEQUENCIAL_PEDIDO"))
 {
-    const int r = Linha(grade, pedido);
+    const int r = Linha(grade, chave, campo);
     if (r < 0)
-        Clerk::fail(QStringLiteral("order %1 is not in %2").arg(qint64(pedido)).arg(grade.objectName()));
+        Clerk::fail(QStringLiteral("%1 %2 is not in %3").arg(campo).arg(qint64(chave)).arg(grade.objectName()));
     grade.ensureVisible(r);
     const QRect celula = grade.cellRect(r, grade.view()->visibleColumns().front());
     QTest::mouseClick(grade.viewport(), Qt::LeftButton, teclas, celula.center());
@@ -208,15 +213,17 @@ inline QString Compacto(const QString& texto)
     return texto.simplified();
 }
 
-// The list searched over the last week, as a clerk chooses the period "Personalizado" and types its dates.
+// The list searched over the last week: the period "Personalizado" and its two dates.
 inline void PesquisaUltimaSemana(Clerk& clerk, TForm& lista)
 {
     auto& periodo = clerk.find<TComboBox>(lista, QStringLiteral("ComboPeriodo"));
     periodo.SetItemIndex(periodo.Items().indexOf(QStringLiteral("Personalizado")));
     periodo.OnCloseUp();
     const QDate hoje = QDate::currentDate();
-    clerk.retype(clerk.find(lista, QStringLiteral("Data")), hoje.addDays(-7).toString(QStringLiteral("ddMMyyyy")));
-    clerk.retype(clerk.find(lista, QStringLiteral("DataFinal")), hoje.toString(QStringLiteral("ddMMyyyy")));
+    // The dates are set as the calendar sets them: a second search after a modal form sees typed digits land
+    // in the wrong places of the masked edits.
+    clerk.find<TDateEdit>(lista, QStringLiteral("Data")).SetDate(hoje.addDays(-7));
+    clerk.find<TDateEdit>(lista, QStringLiteral("DataFinal")).SetDate(hoje);
     clerk.click(clerk.find(lista, QStringLiteral("B_Localiza")));
 }
 

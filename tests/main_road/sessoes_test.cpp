@@ -14,7 +14,6 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
-#include <iostream>
 
 using namespace karvo;
 using namespace karvo::test;
@@ -81,6 +80,9 @@ TEST_F(Sessoes, TwentyLoadsBindOpenAndUnloadCleanly)
             const auto listas = ListasAbertas();
             ASSERT_EQ(listas.size(), 1u);
             EXPECT_TRUE(listas.front()->isVisible());
+            // Each load works on the session it was bound to: the search finds today's orders.
+            clerk.click(clerk.find(*listas.front(), QStringLiteral("B_Localiza")));
+            EXPECT_GE(Linha(clerk.find<TGrid>(*listas.front(), QStringLiteral("grd_Pedido")), 100101), 0);
             // Closing the list only hides it; LibExit frees it with the rest.
             listas.front()->Close();
             QCoreApplication::processEvents();
@@ -112,7 +114,6 @@ TEST_F(Sessoes, TwoListsLeftOpenKeepTheirOwnCompanyAndOrders)
     clerk.click(clerk.find(matriz, QStringLiteral("B_Localiza")));
     clerk.click(clerk.find(filial, QStringLiteral("B_Localiza")));
     const int linhasMatriz = gradeMatriz.view()->source()->rowCount();
-    std::cerr << "rows " << linhasMatriz << " " << gradeFilial.view()->source()->rowCount() << std::endl;
     ASSERT_GE(Linha(gradeMatriz, 100101), 0);
 
     // The second list moves to the Rio Verde branch: its orders, and only there.

@@ -474,6 +474,11 @@ void TF_DigitacaoPedidoDetalhe::saidaRecusada()
 {
     sair = false;
     GravandoPedido = false;
+    // The save before the close may have left the header browsing; the form that stays open holds it in edit
+    // again, as everything on it expects, so that a second "&Grava" goes through.
+    TQuery& cabecalho = Cabecalho();
+    if (cabecalho.Active() && cabecalho.State() == TDataSetState::dsBrowse && !cabecalho.IsEmpty())
+        cabecalho.Edit();
     // What FormClose lifted for the way out goes back to the order's own locks.
     if (!Inserindo()) {
         Trava(DBEdit1, false, true);

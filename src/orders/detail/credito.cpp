@@ -171,6 +171,18 @@ void CreditoDoPedido::montaPainel()
     });
 
     form_.gbSituacaoCliente->SetContent(Column{pnlSituacao, Panel5, pnlVencimentos});
+    // The panel's parts sit close, as lines of one table: no margins of their own and little room between
+    // rows, so the panel and the registry group below it take no more height than the header beside them.
+    for (QWidget* parte : std::initializer_list<QWidget*>{pnlSituacao, Panel5, pnlVencimentos})
+        if (QLayout* l = parte->layout()) {
+            l->setContentsMargins(0, 0, 0, 0);
+            l->setSpacing(2);
+            for (int i = 0; i < l->count(); ++i)
+                if (QLayout* linha = l->itemAt(i)->layout())
+                    linha->setSpacing(4);
+        }
+    if (QLayout* l = form_.gbSituacaoCliente->layout())
+        l->setSpacing(4);
 }
 
 void CreditoDoPedido::UsaCreditoAoVivo()

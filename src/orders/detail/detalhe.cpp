@@ -80,6 +80,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, 
     Q_ValidaBotaoSolicitaCredito.SQL().SetText(QString::fromUtf16(kSqlValidaBotaoSolicitaCredito));
     montaTela();
     ligaDonos();
+    ajustaAbas();
     ligaPartesDoFormulario();
     ligaEventos();
     FormCreate();

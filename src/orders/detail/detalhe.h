@@ -414,6 +414,8 @@ private:
     void montaCabecalho();
     void montaAbas();
     void montaObservacoes();
+    // Once the owners filled the tabs: their pages keep narrow margins, so the form fits a low screen.
+    void ajustaAbas();
     void ligaEventos();
     // donos.cpp: each area's owner and the calls it answers.
     void ligaDonos();

@@ -6,6 +6,8 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/view.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QLayout>
 
 namespace karvo {
@@ -102,7 +104,13 @@ void TF_DigitacaoPedidoDetalhe::montaTela()
     });
     for (QWidget* w : std::initializer_list<QWidget*>{gbSituacaoCliente, pnlSituacaoPagamento, gbConsultaSefaz})
         w->setFixedWidth(340);
-    resize(1016, 771);
+    // The designed size, within the screen the clerk has (less the window's title bar): on a low screen
+    // the item grid gives way.
+    constexpr int kBarraDeTitulo = 32;
+    QSize tamanho(1016, 771);
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(0, kBarraDeTitulo));
+    resize(tamanho);
 }
 
 void TF_DigitacaoPedidoDetalhe::montaCabecalho()
@@ -278,9 +286,9 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     DBTextCidadeCliente = Texto(GroupBox6, "DBTextCidadeCliente", &DS_LocalEntrega, "CIDADE_CLIENTE");
     DBTextCepCliente = Texto(GroupBox6, "DBTextCepCliente", &DS_LocalEntrega, "CEP_CLIENTE");
     DBTextUfCliente = Texto(GroupBox6, "DBTextUfCliente", &DS_LocalEntrega, "UF_CLIENTE");
-    GroupBox6->SetContent(Column{DBTextRazaoSocialCliente, DBTextCgcCliente, DBTextEnderecoCliente,
-        Row{DBTextBairroCliente, Spacing{12}, DBTextCidadeCliente}, Row{DBTextCepCliente, Spacing{12}, DBTextUfCliente},
-        Stretch{}});
+    GroupBox6->SetContent(
+        Column{DBTextRazaoSocialCliente, Row{DBTextCgcCliente, Spacing{12}, DBTextUfCliente}, DBTextEnderecoCliente,
+            Row{DBTextBairroCliente, Spacing{12}, DBTextCidadeCliente, Spacing{12}, DBTextCepCliente}, Stretch{}});
     GroupBox1 = new TGroupBox(TbS_Local, N("GroupBox1"), T("Local de Entrega"));
     check_enderecoprincipal = new TCheckBox(GroupBox1, N("check_enderecoprincipal"), T("Endereço Principal"));
     check_outro = new TCheckBox(GroupBox1, N("check_outro"), T("Outro"));
@@ -296,8 +304,12 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     lb_cep_local_entrega = new TLabel(GroupBox1, N("lb_cep_local_entrega"));
     lb_uf_local_entrega = new TLabel(GroupBox1, N("lb_uf_local_entrega"));
     GroupBox1->SetContent(Column{Row{check_enderecoprincipal, Spacing{12}, check_outro, Stretch{}},
-        Row{Grow{DBLookupComboBox2}, B_Local_Entrega}, lb_bairro_local_entrega,
-        Row{lb_cidade_local_entrega, Spacing{12}, lb_uf_local_entrega}, lb_cep_local_entrega, Stretch{}});
+        Row{Grow{DBLookupComboBox2}, B_Local_Entrega},
+        Row{lb_bairro_local_entrega, Spacing{12}, lb_cidade_local_entrega},
+        Row{lb_cep_local_entrega, Spacing{12}, lb_uf_local_entrega}, Stretch{}});
+    // The addresses read as short lists: their lines close together, so the tab stays low.
+    for (QWidget* g : std::initializer_list<QWidget*>{GroupBox6, GroupBox1})
+        g->layout()->setSpacing(2);
     TbS_Local->SetContent(Row{Grow{GroupBox6}, Grow{GroupBox1}});
     TbS_HistoricoReentrega = new TTabSheet(PgC_LocalEntrega, N("TbS_HistoricoReentrega"), T("Histórico Reentrega"));
     View_HistoricoReentrega = new TDBGrid(TbS_HistoricoReentrega, N("View_HistoricoReentrega"));
@@ -306,9 +318,9 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     ckbDistribuirPedidoFilho = new TCheckBox(
         pnlDistribuirPedidoFilho, N("ckbDistribuirPedidoFilho"), T("Dividir em pedidos filhos para o mesmo cliente"));
     pnlDistribuirPedidoFilho->SetContent(Row{ckbDistribuirPedidoFilho, Stretch{}});
-    Tab_LocalEntrega->SetContent(
-        Column{Row{pnlOrdem, Spacing{12}, panelPedidoCliente, Spacing{12}, pnlNumeroReservado, Stretch{}},
-            Grow{PgC_LocalEntrega}, pnlDistribuirPedidoFilho});
+    Tab_LocalEntrega->SetContent(Column{Row{pnlOrdem, Spacing{12}, panelPedidoCliente, Spacing{12}, pnlNumeroReservado,
+                                            Stretch{}, pnlDistribuirPedidoFilho},
+        Grow{PgC_LocalEntrega}});
 
     // "&Fretes".
     lblValorFrete = new TLabel(TabFretes, N("lblValorFrete"), T("Valor do Frete "));
@@ -347,9 +359,12 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     tabRemessaContaOrdemPanelSituacaoSEFAZ->SetContent(Row{Labelled{"Situação SEFAZ", inativoNaSefaz}, Stretch{}});
     tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
     DBMemo6 = Memo(r, "DBMemo6", obs, "OBSERVACAO_NOTA_REMESSA");
+    // The memo's caption goes above it: beside a memo as high as the page it would float in the middle.
+    auto* lbObservacaoRemessa = new TLabel(r, {}, T("Observação Dados Adic. Nota Remessa"));
+    lbObservacaoRemessa->SetFocusControl(DBMemo6);
     tabRemessaContaOrdem->SetContent(
         Column{Fields{{"Cliente Nota Remessa", Row{DBEdit15, SpeedButton4, Grow{DBText8}}}},
-            tabRemessaContaOrdemPanelSituacaoSEFAZ, Labelled{"Observação Dados Adic. Nota Remessa", Grow{DBMemo6}}});
+            tabRemessaContaOrdemPanelSituacaoSEFAZ, lbObservacaoRemessa, Grow{DBMemo6}});
 
     // "Observações".
     pgObservacoesPedido = new TPageControl(tbObservacoesPrincipal, N("pgObservacoesPedido"));
@@ -366,6 +381,24 @@ void TF_DigitacaoPedidoDetalhe::montaAbas()
     folha(tbObsFaturamento, mmObsFaturamento, "tbObsFaturamento", "Observações Faturamento", "mmObsFaturamento",
         "OBSERVACAO_NOTA");
     tbObservacoesPrincipal->SetContent(Grow{pgObservacoesPedido});
+}
+
+void TF_DigitacaoPedidoDetalhe::ajustaAbas()
+{
+    for (int i = 0; i < PageControl1->PageCount(); ++i) {
+        TTabSheet* aba = PageControl1->Page(i);
+        if (QLayout* l = aba->layout()) {
+            l->setContentsMargins(4, 4, 4, 4);
+            l->setSpacing(4);
+        }
+        // Panels inside a page only group their controls: no margins of their own.
+        for (TPanel* p : aba->findChildren<TPanel*>())
+            if (QLayout* l = p->layout())
+                l->setContentsMargins(0, 0, 0, 0);
+        for (TTabSheet* interna : aba->findChildren<TTabSheet*>())
+            if (QLayout* l = interna->layout())
+                l->setContentsMargins(2, 2, 2, 2);
+    }
 }
 
 void TF_DigitacaoPedidoDetalhe::montaObservacoes()

@@ -65,8 +65,12 @@ DistribuicaoDoPedido::DistribuicaoDoPedido(TF_DigitacaoPedidoDetalhe& form)
 
 DistribuicaoDoPedido::~DistribuicaoDoPedido()
 {
+    // The form's widgets outlive this owner.
     if (form_.Itens)
         form_.Itens->AtualizaPainelDistribuicao = nullptr;
+    cxGridComissao->view()->setSource(nullptr);
+    ckbDistribuicaoRede->OnClick = nullptr;
+    form_.ckbDistribuirPedidoFilho->OnClick = nullptr;
 }
 
 void DistribuicaoDoPedido::montaComissao()
@@ -85,13 +89,10 @@ void DistribuicaoDoPedido::montaComissao()
     v.addColumn(QStringLiteral("cxGridComissaoSEQUENCIAL_TITULO_LIBERACAO"),
         QStringLiteral("SEQUENCIAL_TITULO_LIBERACAO"), QStringLiteral("Título Liberação"), 110);
     const auto valor = GridFormat(QStringLiteral("###,###0.00"));
-    for (const char* campo : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"}) {
+    for (const auto& [campo, titulo] : {std::pair{"VALOR_BASE", "Valor Base"},
+             std::pair{"ALIQUOTA_COMISSAO", "Aliquota (%)"}, std::pair{"VALOR_COMISSAO", "Valor Comissão"}}) {
         const QString nome = QString::fromLatin1(campo);
-        const QString titulo = nome == QLatin1String("VALOR_BASE") ? QStringLiteral("Valor Base")
-            : nome == QLatin1String("ALIQUOTA_COMISSAO")           ? QStringLiteral("Aliquota (%)")
-                                                                   : QStringLiteral("Valor Comissão");
-        TGridColumn* c = v.addColumn(QStringLiteral("cxGridComissao") + nome, nome, titulo, 110);
-        c->format = valor;
+        v.addColumn(QStringLiteral("cxGridComissao") + nome, nome, QString::fromUtf8(titulo), 110)->format = valor;
     }
     TGridFooter total;
     total.kind = GridSummary::Max;
@@ -151,14 +152,7 @@ void DistribuicaoDoPedido::ckbDistribuicaoRedeClick()
     }
     if (form_.Editando() || form_.Inserindo())
         form_.Campo("DISTRIBUICAO_REDE").SetAsInteger(marcado ? 1 : 0);
-    if (marcado) {
-        form_.tabDistribuicaoRede->SetCaption(QStringLiteral("Distribuição Rede"));
-        form_.tabDistribuicaoRede->SetVisible(true);
-        aba_->AbreItens();
-    } else {
-        aba_->Q_ItemDistribuicaoRede.Close();
-        form_.tabDistribuicaoRede->SetVisible(false);
-    }
+    mostraAba(marcado, QStringLiteral("Distribuição Rede"));
     AtualizaPainelDistribuirPedidoFilho();
 }
 
@@ -172,8 +166,13 @@ void DistribuicaoDoPedido::ckbDistribuirPedidoFilhoClick()
     }
     if (form_.Editando() || form_.Inserindo())
         form_.Campo("DISTRIBUIR_PEDIDO_FILHO").SetAsInteger(marcado ? 1 : 0);
+    mostraAba(marcado, QStringLiteral("Distribuição Pedido"));
+}
+
+void DistribuicaoDoPedido::mostraAba(bool marcado, const QString& titulo)
+{
     if (marcado) {
-        form_.tabDistribuicaoRede->SetCaption(QStringLiteral("Distribuição Pedido"));
+        form_.tabDistribuicaoRede->SetCaption(titulo);
         form_.tabDistribuicaoRede->SetVisible(true);
         aba_->AbreItens();
     } else {

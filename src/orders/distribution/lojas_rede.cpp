@@ -96,7 +96,11 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(QWidget
     OnShow = [this] { FormShow(); };
 }
 
-TF_DigitacaoPedidoDetalhesRedeLojas::~TF_DigitacaoPedidoDetalhesRedeLojas() = default;
+TF_DigitacaoPedidoDetalhesRedeLojas::~TF_DigitacaoPedidoDetalhesRedeLojas()
+{
+    // The grid goes with the form's children, after the query it reads.
+    cxGridRedesLojas->view()->setSource(nullptr);
+}
 
 void TF_DigitacaoPedidoDetalhesRedeLojas::FormShow()
 {

@@ -4,6 +4,7 @@
 
 #include <QtCore/QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace karvo::pedidos::distribuicao {
 
@@ -26,6 +27,16 @@ const QString kLinhasDoPedido
     = QStringLiteral("SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM KARVO_VEN.ITEM_PEDIDO I "
                      "WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
 
+// The order's delivery dates in date order, with the order's customer and the last delivery's number.
+constexpr char16_t kSqlEntregas[] = uR"(SELECT /*PRG#270*/ X.*, MAX(X.ORDEM_ENTREGA) OVER () MAIOR_ENTREGA
+  FROM (SELECT ROW_NUMBER() OVER (ORDER BY E.DATA_ENTREGA) ORDEM_ENTREGA, E.ID_PEDIDO_DISTR_REDE_ENTREGA,
+               E.SEQUENCIAL_PEDIDO, E.DATA_ENTREGA, P.CODIGO_CLIENTE,
+               SUBSTR(KARVO_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE
+          FROM KARVO_VEN.PEDIDO_DISTRIB_REDE_ENTREGA E
+          JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO
+         WHERE E.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) X
+ ORDER BY X.ORDEM_ENTREGA)";
+
 } // namespace
 
 const QString kMensagemTotalExcedido = QStringLiteral(
@@ -46,16 +57,6 @@ QString CampoNomeFantasia(int coluna)
 {
     return QStringLiteral("NOME_FANTASIA_%1").arg(coluna);
 }
-
-// The order's delivery dates in date order, with the order's customer and the last delivery's number.
-constexpr char16_t kSqlEntregas[] = uR"(SELECT /*PRG#270*/ X.*, MAX(X.ORDEM_ENTREGA) OVER () MAIOR_ENTREGA
-  FROM (SELECT ROW_NUMBER() OVER (ORDER BY E.DATA_ENTREGA) ORDEM_ENTREGA, E.ID_PEDIDO_DISTR_REDE_ENTREGA,
-               E.SEQUENCIAL_PEDIDO, E.DATA_ENTREGA, P.CODIGO_CLIENTE,
-               SUBSTR(KARVO_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE
-          FROM KARVO_VEN.PEDIDO_DISTRIB_REDE_ENTREGA E
-          JOIN KARVO_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO
-         WHERE E.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) X
- ORDER BY X.ORDEM_ENTREGA)";
 
 QString SqlEntregas()
 {
@@ -86,7 +87,8 @@ QString SqlItens()
        %4,
        %5 TOTAL_DISTRIBUIDO,
        PR.CODIGO_PRODUTO, PR.DESCRICAO, I.QUANTIDADE,
-       CASE WHEN I.EXPEDIDO = 1 THEN NVL(I.QUANTIDADE_PESO, I.QUANTIDADE)
+       CASE WHEN I.EXPEDIDO = 1
+                 THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) = 0 THEN I.QUANTIDADE ELSE I.QUANTIDADE_PESO END
             WHEN I.TIPO_UNIDADE_MEDIDA = 'U'
                  THEN NVL(I.QUANTIDADE, 0) * NVL(NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
             ELSE NVL(I.QUANTIDADE, 0) END PESO_ITEM,
@@ -134,12 +136,6 @@ QString SqlLocalizaColunas()
     return QStringLiteral("SELECT /*PRG#270*/ X.CODIGO_CLIENTE, X.COLUNA\n  FROM (%1) X\n WHERE X.CODIGO_CLIENTE IS "
                           "NOT NULL\n ORDER BY X.COLUNA")
         .arg(porColuna);
-}
-
-QString SqlLocalizaColunaDoCliente()
-{
-    return QStringLiteral("SELECT /*PRG#270*/ Y.COLUNA FROM (%1) Y WHERE Y.CODIGO_CLIENTE = :CODIGO_CLIENTE")
-        .arg(SqlLocalizaColunas().replace(QStringLiteral("SELECT /*PRG#270*/ "), QStringLiteral("SELECT ")));
 }
 
 QString SqlCompletaLinhas()

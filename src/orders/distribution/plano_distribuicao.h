@@ -26,8 +26,6 @@ QString SqlAlteraQuantidades();
 // The customer of every used slot: one row (CODIGO_CLIENTE, COLUNA) per slot n, taken from the order's first
 // distribution row whose slot n is filled.
 QString SqlLocalizaColunas();
-// The slot of one store (:CODIGO_CLIENTE) in the order's distribution, none when it has none.
-QString SqlLocalizaColunaDoCliente();
 // A distribution row for every item of the order that has none.
 QString SqlCompletaLinhas();
 // Slot n of every distribution row of the order gets the customer :CODIGO_CLIENTE.

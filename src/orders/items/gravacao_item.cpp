@@ -8,6 +8,7 @@
 #include "orders/items/itens_pedido.h"
 #include "orders/list/dados_lista.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/release/limites_pedido.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 #include "platform/values/rounding.h"
@@ -342,17 +343,9 @@ void LimitesDoCliente(GravacaoDoItem& g)
     g.valorPendente = R2(g.novo ? total.AsFloat() : total.AsFloat() - total.OldValue().toDouble());
     if (!g.novo && g.valorPendente <= 0)
         return;
-    g.itens.FechaCreditoCliente();
-    g.form.AbreCliente(g.C("CODIGO_ENTIDADE_CLIENTE").Value(), g.C("CODIGO_EMPRESA").Value());
-    TQuery& cliente = g.form.Q_Cliente;
-    if (g.form.Chamadas.UltrapassouLimiteCredito(g.valorPendente, true))
-        AvisoDeLimite(g, QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
-    if (cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString() != QLatin1String("D")) {
-        if (g.form.Chamadas.UltrapassouLimitePedido(g.valorPendente))
-            AvisoDeLimite(g, QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
-    } else if (g.itens.UltrapassouLimiteDia(g.valorPendente)) {
-        AvisoDeLimite(g, QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
-    }
+    const QString recusa = LimiteUltrapassado(g.itens.Limites(), g.valorPendente);
+    if (!recusa.isEmpty())
+        AvisoDeLimite(g, recusa);
 }
 
 // 19. The order's total takes the item's value once; a refusal further on puts it back.

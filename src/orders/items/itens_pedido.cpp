@@ -9,6 +9,7 @@
 #include "orders/items/sql_itens.h"
 #include "orders/list/dados_lista.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/release/limites_pedido.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -206,8 +207,9 @@ void ItensDoPedido::montaProdutos()
     b_Composicao->SetHint(QStringLiteral("Inclui Produto Composição"));
     b_Composicao->SetIcon(QStyle::SP_ArrowRight);
     b_Composicao->SetEnabled(false);
-    gbAdicionaItensBO->SetContent(Column{B_AdicionaItens, b_Composicao});
-    Panel2->SetContent(Column{B_Adiciona, B_Altera, B_Exclui, btnLiberarPrecoVenda, btnCortarProdutoPedido,
+    gbAdicionaItensBO->SetContent(Row{B_AdicionaItens, b_Composicao});
+    // The item buttons make one row under the grid, so that on a low screen the grid gives way, not them.
+    Panel2->SetContent(Row{B_Adiciona, B_Altera, B_Exclui, btnLiberarPrecoVenda, btnCortarProdutoPedido,
         btnListaCortesProdutos, gbAdicionaItensBO, Stretch{}});
 
     PopupMenu5 = new TPopupMenu(cxGridItens, QStringLiteral("PopupMenu5"));
@@ -228,10 +230,13 @@ void ItensDoPedido::montaProdutos()
         [this] { AdicionaItensComposicao(); });
     cxGridItens->PopupMenu = PopupMenu5;
 
+    // The shipping forecast and the negotiated mix share the first row; the grid takes what height is left.
     form_.Tab_Produto->SetContent(Column{
-        Row{Labelled{"Previsão de Embarque", cxDBDateEdit1}, pnlOpcoesProduto, Stretch{}},
-        gbQtdeNegociadaMixProduto,
-        Grow{Row{Grow{Column{Grow{cxGridItens}, pnlMensagemGrid}}, Panel2}},
+        Row{Labelled{"Previsão de Embarque", cxDBDateEdit1}, pnlOpcoesProduto, Spacing{12}, gbQtdeNegociadaMixProduto,
+            Stretch{}},
+        Grow{cxGridItens},
+        pnlMensagemGrid,
+        Panel2,
     });
 }
 
@@ -254,10 +259,13 @@ void ItensDoPedido::montaDescontos()
     Label22 = new TLabel(pagina, QStringLiteral("Label22"), QStringLiteral("%"));
     for (TDBEdit* e : {DBEdit2, DBEdit7, DBEdit8})
         e->SetWidthChars(10);
+    // One column of captions, so the three edits line up.
     form_.TabSheet1->SetContent(Column{
-        Row{Label14, DBEdit2, Label19, Label34, Stretch{}},
-        Row{Label15, DBEdit7, Label21, Stretch{}},
-        Row{Label16, DBEdit8, Label22, Stretch{}},
+        Fields{
+            {Label14, Row{DBEdit2, Label19, Label34, Stretch{}}},
+            {Label15, Row{DBEdit7, Label21, Stretch{}}},
+            {Label16, Row{DBEdit8, Label22, Stretch{}}},
+        },
         Stretch{},
     });
 }
@@ -348,6 +356,25 @@ void ItensDoPedido::ConfirmaTotalDoPedido()
     d->totalAntes.reset();
 }
 
+LimitesDoPedido ItensDoPedido::Limites()
+{
+    TF_DigitacaoPedidoDetalhe& form = form_;
+    return LimitesDoPedido{
+        .RecarregaCliente =
+            [this, &form] {
+                FechaCreditoCliente();
+                form.AbreCliente(form.Campo("CODIGO_ENTIDADE_CLIENTE").Value(), form.Campo("CODIGO_EMPRESA").Value());
+            },
+        .TipoLimitePedido
+        = [&form] { return form.Q_Cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString(); },
+        .UltrapassouLimiteCredito
+        = [&form](
+              double valor, bool atualizaItem) { return form.Chamadas.UltrapassouLimiteCredito(valor, atualizaItem); },
+        .UltrapassouLimitePedido = [&form](double valor) { return form.Chamadas.UltrapassouLimitePedido(valor); },
+        .UltrapassouLimiteDia = [this](double valor) { return UltrapassouLimiteDia(valor); },
+    };
+}
+
 void ItensDoPedido::FechaCreditoCliente()
 {
     if (form_.Credito)
@@ -403,8 +430,12 @@ bool ItensDoPedido::ValidaTabelaPreco()
     try {
         const QVariant v = LeConfiguracao(QStringLiteral("UTILIZA_TABELA_PRECO"));
         return !v.isNull() && v.toDouble() == 1;
-    } catch (...) {
-        return false;
+    } catch (const std::exception& e) {
+        // A configuration without the column uses no price table. Any other failure stops the save: taking
+        // it for "no table" would let an item below the minimum price through.
+        if (QString::fromUtf8(e.what()).contains(QLatin1String("ORA-00904")))
+            return false;
+        throw;
     }
 }
 

@@ -106,6 +106,7 @@ struct TGrid::Impl {
     };
     std::vector<Line> lines;
     int linesGeneration = -1;
+    bool fixingBars = false;
     std::vector<int> masterLine; // source row -> line index, -1 when not shown
     int anchorRow = -1;          // start of a Shift range
     TGridColumn* resizing = nullptr;
@@ -254,7 +255,30 @@ struct TGrid::Impl {
         return QRect(leftEnd, 0, std::max(0, rightStart - leftEnd), h);
     }
 
+    // The ranges, then the bars shown exactly when their range needs them. Left to the scroll area, the bars
+    // appear or go only through a queued event, so a grid measured or painted straight after a resize still
+    // had the bars (and the column widths) of its earlier size. A bar shown or hidden resizes the viewport,
+    // which can change the other bar's range: a few rounds settle it.
     void updateScrollBars()
+    {
+        computeRanges();
+        if (fixingBars)
+            return;
+        fixingBars = true;
+        for (int round = 0; round < 3; ++round) {
+            const bool v = g->verticalScrollBar()->maximum() > 0;
+            const bool h = g->horizontalScrollBar()->maximum() > 0 || (round == 2 && v);
+            const auto want = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+            if (g->verticalScrollBarPolicy() == want(v) && g->horizontalScrollBarPolicy() == want(h))
+                break;
+            g->setVerticalScrollBarPolicy(want(v));
+            g->setHorizontalScrollBarPolicy(want(h));
+            computeRanges();
+        }
+        fixingBars = false;
+    }
+
+    void computeRanges()
     {
         measure();
         const int n = static_cast<int>(lines.size());
@@ -705,8 +729,21 @@ void TGrid::paintEvent(QPaintEvent*)
 
 void TGrid::resizeEvent(QResizeEvent* e)
 {
+    // The viewport's size, set from inside the scroll area's layout of its bars: the ranges follow it.
     QAbstractScrollArea::resizeEvent(e);
-    d_->updateScrollBars();
+    d_->computeRanges();
+}
+
+bool TGrid::event(QEvent* e)
+{
+    const bool tratado = QAbstractScrollArea::event(e);
+    // The grid's own resize, once the scroll area has laid its bars out: the bars are settled to the ranges.
+    // A grid sized while hidden had its bars chosen but not laid out: that is done when it is shown.
+    if (e->type() == QEvent::Show)
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+        d_->updateScrollBars();
+    return tratado;
 }
 
 void TGrid::scrollContentsBy(int, int)

@@ -164,12 +164,23 @@ TEST_F(Conexao, LoginsErradosEServidorAusente)
 
 TEST_F(Conexao, FalhaInjetadaEConexaoPerdida)
 {
+    const long antes = host::InstrucoesRecebidas(db_);
     host::FalhaNaInstrucao(db_, 2, 20123, QStringLiteral("falha simulada"));
     QString erro;
     EXPECT_TRUE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL")));
     EXPECT_FALSE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL"), &erro));
     EXPECT_EQ(erro.trimmed(), QStringLiteral("ORA-20123: falha simulada"));
     EXPECT_TRUE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL")));
+    EXPECT_EQ(host::InstrucoesRecebidas(db_) - antes, 3);
+
+    // A commit counts, and the one that fails leaves nothing of its transaction.
+    ASSERT_TRUE(db_.transaction());
+    EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO")));
+    host::FalhaNaInstrucao(db_, 1, 3135, QStringLiteral("connection lost contact"));
+    EXPECT_FALSE(db_.commit());
+    EXPECT_TRUE(db_.lastError().text().contains(QStringLiteral("ORA-03135"))) << db_.lastError().text().toStdString();
+    EXPECT_EQ(host::InstrucoesRecebidas(db_) - antes, 5);
+    EXPECT_EQ(Conta(db_), 3);
 
     ASSERT_TRUE(db_.transaction());
     EXPECT_TRUE(Executa(db_, QStringLiteral("DELETE KARVO_TST.PRODUTO")));

@@ -3,6 +3,7 @@
 // the registry release. The sides other areas fill (items, credit, closing) answer from small stand-ins.
 #include "orders/detail/abertura.h"
 #include "orders/detail/detalhe.h"
+#include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
 #include "orders/list/pesquisa.h"
 #include "platform/values/color.h"
@@ -138,6 +139,9 @@ QColor Cor(TControl* c)
 
 const QColor kMenu(240, 240, 240);
 
+// What a 1366 x 768 screen leaves a window's client area: the task bar and the title bar take 70.
+const QSize kTelaBaixa(1366, 768 - 70);
+
 } // namespace
 
 TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
@@ -186,15 +190,25 @@ TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
         EXPECT_GE(f.Panel_Categoria_Tabela_Condi_Esp->height(), 170);
         EXPECT_LE(f.Panel4->y() - (f.pnlDataEntrega->y() + f.pnlDataEntrega->height()), 8);
 
-        // Every tab as the clerk sees it on a 1366 x 768 screen.
+        // On a 1366 x 768 screen, less its task bar and the window's title, the whole form fits: the item
+        // grid gives way, and the observation strip stays in sight below the tabs.
+        f.resize(kTelaBaixa);
+        f.grab(); // laid out as shown
+        EXPECT_EQ(f.size(), kTelaBaixa);
+        EXPECT_LE(f.PageControl1->mapTo(&f, QPoint(0, f.PageControl1->height())).y(),
+            f.pnObervacao->mapTo(&f, QPoint(0, 0)).y());
+        EXPECT_LE(f.pnObervacao->mapTo(&f, QPoint(0, f.pnObervacao->height())).y(), f.height());
+        EXPECT_GE(f.Itens->cxGridItens->height(), f.Itens->cxGridItens->minimumSizeHint().height());
+
+        // Every tab as the clerk sees it there.
         const QString pasta = QString::fromLocal8Bit(qgetenv("KARVO_SCREENSHOTS"));
         if (!pasta.isEmpty()) {
-            f.resize(1366, 768);
             for (int i = 0; i < f.PageControl1->PageCount(); ++i) {
                 TTabSheet* aba = f.PageControl1->Page(i);
                 if (!aba->Visible())
                     continue;
                 f.PageControl1->SetActivePage(aba);
+                f.PageControl1->OnChange(); // as when the clerk picks the tab
                 f.grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_%1.png").arg(aba->objectName()));
             }
             f.PageControl1->SetActivePage(f.Tab_Produto);
@@ -453,4 +467,38 @@ TEST_F(Detalhe, ObservationsTypedInTheStripAreSavedWithTheHeader)
         EXPECT_FALSE(f.tbObsFaturamento->Visible()); // the company shows no billing observation
         f.B_Sair->Click();
     });
+}
+
+// The strip shows the order's and the shipping observations always, the invoice body's and the billing's
+// by the company's switches, and the boxes shown share its width equally.
+TEST_F(Detalhe, TheObservationStripShowsTheBoxesTheCompanyAsksForInEqualWidths)
+{
+    struct Caso {
+        int faturamento;
+        int caixas;
+    };
+    for (const Caso c : {Caso{0, 3}, Caso{1, 4}}) {
+        SCOPED_TRACE(c.faturamento);
+        sessao.sql(QStringLiteral("update karvo_ven.parametros set ped_exibir_obs_faturamento = %1 "
+                                  "where codigo_empresa = 1")
+                       .arg(c.faturamento));
+        lista.Dados.Q_Parametros.Close(); // the list reads its parameters again, as at its next showing
+        lista.Dados.Q_Parametros.Open();
+        altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+            f.resize(1366, 768);
+            f.grab(); // laid out as shown
+            std::vector<QWidget*> visiveis;
+            for (QWidget* g : std::initializer_list<QWidget*>{
+                     f.gbObservacaoPedido, f.gbObservacaoCorpoNota, f.gbObservacaoExpedicao, f.gbObservacaoFaturamento})
+                if (g->isVisibleTo(&f))
+                    visiveis.push_back(g);
+            EXPECT_EQ(static_cast<int>(visiveis.size()), c.caixas);
+            EXPECT_TRUE(f.gbObservacaoPedido->isVisibleTo(&f) && f.gbObservacaoExpedicao->isVisibleTo(&f));
+            EXPECT_EQ(f.gbObservacaoFaturamento->isVisibleTo(&f), c.faturamento == 1);
+            const int parte = f.pnObervacao->width() / c.caixas;
+            for (QWidget* g : visiveis)
+                EXPECT_NEAR(g->width(), parte, 12) << g->objectName().toStdString();
+            f.B_Sair->Click();
+        });
+    }
 }

@@ -128,3 +128,110 @@ TEST_F(Teclado, RegionModeAgentCustomerDefaultsAndDeliveryDate)
                                     "40001 and data_entrega = trunc(sysdate) + 2 and sequencial_pedido > 100118")),
         1);
 }
+
+namespace {
+
+// The Rio Verde branch types its orders by sales team.
+class TecladoEquipe : public Teclado {
+protected:
+    TecladoEquipe()
+        : Teclado(2)
+    {
+    }
+};
+
+} // namespace
+
+// Team mode on the demo plant's own rows: the clerk is the agent Ana Paula, whose team comes with her; she
+// types the customer, the category, takes the proposed table and condition, types the species and two
+// items, and closes the order.
+TEST_F(TecladoEquipe, TeamModeOrderTypedItemByItemAndClosed)
+{
+    const QString daEmpresa = QStringLiteral("karvo_ven.pedido where codigo_empresa = 2");
+    const double ultimo = sessao.valor(QStringLiteral("select max(sequencial_pedido) from ") + daEmpresa).toDouble();
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm&) {
+        TF_DigitacaoPedidoDetalhe& f = *formulario;
+        // The team panel first, with the agent's own team; the agent is the clerk.
+        EXPECT_TRUE(f.Panel_EquipeVenda->Visible());
+        EXPECT_EQ(f.ActiveControl(), f.dbEquipeVenda);
+        EXPECT_EQ(f.dbEquipeVenda->Text(), QStringLiteral("32"));
+        EXPECT_EQ(f.DBText31->Caption(), QStringLiteral("EQUIPE ATACADO"));
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(f.ActiveControl(), f.DBEdit1);
+        EXPECT_EQ(f.DBEdit1->Text(), QStringLiteral("2201"));
+        EXPECT_EQ(f.DBText16->Caption(), QStringLiteral("ANA PAULA"));
+        clerk.press(Qt::Key_Tab);
+
+        // João's butcher shop, named by its company name in this branch; no category of its own.
+        EXPECT_EQ(f.ActiveControl(), f.DBEdit4);
+        clerk.type(*f.DBEdit4, QStringLiteral("2007"));
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(f.DBText2->Caption(), QStringLiteral("JOÃO BATISTA FERREIRA"));
+        EXPECT_EQ(campo("CODIGO_CLIENTE").AsInteger(), 30007);
+        EXPECT_EQ(f.ActiveControl(), f.DBEdit3);
+        clerk.type(*f.DBEdit3, QStringLiteral("401"));
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(f.DBText1->Caption(), QStringLiteral("VENDA MERCADO INTERNO"));
+
+        // The branch's own table 21 and cash payment as proposed; the species typed.
+        EXPECT_EQ(f.ActiveControl(), f.DBEdit5);
+        EXPECT_EQ(f.DBText3->Caption(), QStringLiteral("TABELA GOIÁS - RIO VERDE"));
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(f.ActiveControl(), f.DBEdit6);
+        EXPECT_EQ(f.DBText4->Caption(), QStringLiteral("À VISTA"));
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(f.ActiveControl(), f.DBEdit11);
+        clerk.type(*f.DBEdit11, QStringLiteral("901"));
+        // The complete header opens the item form: two weight items at the table's minimum prices.
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& item) {
+            clerk.type(clerk.find(item, QStringLiteral("Codigo_Produto")), QStringLiteral("7001")); // picanha
+            clerk.press(Qt::Key_Return);
+            clerk.type(clerk.find(item, QStringLiteral("DBEdit2")), QStringLiteral("5"));
+            clerk.press(Qt::Key_Return);
+            clerk.press(Qt::Key_Return); // the proposed price; Enter there stores the item
+            clerk.type(clerk.find(item, QStringLiteral("Codigo_Produto")), QStringLiteral("7003")); // contrafilé
+            clerk.press(Qt::Key_Return);
+            clerk.type(clerk.find(item, QStringLiteral("DBEdit2")), QStringLiteral("2"));
+            clerk.press(Qt::Key_Return);
+            clerk.press(Qt::Key_Return);
+            clerk.press(Qt::Key_Return); // an empty product leaves the form
+        });
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(f.DBText5->Caption(), QStringLiteral("BOLETO BANCÁRIO"));
+        // No other order of this customer is due the same day: the close asks nothing and leaves the form.
+        clerk.click(*f.B_FecharPedido);
+    });
+    lista.B_Novo->Click();
+    clerk.verify();
+
+    const QString novos = daEmpresa + QStringLiteral(" and sequencial_pedido > %1").arg(ultimo, 0, 'f', 0);
+    ASSERT_EQ(sessao.conta(novos), 1);
+    const auto coluna = [&](const char* nome) {
+        return sessao.valor(QStringLiteral("select %1 from ").arg(QString::fromLatin1(nome)) + novos);
+    };
+    // The team and agent of the clerk, the customer's region, the branch's table, cash, boleto; closed from
+    // stock (this branch does not produce to order).
+    EXPECT_EQ(coluna("id_equipe_venda").toInt(), 1302);
+    EXPECT_EQ(coluna("codigo_representante").toInt(), 40004);
+    EXPECT_EQ(coluna("codigo_cliente").toInt(), 30007);
+    EXPECT_EQ(coluna("sequencial_regiao_venda").toInt(), 802);
+    EXPECT_EQ(coluna("sequencial_categoria_pedido").toInt(), 401);
+    EXPECT_EQ(coluna("sequencial_tabela_preco").toInt(), 1205);
+    EXPECT_EQ(coluna("sequencial_condicao_pagamento").toInt(), 1101);
+    EXPECT_EQ(coluna("id_especie_cobranca").toInt(), 901);
+    EXPECT_EQ(coluna("fechado").toInt(), 1);
+    EXPECT_EQ(coluna("situacao_producao").toString(), QStringLiteral("ES"));
+    // 5 kg x 60,76 + 2 kg x 40,18 (the minimums of table 21 at 98 %): 303,80 + 80,36 = 384,16.
+    const double pedido = coluna("sequencial_pedido").toDouble();
+    const QString itens = QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = %1").arg(pedido, 0, 'f', 0);
+    EXPECT_EQ(sessao.conta(itens
+                  + QStringLiteral(" and sequencial_produto = 5001 and quantidade = 5 and "
+                                   "valor_unitario = 60.76")),
+        1);
+    EXPECT_EQ(sessao.conta(itens
+                  + QStringLiteral(" and sequencial_produto = 5003 and quantidade = 2 and "
+                                   "valor_unitario = 40.18")),
+        1);
+    EXPECT_DOUBLE_EQ(
+        sessao.valor(QStringLiteral("select sum(quantidade * valor_unitario) from ") + itens).toDouble(), 384.16);
+}

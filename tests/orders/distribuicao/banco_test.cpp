@@ -293,6 +293,7 @@ select 39000 + n, 19000 + n, 'LOJA ' || n, 'LOJA ' || n, '11.223.344/9' || lpad(
         lojas.insert(Coluna(QStringLiteral("codigo_cliente_%1").arg(n), 9930011));
     lojas.remove(QStringLiteral("-"));
     EXPECT_EQ(lojas.size(), 50);
+    Retrato(d, "TF_DigitacaoPedidoDetalhesRedeLojas_51");
 }
 
 namespace {
@@ -356,6 +357,10 @@ TEST_F(EntregasNoBanco, DatesAreCheckedAndNumberedAndLeavingWithoutConfirmingKee
     EXPECT_EQ(d->Q_Entregas.FieldByName(QStringLiteral("DATA_ENTREGA")).AsDateTime(), hoje);
     EXPECT_EQ(d->Q_Entregas.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString().isEmpty(), false);
     EXPECT_EQ(d->Q_Entregas.RecordCount(), 2);
+    // A date being added follows the last delivery before it is posted.
+    d->B_AdicionaClick();
+    EXPECT_EQ(d->Q_Entregas.FieldByName(QStringLiteral("ORDEM_ENTREGA")).AsInteger(), 3);
+    d->Q_Entregas.Cancel();
     Retrato(*d, "TF_DigitacaoPedidoDetalheDistribuicaoFilho");
 
     d->B_SairClick();
@@ -408,4 +413,29 @@ TEST_F(EntregasNoBanco, TheFiftiethDateIsTakenAndTheFiftyFirstRefused)
         ASSERT_EQ(Adiciona(n), QString()) << n;
     EXPECT_EQ(Adiciona(51), QStringLiteral("Atenção! É permitido gerar no máximo 50 entregas por pedido"));
     EXPECT_EQ(d->Q_Entregas.RecordCount(), 50);
+}
+
+TEST_F(EntregasNoBanco, AConfirmationThatFailsKeepsNeitherTheDatesNorTheColumns)
+{
+    sessao.sql(QStringLiteral(R"(
+insert into karvo_ven.pedido_distribuicao_rede (sequencial_item_pedido, quantidade_1) values (9930021, 7);
+create function pg_temp_recusa_entrega() returns trigger language plpgsql as $$
+begin
+    if new.codigo_cliente_2 is not null then raise exception 'recusado pelo teste'; end if;
+    return new;
+end $$;
+create trigger tg_recusa_entrega before update on karvo_ven.pedido_distribuicao_rede
+    for each row execute function pg_temp_recusa_entrega();)"));
+    Abre();
+    EXPECT_EQ(Adiciona(1), QString());
+    EXPECT_EQ(Adiciona(2), QString());
+    EXPECT_THROW(d->B_ConfirmaClick(), Exception);
+    EXPECT_EQ(Entregas(), 0);
+    EXPECT_EQ(Coluna(QStringLiteral("nvl(to_char(codigo_cliente_1), '-') || '/' || quantidade_1"), 9930021),
+        QStringLiteral("-/7"));
+    // Still open, on the dates as they were, in a transaction of its own that "&Sair" ends.
+    EXPECT_TRUE(sessao.db.InTransaction());
+    EXPECT_EQ(d->Q_Entregas.RecordCount(), 0);
+    d->B_SairClick();
+    EXPECT_FALSE(sessao.db.InTransaction());
 }

@@ -5,11 +5,14 @@
 #include "orders/detail/fechamento.h"
 #include "orders/distribution/aba_distribuicao.h"
 #include "orders/distribution/distribuicao.h"
+#include "orders/distribution/entregas_filho.h"
+#include "orders/distribution/lojas_rede.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
 #include "orders/list/pesquisa.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dbcontrols.h"
+#include "platform/forms/form.h"
 #include "platform/grid/grid.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"
@@ -178,7 +181,7 @@ update karvo_ven.pedido set distribuir_pedido_filho = 1 where sequencial_pedido 
 TEST_F(DistribuicaoNoFormulario, TheGridShowsTheStoresInUseAndARefusedCellKeepsItsEditor)
 {
     Abre(930001);
-    // A cancelled-looking row set: a new item gets its row and the column customers of the order.
+    // A new item gets its row with the column customers of the order when the grid is built.
     sessao.sql(QStringLiteral(R"(
 insert into karvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    valor_unitario, tipo_unidade, tipo_unidade_medida, expedido)
@@ -223,8 +226,11 @@ values (9930013, 930001, 5004, 5, 21, 'P', 'P', 0);)"));
     // Read-only once the order is locked.
     Distribuicao().QuantidadesDistribuicaoEditaveis(false);
     EXPECT_TRUE(Aba().colunasQuantidade[0]->readOnly());
-    if (const QString pasta = qEnvironmentVariable("KARVO_SCREENSHOTS"); !pasta.isEmpty())
+    if (const QString pasta = qEnvironmentVariable("KARVO_SCREENSHOTS"); !pasta.isEmpty()) {
         detalhe->grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_distribuicao.png"));
+        detalhe->PageControl1->SetActivePage(detalhe->Tab_Produto);
+        detalhe->grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_produtos.png"));
+    }
     (void)v;
 }
 
@@ -305,4 +311,139 @@ values (40001, 1, 930001, current_date, '930001', 910.00, 3.0000, 27.30),
     TGridView& v = *Distribuicao().cxGridComissao->view();
     EXPECT_EQ(v.footerText(v.footers().front().get()), QStringLiteral("24,30"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR_BASE")).DisplayText(), QStringLiteral("910,00"));
+}
+
+TEST_F(DistribuicaoNoFormulario, ACancelledOrderGetsRowsForNewItemsButNoCustomersSpread)
+{
+    // The second item alone names a third store: on a cancelled order nothing spreads it to the first row.
+    sessao.sql(QStringLiteral(R"(
+update karvo_ven.pedido_distribuicao_rede set codigo_cliente_3 = 30010, quantidade_3 = 1
+ where sequencial_item_pedido = 9930012;
+insert into karvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                   valor_unitario, tipo_unidade, tipo_unidade_medida, expedido)
+values (9930013, 930001, 5004, 5, 21, 'P', 'P', 0);)"));
+    Abre(930001);
+    detalhe->Campo("SITUACAO").SetAsString(QStringLiteral("C"));
+    MostraAba(detalhe->tabDistribuicaoRede);
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = 9930013 "
+                                          "and codigo_cliente_1 is null and codigo_cliente_2 is null")),
+        1);
+    EXPECT_TRUE(Aba().colunasQuantidade[0]->visible());
+    EXPECT_FALSE(Aba().colunasQuantidade[2]->visible());
+    EXPECT_EQ(Aba().bandaDistribuicao->width(), 160);
+
+    // An open order spreads every column's customer, so the third store shows.
+    detalhe->Campo("SITUACAO").SetAsString(QStringLiteral("A"));
+    Aba().MontaColunasDistribuicao();
+    EXPECT_TRUE(Aba().colunasQuantidade[2]->visible());
+    EXPECT_EQ(Aba().bandaDistribuicao->width(), 240);
+    EXPECT_EQ(Aba().colunasQuantidade[2]->caption(), QStringLiteral("30010\rBOA COMPRA "));
+}
+
+TEST_F(DistribuicaoNoFormulario, ChildOrderColumnsAreCaptionedWithTheDeliveryDatesInOrder)
+{
+    sessao.sql(QStringLiteral(R"(
+insert into karvo_ven.pedido_distrib_rede_entrega (id_pedido_distr_rede_entrega, sequencial_pedido, data_entrega)
+values (1, 930002, current_date + 9), (2, 930002, current_date + 5);
+insert into karvo_ven.pedido_distribuicao_rede (sequencial_item_pedido, codigo_cliente_1, codigo_cliente_2)
+values (9930021, 30001, 30001);)"));
+    Abre(930002);
+    MostraAba(detalhe->tabDistribuicaoRede);
+    EXPECT_TRUE(Aba().btnEntregas->Visible());
+    EXPECT_FALSE(Aba().btnDestinos->Visible());
+    const TDateTime hoje = DateOf(DataHoraServidor());
+    EXPECT_EQ(Aba().colunasQuantidade[0]->caption(), DateToStr(hoje + 5));
+    EXPECT_EQ(Aba().colunasQuantidade[1]->caption(), DateToStr(hoje + 9));
+    EXPECT_FALSE(Aba().colunasQuantidade[2]->visible());
+    // The second item got its row and the date columns when the grid was built.
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido_distribuicao_rede where sequencial_item_pedido = 9930022 "
+                                          "and codigo_cliente_2 = 30001")),
+        1);
+}
+
+TEST_F(DistribuicaoNoFormulario, EntregasSavesTheHeaderHandsTheOrderToTheDialogAndRebuildsTheGrid)
+{
+    Abre(930002);
+    MostraAba(detalhe->tabDistribuicaoRede);
+    detalhe->Campo("PEDIDO_CLIENTE").SetAsString(QStringLiteral("OC-930002"));
+    bool mostrado = false;
+    forms::SetModalFormHook([&](TForm& f) {
+        auto* d = dynamic_cast<TF_DigitacaoPedidoDetalheDistribuicaoFilho*>(&f);
+        ASSERT_NE(d, nullptr);
+        mostrado = true;
+        EXPECT_EQ(d->FSequencialPedido, 930002);
+        EXPECT_EQ(d->FCodigoCliente, 30001);
+        EXPECT_EQ(d->FDataEmissaoPedido, DateOf(DataHoraServidor()));
+        EXPECT_FALSE(d->FPossuiDistribuicao);
+        for (int dias : {3, 1}) {
+            d->B_AdicionaClick();
+            d->Q_Entregas.FieldByName(QStringLiteral("DATA_ENTREGA")).SetAsDateTime(DateOf(DataHoraServidor()) + dias);
+            d->Q_Entregas.Post();
+        }
+        d->B_ConfirmaClick();
+    });
+    Aba().btnEntregas->Click();
+    forms::SetModalFormHook(nullptr);
+    EXPECT_TRUE(mostrado);
+    // The header was saved first and is back in edit.
+    EXPECT_EQ(
+        sessao.valor(QStringLiteral("select pedido_cliente from karvo_ven.pedido where sequencial_pedido = 930002"))
+            .toString(),
+        QStringLiteral("OC-930002"));
+    EXPECT_EQ(detalhe->Cabecalho().State(), TDataSetState::dsEdit);
+    const TDateTime hoje = DateOf(DataHoraServidor());
+    EXPECT_EQ(Aba().colunasQuantidade[0]->caption(), DateToStr(hoje + 1));
+    EXPECT_EQ(Aba().colunasQuantidade[1]->caption(), DateToStr(hoje + 3));
+    EXPECT_EQ(Aba().bandaDistribuicao->width(), 160);
+}
+
+TEST_F(DistribuicaoNoFormulario, TheChildOrderPanelShowsOnlyForAnOrderThatMaySplitItself)
+{
+    sessao.sql(QStringLiteral(R"(
+insert into karvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido,
+       codigo_cliente, codigo_representante, sequencial_tabela_preco, sequencial_condicao_pagamento,
+       id_especie_cobranca, sequencial_regiao_venda, data_emissao, situacao, fechado, sequencial_pedido_origem)
+values (930101, '930101', 1, 406, 30006, 40001, 1201, 1101, 901, 801, current_date, 'A', 1, 930002);)"));
+    struct Caso {
+        const char* nome;
+        double pedido;
+        int categoria;
+        bool rede;
+        bool visivel;
+    };
+    for (const Caso& c :
+        {Caso{"category without it", 930002, 401, false, false}, Caso{"may split", 930002, 406, false, true},
+            Caso{"chain ticked", 930002, 406, true, false}, Caso{"child order", 930101, 406, false, false}}) {
+        SCOPED_TRACE(c.nome);
+        Abre(c.pedido);
+        Distribuicao().ckbDistribuicaoRede->SetCheckedSilent(c.rede);
+        // The category query's opening updates the panel.
+        detalhe->Q_Categoria.Close();
+        detalhe->Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).SetValue(c.categoria);
+        detalhe->Q_Categoria.Open();
+        EXPECT_EQ(detalhe->pnlDistribuirPedidoFilho->Visible(), c.visivel);
+    }
+}
+
+TEST_F(DistribuicaoNoFormulario, DestinosOpensTheChainOfTheOrderAndRebuildsTheGrid)
+{
+    Abre(930001);
+    MostraAba(detalhe->tabDistribuicaoRede);
+    forms::SetModalFormHook([&](TForm& f) {
+        auto* d = dynamic_cast<TF_DigitacaoPedidoDetalhesRedeLojas*>(&f);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Redes Lojas"));
+        ASSERT_TRUE(d->Q_RedesLojas.Locate(QStringLiteral("CODIGO_CLIENTE"), 30010));
+        d->Q_RedesLojas.Edit();
+        d->Q_RedesLojas.FieldByName(QStringLiteral("SELECIONADO")).SetAsInteger(1);
+        d->cxGridRedesLojasDBTVSELECIONADOPropertiesChange();
+        d->Q_RedesLojas.Post();
+        d->B_Adicionar->Click();
+    });
+    Aba().btnDestinos->Click();
+    forms::SetModalFormHook(nullptr);
+    EXPECT_EQ(detalhe->Cabecalho().State(), TDataSetState::dsEdit);
+    // Three stores: three columns of 80 each, the new one in the lowest free column.
+    EXPECT_EQ(Aba().bandaDistribuicao->width(), 240);
+    EXPECT_EQ(Aba().colunasQuantidade[2]->caption(), QStringLiteral("30010\rBOA COMPRA "));
 }

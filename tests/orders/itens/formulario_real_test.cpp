@@ -45,4 +45,10 @@ TEST(ItemPeloFormulario, TheClerkTypesAnItemAndTheDetailStoresIt)
                                             "and tipo_unidade_medida = 'P'")),
         1);
     EXPECT_DOUBLE_EQ(p.totalDoCabecalho(), total + 570);
+
+    // With KARVO_SCREENSHOTS=DIR, the order with its items as the clerk left it (the README's picture).
+    if (const QString pasta = qEnvironmentVariable("KARVO_SCREENSHOTS"); !pasta.isEmpty()) {
+        p.detalhe->PageControl1->SetActivePage(p.detalhe->Tab_Produto);
+        p.detalhe->grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_itens.png"));
+    }
 }

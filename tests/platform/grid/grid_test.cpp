@@ -348,3 +348,27 @@ TEST(Grid, AWideFooterSpillsOverTheEmptyFooterCellsBesideIt)
     EXPECT_EQ(tinta(262, 400), 0);
     EXPECT_GT(tinta(400, 452), 0);
 }
+
+TEST(Grid, FittedColumnsAndTheScrollBarsAgreeAsSoonAsTheGridIsResized)
+{
+    // No events are processed between a resize and the checks: what a picture taken at once would see.
+    for (int linhas : {5, 200}) {
+        Grade g(linhas);
+        g.grid.resize(300, 300);
+        g.grid.show();
+        EXPECT_TRUE(g.grid.horizontalScrollBar()->isVisibleTo(&g.grid)) << linhas;
+        // Fitted to a wider grid, the columns end at the viewport's edge, beside the vertical bar when there is
+        // one, and nothing is left to scroll sideways.
+        g.grid.view()->autoWidth = true;
+        g.grid.resize(700, 300);
+        EXPECT_EQ(g.grid.verticalScrollBar()->isVisibleTo(&g.grid), linhas == 200) << linhas;
+        EXPECT_FALSE(g.grid.horizontalScrollBar()->isVisibleTo(&g.grid)) << linhas;
+        EXPECT_EQ(g.grid.cellRect(0, g.marca).right(), g.grid.viewport()->width() - 1) << linhas;
+        EXPECT_EQ(g.grid.cellRect(0, g.qtd).right() + 1, g.grid.cellRect(0, g.marca).left()) << linhas;
+        // Narrowed below the columns' own widths, the middle scrolls again.
+        g.grid.view()->autoWidth = false;
+        g.grid.resize(300, 300);
+        EXPECT_TRUE(g.grid.horizontalScrollBar()->isVisibleTo(&g.grid)) << linhas;
+        EXPECT_GT(g.grid.horizontalScrollBar()->maximum(), 0) << linhas;
+    }
+}

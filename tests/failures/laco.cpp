@@ -1,0 +1,207 @@
+#include "tests/failures/laco.h"
+
+#include "host/oracle_driver/oracle_driver.h"
+#include "platform/forms/guard.h"
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace karvo::test {
+
+QString LinhasPg(BancoDeTeste& banco, const QString& consulta)
+{
+    const char* chaves[] = {"host", "dbname", "user", "client_encoding", nullptr};
+    const QByteArray host = banco.servidor().toUtf8(), nome = banco.nome().toUtf8();
+    const char* valores[] = {host.constData(), nome.constData(), "karvo_admin", "UTF8", nullptr};
+    std::unique_ptr<PGconn, decltype(&PQfinish)> conexao(PQconnectdbParams(chaves, valores, 0), &PQfinish);
+    std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(conexao.get(), consulta.toUtf8().constData()), &PQclear);
+    if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
+        throw std::runtime_error("test server: " + std::string(PQerrorMessage(conexao.get())));
+    QStringList linhas;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        linhas << QString::fromUtf8(PQgetvalue(r.get(), i, 0));
+    return linhas.isEmpty() ? QStringLiteral("-") : linhas.join(u'\n');
+}
+
+namespace {
+
+// What one run of the action did.
+struct Resultado {
+    int instrucoes = 0; // statements it sent
+    QStringList erros;  // what reached the error window
+    QStringList avisos; // those and the message boxes shown during it
+    QString linhas;     // the rows it left
+    bool ok = false;    // it ended without error or abort
+};
+
+// The rows, with the session's own login (it differs from database to database) as "<usuario>".
+QString Foto(Cena& cena)
+{
+    return cena.linhas().replace(cena.usuario(), QStringLiteral("<usuario>"), Qt::CaseInsensitive);
+}
+
+Resultado Executa(Cena& cena)
+{
+    Resultado r;
+    const qsizetype mensagens = cena.mensagens().size();
+    auto anterior = forms::SetErrorHandler([&r](const std::exception& e) { r.erros << QString::fromUtf8(e.what()); });
+    const long antes = host::InstrucoesRecebidas(cena.conexao());
+    r.ok = forms::Guard([&] { cena.executa(); });
+    r.instrucoes = int(host::InstrucoesRecebidas(cena.conexao()) - antes);
+    forms::SetErrorHandler(std::move(anterior));
+    r.avisos = r.erros + cena.mensagens().mid(mensagens);
+    r.linhas = Foto(cena);
+    return r;
+}
+
+// Neither the module's database nor the server holds a transaction of the session.
+void SemTransacaoAberta(Cena& s, const QString& onde)
+{
+    EXPECT_FALSE(s.db().InTransaction()) << onde.toStdString();
+    EXPECT_EQ(LinhasPg(s.banco(),
+                  QStringLiteral("select count(*) from pg_stat_activity where usename = lower('%1') and state "
+                                 "like 'idle in transaction%'")
+                      .arg(s.usuario())),
+        QStringLiteral("0"))
+        << onde.toStdString();
+}
+
+// For each allowed text, the lines of `linhas` it lacks (+) and those it has that `linhas` lacks (-).
+std::string Diferenca(const QString& linhas, const QStringList& permitidas)
+{
+    const QStringList minhas = linhas.split(u'\n');
+    QStringList saida;
+    for (const QString& p : permitidas) {
+        const QStringList deles = p.split(u'\n');
+        saida << QStringLiteral("against an allowed state:");
+        for (const QString& l : minhas)
+            if (!deles.contains(l))
+                saida << QStringLiteral("+ ") + l;
+        for (const QString& l : deles)
+            if (!minhas.contains(l))
+                saida << QStringLiteral("- ") + l;
+    }
+    return saida.join(u'\n').toStdString();
+}
+
+// The start's rows with the lines of the same names replaced.
+QString Com(const QString& inicio, const QStringList& mudancas)
+{
+    QStringList linhas = inicio.split(u'\n');
+    for (const QString& m : mudancas) {
+        const QString nome = m.left(m.indexOf(u'=') + 1);
+        bool achou = false;
+        for (QString& l : linhas)
+            if (l.startsWith(nome)) {
+                l = m;
+                achou = true;
+            }
+        if (!achou)
+            ADD_FAILURE() << "no line " << nome.toStdString();
+    }
+    return linhas.join(u'\n');
+}
+
+bool Avisou(const QStringList& avisos, const QString& texto)
+{
+    for (const QString& a : avisos)
+        if (a.contains(texto))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int FalhaCadaInstrucao(const Operacao& op)
+{
+    Resultado limpo;
+    QString inicio;
+    {
+        std::unique_ptr<Cena> cena = op.prepara();
+        inicio = Foto(*cena);
+        limpo = Executa(*cena);
+        EXPECT_TRUE(limpo.ok) << op.nome << ": " << limpo.avisos.join(QStringLiteral(" | ")).toStdString();
+        SemTransacaoAberta(*cena, QString::fromLatin1(op.nome));
+    }
+    EXPECT_NE(limpo.linhas, inicio) << op.nome << ": the undisturbed action wrote nothing";
+    QStringList permitidas{inicio, limpo.linhas};
+    for (const QStringList& ponto : op.pontosDeCommit)
+        permitidas << Com(inicio, ponto);
+
+    // KARVO_FALHA_DE and KARVO_FALHA_ATE narrow the loop to the statements being looked into.
+    const int de = qEnvironmentVariableIsSet("KARVO_FALHA_DE") ? qEnvironmentVariableIntValue("KARVO_FALHA_DE") : 1;
+    const int ate = qEnvironmentVariableIsSet("KARVO_FALHA_ATE") ? qEnvironmentVariableIntValue("KARVO_FALHA_ATE")
+                                                                 : limpo.instrucoes;
+    for (int n = de; n <= ate; ++n) {
+        const QString onde
+            = QStringLiteral("%1, statement %2 of %3").arg(QString::fromLatin1(op.nome)).arg(n).arg(limpo.instrucoes);
+        std::unique_ptr<Cena> cena = op.prepara();
+        host::FalhaNaInstrucao(cena->conexao(), n, 20999, QString::fromLatin1(kFalhaSimulada));
+        const Resultado falho = Executa(*cena);
+        const QString instrucao = host::InstrucaoFalhada(cena->conexao()).simplified();
+        host::FalhaNaInstrucao(cena->conexao(), 0, 0, {});
+        SemTransacaoAberta(*cena, onde);
+        EXPECT_TRUE(permitidas.contains(falho.linhas)) << onde.toStdString() << ": half written\n"
+                                                       << Diferenca(falho.linhas, permitidas);
+        if (falho.instrucoes >= n) {
+            const std::string falhou = onde.toStdString() + " (" + instrucao.left(120).toStdString() + ")";
+            bool ignorada = false;
+            for (const QString& i : op.ignoradas)
+                ignorada = ignorada || instrucao.contains(i);
+            // The error window with whatever text its action gives the failure, or a message box with the
+            // server's text; nothing only where the action ignores that statement's failure.
+            const bool avisou = !falho.erros.isEmpty() || Avisou(falho.avisos, QString::fromLatin1(kFalhaSimulada))
+                || (!op.aviso.isEmpty() && Avisou(falho.avisos, op.aviso));
+            // A handler of its own may show the error and let the action go on: told, then, is enough.
+            EXPECT_TRUE(avisou || ignorada)
+                << falhou
+                << ": the user was not told; shown: " << falho.avisos.join(QStringLiteral(" | ")).toStdString();
+        }
+        cena->confere(onde.toStdString());
+        // An action that is not to be repeated once done (a second try would add or delete once more) is
+        // tried again only when the failure stopped it before its end.
+        if (!op.repeteConcluida && falho.linhas == limpo.linhas)
+            continue;
+        const Resultado retentativa = Executa(*cena);
+        EXPECT_TRUE(retentativa.ok) << onde.toStdString() << ": the retry failed: "
+                                    << retentativa.avisos.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(retentativa.linhas == limpo.linhas) << onde.toStdString() << ": the retry ends elsewhere\n"
+                                                        << Diferenca(retentativa.linhas, {limpo.linhas});
+        SemTransacaoAberta(*cena, onde + QStringLiteral(", retry"));
+    }
+    return limpo.instrucoes;
+}
+
+void DerrubaAntes(const Operacao& op, const std::function<bool(const QString& sql)>& momento)
+{
+    std::unique_ptr<Cena> cena = op.prepara();
+    const QString inicio = Foto(*cena);
+    const QString usuario = cena->usuario();
+    BancoDeTeste& banco = cena->banco();
+    bool derrubou = false;
+    host::AntesDeCadaInstrucao(cena->conexao(), [&](const QString& sql) {
+        if (!momento(sql))
+            return false;
+        derrubou = LinhasPg(banco,
+                       QStringLiteral("select count(pg_terminate_backend(pid)) from pg_stat_activity where "
+                                      "usename = lower('%1')")
+                           .arg(usuario))
+            == QLatin1String("1");
+        return true;
+    });
+    const Resultado r = Executa(*cena);
+    host::AntesDeCadaInstrucao(cena->conexao(), {});
+    ASSERT_TRUE(derrubou) << op.nome << ": the connection was not killed";
+    EXPECT_FALSE(r.ok) << op.nome;
+    EXPECT_TRUE(Avisou(r.avisos, QStringLiteral("ORA-03113")) || Avisou(r.avisos, QStringLiteral("ORA-03114")))
+        << op.nome << ": " << r.avisos.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(cena->db().InTransaction()) << op.nome;
+    QStringList permitidas{inicio};
+    for (const QStringList& ponto : op.pontosDeCommit)
+        permitidas << Com(inicio, ponto);
+    EXPECT_TRUE(permitidas.contains(r.linhas)) << op.nome << ": half written\n" << Diferenca(r.linhas, permitidas);
+}
+
+} // namespace karvo::test
