@@ -15,7 +15,6 @@
 #include <QtSql/QSqlRecord>
 
 #include <sys/socket.h>
-#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -184,7 +183,7 @@ bool DriverOracle::commitTransaction()
     try {
         // A commit is a statement too; one that fails ends the transaction, as the server's does.
         try {
-            contaInstrucao();
+            contaInstrucao(QStringLiteral("COMMIT"));
         } catch (const ErroOracle&) {
             rollbackTransaction();
             throw;
@@ -475,25 +474,27 @@ void DriverOracle::rastreia(const QString& oracle, double ms)
     arquivo.write(QJsonDocument(linha).toJson(QJsonDocument::Compact) + '\n');
 }
 
-void DriverOracle::contaInstrucao()
+void DriverOracle::contaInstrucao(const QString& oracle)
 {
     ++recebidas_;
-    if (antesEm_ > 0 && --antesEm_ == 0)
-        std::exchange(antes_, nullptr)();
-    if (falhaEm_ > 0 && --falhaEm_ == 0)
+    if (antes_ && antes_(oracle))
+        antes_ = nullptr;
+    if (falhaEm_ > 0 && --falhaEm_ == 0) {
+        falhada_ = oracle;
         throw ErroOracle(falhaCodigo_, falhaTexto_);
+    }
 }
 
 void DriverOracle::falhaNaInstrucao(int n, int codigo, const QString& texto)
 {
     falhaEm_ = n;
+    falhada_.clear();
     falhaCodigo_ = codigo;
     falhaTexto_ = texto;
 }
 
-void DriverOracle::antesDaInstrucao(int n, std::function<void()> acao)
+void DriverOracle::antesDaInstrucao(std::function<bool(const QString&)> acao)
 {
-    antesEm_ = n;
     antes_ = std::move(acao);
 }
 
@@ -537,14 +538,19 @@ void FalhaNaInstrucao(const QSqlDatabase& banco, int n, int codigo, const QStrin
     DriverDe(banco)->falhaNaInstrucao(n, codigo, texto);
 }
 
+QString InstrucaoFalhada(const QSqlDatabase& banco)
+{
+    return DriverDe(banco)->instrucaoFalhada();
+}
+
 long InstrucoesRecebidas(const QSqlDatabase& banco)
 {
     return DriverDe(banco)->instrucoesRecebidas();
 }
 
-void AntesDaInstrucao(const QSqlDatabase& banco, int n, std::function<void()> acao)
+void AntesDeCadaInstrucao(const QSqlDatabase& banco, std::function<bool(const QString& sql)> acao)
 {
-    DriverDe(banco)->antesDaInstrucao(n, std::move(acao));
+    DriverDe(banco)->antesDaInstrucao(std::move(acao));
 }
 
 void DerrubaConexao(const QSqlDatabase& banco)

@@ -58,7 +58,7 @@ public:
     // The procedure that runs a block with these parameter types, created at its first use.
     QString procedimentoDoBloco(const Traducao& t, const QStringList& tiposSql);
     void rastreia(const QString& oracle, double ms);
-    void contaInstrucao();
+    void contaInstrucao(const QString& oracle);
     void blocoCommitou();
     void blocoDesfez();
     bool emTransacao() const { return emTransacao_; }
@@ -66,7 +66,8 @@ public:
 
     void falhaNaInstrucao(int n, int codigo, const QString& texto);
     long instrucoesRecebidas() const { return recebidas_; }
-    void antesDaInstrucao(int n, std::function<void()> acao);
+    const QString& instrucaoFalhada() const { return falhada_; }
+    void antesDaInstrucao(std::function<bool(const QString&)> acao);
     void derruba();
 
 private:
@@ -85,11 +86,11 @@ private:
     QHash<QString, char> rotinas_;
     QString rastro_;
     long recebidas_ = 0;
-    int antesEm_ = 0;
-    std::function<void()> antes_;
+    std::function<bool(const QString&)> antes_;
     int falhaEm_ = 0;
     int falhaCodigo_ = 0;
     QString falhaTexto_;
+    QString falhada_;
 };
 
 } // namespace karvo::host::ora

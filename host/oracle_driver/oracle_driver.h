@@ -22,12 +22,14 @@ void registraDriverOracle();
 // For tests of failure handling. The n-th statement from now (1: the next one) on this connection fails
 // with "ORA-<codigo>: <texto>" without reaching the server.
 void FalhaNaInstrucao(const QSqlDatabase& banco, int n, int codigo, const QString& texto);
+// The text of the statement that the last injected failure stopped ("COMMIT" for a commit).
+QString InstrucaoFalhada(const QSqlDatabase& banco);
 // Statements received on this connection since it opened, failed or not (those that an armed failure
 // stopped included): the difference around an action is how many statements it sends.
 long InstrucoesRecebidas(const QSqlDatabase& banco);
-// Runs `acao` just before the n-th statement from now on this connection goes to the server (to act on the
-// server from outside, between two statements of the module).
-void AntesDaInstrucao(const QSqlDatabase& banco, int n, std::function<void()> acao);
+// Calls `acao` with each statement's text ("COMMIT" for a commit) just before it goes to the server on this
+// connection, until it answers true: a test acts on the server from outside between two statements.
+void AntesDeCadaInstrucao(const QSqlDatabase& banco, std::function<bool(const QString& sql)> acao);
 // Breaks the connection to the server as a network failure would; the next statement reports it.
 void DerrubaConexao(const QSqlDatabase& banco);
 

@@ -112,7 +112,7 @@ bool ResultadoOracle::executa(const QString& oracle)
     } rastro{d, oracle, {}};
     rastro.relogio.start();
     try {
-        d->contaInstrucao();
+        d->contaInstrucao(oracle);
         const std::shared_ptr<const Traducao> t = d->traducao(oracle);
         if (t->binds.size() > boundValues().size())
             throw ErroOracle(1008, QStringLiteral("not all variables bound"));

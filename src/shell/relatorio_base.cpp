@@ -59,6 +59,9 @@ TF_Print_Form5::TF_Print_Form5(QWidget* owner, const QString& name)
              static_cast<QWidget*>(B_Exportar), static_cast<QWidget*>(B_Envia), static_cast<QWidget*>(B_Sair)})
         ToolBar1->Add(b);
     ToolBar1->AddStretch();
+    // The parameters sit in a panel of their own, so that they keep the margin of every other dialog.
+    cliente_ = new TPanel(this, QStringLiteral("Panel_Client"));
+    SetContent(layout::Column{ToolBar1, layout::Grow{cliente_}});
     SetClient(layout::Stretch{});
     B_Sair->OnClick = [this] { B_SairClick(); };
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
@@ -70,7 +73,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* owner, const QString& name)
 
 void TF_Print_Form5::SetClient(const layout::Item& content)
 {
-    SetContent(layout::Column{ToolBar1, content});
+    cliente_->SetContent(content);
 }
 
 void TF_Print_Form5::FormCreate()

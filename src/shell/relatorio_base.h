@@ -65,6 +65,7 @@ private:
     void planilha(TDataSet& ds, const QString& arquivo, const std::function<bool(const TField&)>& incluir);
     bool podeSobrescrever(const QString& arquivo);
 
+    TPanel* cliente_ = nullptr;
     bool botaoClicado_ = false;
     bool ligado_ = false;
     TNotifyEvent EventoVisualizaFilho;

@@ -2,6 +2,7 @@
 // dies in mid-save: see laco.h for what each run must hold. Beside each operation: the writes its failure
 // may leave, and why they may.
 #include "host/oracle_driver/oracle_driver.h"
+#include "loading/dispatch/consulta_cadastro.h"
 #include "loading/lists/adiciona_pedido_romaneio.h"
 #include "orders/cancelling/cancelamento.h"
 #include "orders/detail/detalhe.h"
@@ -28,19 +29,26 @@ using namespace karvo::test;
 
 namespace {
 
+// A column's value as a snapshot shows it: the stamps of when a row was made, changed, moved or cancelled only say
+// that they are today's (a retry runs seconds later than the undisturbed run).
+const QString kValor = QStringLiteral(
+    "case when c.value is null then '-' when c.key in ('data_criacao', 'data_alteracao', 'data_cancelamento', "
+    "'data_destino', 'data_inclusao_romaneio', 'data') and c.value >= to_char(current_date, 'YYYY-MM-DD') "
+    "then 'hoje' else c.value end");
+
 // The order's row and its items, a column a line; the items without their keys (a sequence gives them, and
 // a failed try uses one up).
 QString PedidoEItens(BancoDeTeste& banco, double pedido)
 {
     const QString p = QString::number(pedido, 'f', 0);
     return LinhasPg(banco,
-        QStringLiteral("select 'pedido ' || c.key || '=' || coalesce(c.value, '-') from karvo_ven.pedido p, "
+        QStringLiteral("select 'pedido ' || c.key || '=' || %2 from karvo_ven.pedido p, "
                        "jsonb_each_text(to_jsonb(p)) c where p.sequencial_pedido = %1 "
                        "union all "
                        "select 'item ' || i.sequencial_produto || ' ' || i.quantidade || ' ' || c.key || '=' || "
-                       "coalesce(c.value, '-') from karvo_ven.item_pedido i, jsonb_each_text(to_jsonb(i) - "
+                       "%2 from karvo_ven.item_pedido i, jsonb_each_text(to_jsonb(i) - "
                        "'sequencial_item_pedido') c where i.sequencial_pedido = %1 order by 1")
-            .arg(p));
+            .arg(p, kValor));
 }
 
 // The widgets' application, made once before any form.
@@ -88,6 +96,17 @@ public:
     SessaoDePedidos& sessao() override { return p.sessao; }
     QString linhas() override { return PedidoEItens(p.sessao.banco, p.pedido); }
     TField& campo(const char* nome) { return p.cabecalho().FieldByName(QString::fromLatin1(nome)); }
+    // The close button and the cached closed mark say what the stored row says.
+    void confereFechado(const std::string& onde)
+    {
+        const QString gravado = LinhasPg(p.sessao.banco,
+            QStringLiteral("select fechado from karvo_ven.pedido where sequencial_pedido = %1")
+                .arg(p.pedido, 0, 'f', 0));
+        EXPECT_EQ(campo("FECHADO").AsString().toStdString(), gravado.toStdString()) << onde;
+        EXPECT_EQ(
+            p.detalhe->B_FecharPedido->Caption().toStdString(), gravado == QLatin1String("1") ? "&Reabrir" : "&Fechar")
+            << onde;
+    }
 };
 
 // "&Grava" with a changed header, the close declined. The pre-close check saves the header as typed first
@@ -103,11 +122,36 @@ public:
     }
 };
 
-// A new item through the item buttons: the header is saved first (unchanged here, so it leaves nothing to
-// see), then the item's post, apply and after-post run in the item form's transaction, all or nothing.
+// A new item through the item buttons: the header is saved first, in a transaction of its own (it stores the
+// agent's discount that the form filled in when the order opened); then the item's post, apply and
+// after-post run in the item form's transaction, all or nothing. A second try is not made once the item
+// is in: it would add another.
 class GravaItem final : public NoDetalhe {
 public:
     void executa() override { p.itens().B_AdicionaClick(); }
+};
+
+// Changing the first item's quantity: the header save, then the item's post and apply in the item form's
+// transaction, as for a new one.
+class AlteraItem final : public NoDetalhe {
+public:
+    AlteraItem()
+    {
+        p.itens().CriaFormularioItem = [](TF_DigitacaoPedidoDetalhe&) {
+            auto f = std::make_unique<FormularioDeTeste>();
+            f->digita = [](TQuery& item) {
+                item.FieldByName(QStringLiteral("QUANTIDADE")).SetAsFloat(40);
+                item.FieldByName(QStringLiteral("VALOR_TOTAL"))
+                    .SetAsFloat(40 * item.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsFloat());
+            };
+            return std::unique_ptr<pedidos::FormularioDoItem>(std::move(f));
+        };
+    }
+    void executa() override
+    {
+        p.item().First();
+        p.itens().B_AlteraClick();
+    }
 };
 
 // Deleting the first item: the header's lowered total and the item's rows go in one transaction (the header
@@ -124,14 +168,16 @@ public:
 
 // "&Fechar" without a loading list or a card. The header is saved before the checks (unchanged here); the
 // close block commits the closed mark on its own; the save after it writes nothing new. So every failure
-// leaves the order open as it was or wholly closed.
+// leaves the order open as it was or wholly closed, and the form must say which.
 class FechaPedido final : public NoDetalhe {
 public:
     void executa() override { p.detalhe->B_FecharPedido->Click(); }
+    void confere(const std::string& onde) override { confereFechado(onde); }
 };
 
 // "&Reabrir" on the order just closed: one block reopens it and commits; the request for a new validation
-// is a single statement after it, so a failure there leaves the order reopened but not yet marked.
+// is a single statement after it, so a failure there leaves the order reopened but not yet marked. The form
+// then still offers "&Reabrir" (the safe side: nothing may be changed), and a second click completes it.
 class ReabrePedido final : public NoDetalhe {
 public:
     ReabrePedido()
@@ -173,18 +219,18 @@ public:
     {
         return LinhasPg(s.banco,
             QStringLiteral(
-                "select 'pedido ' || p.codigo_empresa || ' ' || c.key || '=' || coalesce(c.value, '-') "
+                "select 'pedido ' || p.codigo_empresa || ' ' || c.key || '=' || %2 "
                 "from karvo_ven.pedido p, jsonb_each_text(to_jsonb(p) - 'sequencial_pedido') c "
                 "where p.numero_pedido = '%1' "
                 "union all "
                 "select 'item ' || p.codigo_empresa || ' ' || i.sequencial_produto || ' ' || c.key || '=' || "
-                "coalesce(c.value, '-') from karvo_ven.pedido p join karvo_ven.item_pedido i on "
+                "%2 from karvo_ven.pedido p join karvo_ven.item_pedido i on "
                 "i.sequencial_pedido = p.sequencial_pedido, jsonb_each_text(to_jsonb(i) - "
                 "'sequencial_item_pedido' - 'sequencial_pedido') c where p.numero_pedido = '%1' "
                 "union all "
                 "select 'integracao ' || count(*) from karvo_ven.pedido_integracao g join karvo_ven.pedido p "
                 "on p.sequencial_pedido = g.sequencial_pedido where p.numero_pedido = '%1' order by 1")
-                .arg(numero_));
+                .arg(numero_, kValor));
     }
 
 private:
@@ -259,14 +305,32 @@ public:
     }
 };
 
+// The registry answers every customer as enabled.
+class CadastroHabilitado final : public expedicao::ConsultaCadastro {
+public:
+    int ConsultaCNPJ(double, const QString& cnpj, const QString&) override
+    {
+        ultimo_ = QStringLiteral("<retConsCad><CNPJ>%1</CNPJ><cSit>0</cSit></retConsCad>").arg(cnpj);
+        return 0;
+    }
+    QString XMLCadastro() const override { return ultimo_; }
+
+private:
+    QString ultimo_;
+};
+
 // Sending a list of three orders to dispatch, with the load order reversed and a remark. The reversal and
-// the sent mark are one transaction: the list is either still open in its order or sent and reversed.
+// the sent mark are one transaction: the list is either still open in its order or sent and reversed. With
+// the registry check the customers' situations are written on the orders before that transaction, one
+// order after another, and stay when the send fails.
 class EnviaExpedicao final : public Cena {
 public:
-    EnviaExpedicao()
+    explicit EnviaExpedicao(bool consultaCadastro)
     {
-        planta.sql(QStringLiteral("update karvo_ven.parametros set utiliza_ordem_entrega = 1 where codigo_empresa = %1")
-                       .arg(kEmpresa));
+        planta.sql(QStringLiteral("update karvo_ven.parametros set utiliza_ordem_entrega = 1, "
+                                  "consultar_sefaz_romaneio = %2 where codigo_empresa = %1")
+                       .arg(kEmpresa)
+                       .arg(consultaCadastro ? 1 : 0));
         romaneio = planta.novoRomaneio();
         for (int ordem = 1; ordem <= 3; ++ordem)
             planta.poeNoRomaneio(planta.novoPedido(), romaneio, ordem);
@@ -274,6 +338,10 @@ public:
             mensagens_ << r.text;
             return QVariant(int(mrOk));
         });
+        fabricaAnterior_ = expedicao::FabricaDeConsultaCadastro();
+        expedicao::FabricaDeConsultaCadastro() = [](QWidget*) { return std::make_unique<CadastroHabilitado>(); };
+        // The check's table is shown and closed at once.
+        forms::SetModalFormHook([](TForm& f) { f.Close(); });
         dialogo = std::make_unique<DialogoDeRomaneio>(contexto);
         dialogo->Show();
         dialogo->abre(romaneio);
@@ -282,6 +350,8 @@ public:
     ~EnviaExpedicao() override
     {
         dialogo.reset();
+        forms::SetModalFormHook({});
+        expedicao::FabricaDeConsultaCadastro() = fabricaAnterior_;
         forms::SetDialogHook(anterior_);
     }
     Aplicacao app;
@@ -298,31 +368,72 @@ public:
     QString linhas() override
     {
         return LinhasPg(planta.banco,
-            QStringLiteral("select 'romaneio ' || c.key || '=' || coalesce(c.value, '-') from karvo_ven.romaneio r, "
+            QStringLiteral("select 'romaneio ' || c.key || '=' || %2 from karvo_ven.romaneio r, "
                            "jsonb_each_text(to_jsonb(r)) c where r.sequencial_romaneio = %1 "
                            "union all "
                            "select 'pedido ' || sequencial_pedido || ' ordem=' || ordem_carregamento from "
-                           "karvo_ven.pedido where sequencial_romaneio = %1 order by 1")
-                .arg(romaneio, 0, 'f', 0));
+                           "karvo_ven.pedido where sequencial_romaneio = %1 "
+                           "union all "
+                           "select 'pedido ' || sequencial_pedido || ' sefaz=' || coalesce(situacao_sefaz_expedicao, "
+                           "'-') from karvo_ven.pedido where sequencial_romaneio = %1 order by 1")
+                .arg(QString::number(romaneio, 'f', 0), kValor));
     }
     void executa() override { dialogo->b_EnviarClick(); }
+    // A sent list is no longer offered for sending.
+    void confere(const std::string& onde) override
+    {
+        const QString enviado = LinhasPg(planta.banco,
+            QStringLiteral("select expedido from karvo_ven.romaneio where sequencial_romaneio = %1")
+                .arg(romaneio, 0, 'f', 0));
+        EXPECT_FALSE(enviado == QLatin1String("1") && dialogo->b_enviar->Enabled()) << onde;
+    }
 
 private:
     QStringList mensagens_;
     forms::DialogHook anterior_;
+    expedicao::FabricaConsultaCadastro fabricaAnterior_;
 };
 
 const Operacao kGravaCabecalho{"header save", [] { return std::make_unique<GravaCabecalho>(); },
     {{QStringLiteral("pedido pedido_cliente=OC-4471")}}};
-const Operacao kGravaItem{"item save", [] { return std::make_unique<GravaItem>(); }, {}};
-const Operacao kExcluiItem{"item delete", [] { return std::make_unique<ExcluiItem>(); }, {}};
-const Operacao kFechaPedido{"close", [] { return std::make_unique<FechaPedido>(); }, {}};
+const Operacao kGravaItem{"item save", [] { return std::make_unique<GravaItem>(); },
+    {{QStringLiteral("pedido desconto_duplicata=3.0000")}}, false};
+const Operacao kAlteraItem{"item change", [] { return std::make_unique<AlteraItem>(); },
+    {{QStringLiteral("pedido desconto_duplicata=3.0000")}}, false};
+const Operacao kExcluiItem{"item delete", [] { return std::make_unique<ExcluiItem>(); }, {}, false};
+// The enabling of the form's controls by the order's state swallows its own failures: the controls stay as
+// far as they were set.
+const QStringList kHabilitacaoPorEstado{QStringLiteral("COUNT(*) QTDE FROM KARVO_MAT.NOTA_SAIDA NS"),
+    QStringLiteral("COUNT(DISTINCT E.ID_ESPECIE_COBRANCA) QTDE"),
+    QStringLiteral("COUNT(*) QTDE FROM KARVO_PCP.ORDEM_TRANSFERENCIA"),
+    QStringLiteral("COUNT(*) QTDE FROM KARVO_NFE.NOTA_FISCAL")};
+
+const Operacao kFechaPedido{"close", [] { return std::make_unique<FechaPedido>(); }, {}, false, kHabilitacaoPorEstado};
 const Operacao kMovePedido{"move", [] { return std::make_unique<MovePedido>(); }, {}};
 const Operacao kDesfazMovimento{"undo move", [] { return std::make_unique<DesfazMovimento>(); }, {}};
 const Operacao kCancelaPedido{"cancel", [] { return std::make_unique<CancelaPedido>(); }, {}};
-const Operacao kEnviaExpedicao{"send to dispatch", [] { return std::make_unique<EnviaExpedicao>(); }, {}};
+const Operacao kEnviaExpedicao{"send to dispatch", [] { return std::make_unique<EnviaExpedicao>(false); }, {}, false};
+// Any of the three orders may have its situation stored before the send fails.
+std::vector<QStringList> SituacoesGravadas()
+{
+    std::vector<QStringList> pontos;
+    for (int marcados = 1; marcados < 8; ++marcados) {
+        QStringList linhas;
+        for (int i = 0; i < 3; ++i)
+            if (marcados & (1 << i))
+                linhas << QStringLiteral("pedido %1 sefaz=H").arg(7100001 + i);
+        pontos.push_back(linhas);
+    }
+    return pontos;
+}
+
+// A customer whose registry answer cannot be recorded counts as not consulted: the user is asked whether
+// the list may go all the same, and the answer here is no.
+const Operacao kEnviaComCadastro{"send to dispatch after the registry check",
+    [] { return std::make_unique<EnviaExpedicao>(true); }, SituacoesGravadas(), false, {},
+    QStringLiteral("Existem pedidos que não puderam ser consultados na Sefaz")};
 const Operacao kReabrePedido{"reopen", [] { return std::make_unique<ReabrePedido>(); },
-    {{QStringLiteral("pedido fechado=0"), QStringLiteral("pedido situacao_producao=-")}}};
+    {{QStringLiteral("pedido fechado=0"), QStringLiteral("pedido situacao_producao=-")}}, false, kHabilitacaoPorEstado};
 
 } // namespace
 
@@ -337,8 +448,23 @@ TEST_P(FalhaEmCadaInstrucao, LeavesNoTransactionTellsTheUserAndARetryEndsAsAnUnd
     std::cout << op.nome << ": " << n << " statements\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pedido, FalhaEmCadaInstrucao, ::testing::Values(&kGravaCabecalho), [](const auto& info) {
-    QString nome = QString::fromLatin1(info.param->nome);
-    nome.replace(u' ', u'_');
-    return nome.toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(Pedido, FalhaEmCadaInstrucao,
+    ::testing::Values(&kGravaCabecalho, &kGravaItem, &kAlteraItem, &kExcluiItem, &kFechaPedido, &kReabrePedido,
+        &kMovePedido, &kDesfazMovimento, &kCancelaPedido, &kEnviaExpedicao, &kEnviaComCadastro),
+    [](const auto& info) {
+        QString nome = QString::fromLatin1(info.param->nome);
+        nome.replace(u' ', u'_').replace(u'-', u'_');
+        return nome.toStdString();
+    });
+
+// The connection dies as the second save of the header is about to commit: its update is lost with the
+// transaction, the first save stays, and the error window tells of the lost connection.
+TEST(ConexaoDerrubada, InMidSaveTheOpenTransactionIsLostWholeAndTheUserIsTold)
+{
+    int atualizacoes = 0;
+    DerrubaAntes(kGravaCabecalho, [&](const QString& sql) {
+        if (sql.contains(QLatin1String("UPDATE /*PRG# 0263*/ KARVO_VEN.PEDIDO")))
+            ++atualizacoes;
+        return atualizacoes == 2 && sql == QLatin1String("COMMIT");
+    });
+}

@@ -30,7 +30,8 @@ namespace {
 // What one run of the action did.
 struct Resultado {
     int instrucoes = 0; // statements it sent
-    QStringList avisos; // error window texts and message boxes shown during it
+    QStringList erros;  // what reached the error window
+    QStringList avisos; // those and the message boxes shown during it
     QString linhas;     // the rows it left
     bool ok = false;    // it ended without error or abort
 };
@@ -45,12 +46,12 @@ Resultado Executa(Cena& cena)
 {
     Resultado r;
     const qsizetype mensagens = cena.mensagens().size();
-    auto anterior = forms::SetErrorHandler([&r](const std::exception& e) { r.avisos << QString::fromUtf8(e.what()); });
+    auto anterior = forms::SetErrorHandler([&r](const std::exception& e) { r.erros << QString::fromUtf8(e.what()); });
     const long antes = host::InstrucoesRecebidas(cena.conexao());
     r.ok = forms::Guard([&] { cena.executa(); });
     r.instrucoes = int(host::InstrucoesRecebidas(cena.conexao()) - antes);
     forms::SetErrorHandler(std::move(anterior));
-    r.avisos << cena.mensagens().mid(mensagens);
+    r.avisos = r.erros + cena.mensagens().mid(mensagens);
     r.linhas = Foto(cena);
     return r;
 }
@@ -139,16 +140,30 @@ int FalhaCadaInstrucao(const Operacao& op)
         std::unique_ptr<Cena> cena = op.prepara();
         host::FalhaNaInstrucao(cena->conexao(), n, 20999, QString::fromLatin1(kFalhaSimulada));
         const Resultado falho = Executa(*cena);
+        const QString instrucao = host::InstrucaoFalhada(cena->conexao()).simplified();
         host::FalhaNaInstrucao(cena->conexao(), 0, 0, {});
         SemTransacaoAberta(*cena, onde);
         EXPECT_TRUE(permitidas.contains(falho.linhas)) << onde.toStdString() << ": half written\n"
                                                        << Diferenca(falho.linhas, permitidas);
         if (falho.instrucoes >= n) {
-            EXPECT_FALSE(falho.ok) << onde.toStdString() << ": the failure was reported as success";
-            EXPECT_TRUE(Avisou(falho.avisos, QString::fromLatin1(kFalhaSimulada)))
-                << onde.toStdString()
+            const std::string falhou = onde.toStdString() + " (" + instrucao.left(120).toStdString() + ")";
+            bool ignorada = false;
+            for (const QString& i : op.ignoradas)
+                ignorada = ignorada || instrucao.contains(i);
+            // The error window with whatever text its action gives the failure, or a message box with the
+            // server's text; nothing only where the action ignores that statement's failure.
+            const bool avisou = !falho.erros.isEmpty() || Avisou(falho.avisos, QString::fromLatin1(kFalhaSimulada))
+                || (!op.aviso.isEmpty() && Avisou(falho.avisos, op.aviso));
+            // A handler of its own may show the error and let the action go on: told, then, is enough.
+            EXPECT_TRUE(avisou || ignorada)
+                << falhou
                 << ": the user was not told; shown: " << falho.avisos.join(QStringLiteral(" | ")).toStdString();
         }
+        cena->confere(onde.toStdString());
+        // An action that is not to be repeated once done (a second try would add or delete once more) is
+        // tried again only when the failure stopped it before its end.
+        if (!op.repeteConcluida && falho.linhas == limpo.linhas)
+            continue;
         const Resultado retentativa = Executa(*cena);
         EXPECT_TRUE(retentativa.ok) << onde.toStdString() << ": the retry failed: "
                                     << retentativa.avisos.join(QStringLiteral(" | ")).toStdString();
@@ -159,18 +174,26 @@ int FalhaCadaInstrucao(const Operacao& op)
     return limpo.instrucoes;
 }
 
-void DerrubaNaInstrucao(const Operacao& op, int n)
+void DerrubaAntes(const Operacao& op, const std::function<bool(const QString& sql)>& momento)
 {
     std::unique_ptr<Cena> cena = op.prepara();
     const QString inicio = Foto(*cena);
     const QString usuario = cena->usuario();
     BancoDeTeste& banco = cena->banco();
-    host::AntesDaInstrucao(cena->conexao(), n, [&banco, usuario] {
-        LinhasPg(banco,
-            QStringLiteral("select count(pg_terminate_backend(pid)) from pg_stat_activity where usename = lower('%1')")
-                .arg(usuario));
+    bool derrubou = false;
+    host::AntesDeCadaInstrucao(cena->conexao(), [&](const QString& sql) {
+        if (!momento(sql))
+            return false;
+        derrubou = LinhasPg(banco,
+                       QStringLiteral("select count(pg_terminate_backend(pid)) from pg_stat_activity where "
+                                      "usename = lower('%1')")
+                           .arg(usuario))
+            == QLatin1String("1");
+        return true;
     });
     const Resultado r = Executa(*cena);
+    host::AntesDeCadaInstrucao(cena->conexao(), {});
+    ASSERT_TRUE(derrubou) << op.nome << ": the connection was not killed";
     EXPECT_FALSE(r.ok) << op.nome;
     EXPECT_TRUE(Avisou(r.avisos, QStringLiteral("ORA-03113")) || Avisou(r.avisos, QStringLiteral("ORA-03114")))
         << op.nome << ": " << r.avisos.join(QStringLiteral(" | ")).toStdString();

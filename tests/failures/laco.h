@@ -12,6 +12,7 @@
 #include <QtCore/QStringList>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace karvo::test {
@@ -29,6 +30,8 @@ public:
     virtual QStringList mensagens() = 0;
     // The action as the user starts it; runs through the event guard.
     virtual void executa() = 0;
+    // After a failed try: what the screen shows must agree with the rows (a failure in the test).
+    virtual void confere(const std::string& onde) { (void)onde; }
     // What the action writes, as text read by the administrator.
     virtual QString linhas() = 0;
 };
@@ -39,6 +42,12 @@ struct Operacao {
     // Rows a failure may leave besides those of the start and of the end: what an earlier commit made stay.
     // Each is written as the lines ("name=value") in which it differs from the start.
     std::vector<QStringList> pontosDeCommit;
+    // A second try after a failure that came once the action was done must still end in the same rows.
+    bool repeteConcluida = true;
+    // Statements (a part of their text) whose failure the action ignores without telling the user.
+    QStringList ignoradas;
+    // A message of the action's own that tells the user of a failure, besides the error window.
+    QString aviso;
 };
 
 // The first column of the rows of a plain PostgreSQL query run by the administrator, a line each; "-" for none.
@@ -50,8 +59,8 @@ inline constexpr char kFalhaSimulada[] = "falha simulada do servidor";
 // Runs the loop; answers the number of statements the undisturbed action sent.
 int FalhaCadaInstrucao(const Operacao& operacao);
 
-// The action again, with the connection killed by the administrator before its `n`-th statement: no crash,
-// the user told, nothing of the open transaction left.
-void DerrubaNaInstrucao(const Operacao& operacao, int n);
+// The action with its connection killed by the administrator just before the statement for which `momento`
+// first answers true: no crash, the user told, nothing of the open transaction left.
+void DerrubaAntes(const Operacao& operacao, const std::function<bool(const QString& sql)>& momento);
 
 } // namespace karvo::test

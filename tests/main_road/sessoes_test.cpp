@@ -80,6 +80,9 @@ TEST_F(Sessoes, TwentyLoadsBindOpenAndUnloadCleanly)
             const auto listas = ListasAbertas();
             ASSERT_EQ(listas.size(), 1u);
             EXPECT_TRUE(listas.front()->isVisible());
+            // Each load works on the session it was bound to: the search finds today's orders.
+            clerk.click(clerk.find(*listas.front(), QStringLiteral("B_Localiza")));
+            EXPECT_GE(Linha(clerk.find<TGrid>(*listas.front(), QStringLiteral("grd_Pedido")), 100101), 0);
             // Closing the list only hides it; LibExit frees it with the rest.
             listas.front()->Close();
             QCoreApplication::processEvents();

@@ -795,13 +795,15 @@ void TDialogoRomaneio::EnviaParaExpedicao(bool consultaSempre, bool podeInverter
         throw;
     }
 
+    // The list is sent: the dialog lets go of it before anything that may still fail, so that a second send
+    // (which would reverse the load order back) is never offered.
     GroupBox2->SetCaption(QStringLiteral("Romaneio"));
     B_Sair->SetEnabled(true);
     b_enviar->SetEnabled(false);
-    HabilitaBotaoRomaneio();
     Q_Pedido_Romaneio.Close();
     travadoPeloRoteirizador_ = false;
     Edit1->SetText(QString());
+    HabilitaBotaoRomaneio();
 }
 
 } // namespace karvo

@@ -424,6 +424,8 @@ TF_Solicita_Alteracao_Limite_Credito_Detalhe::TF_Solicita_Alteracao_Limite_Credi
     DBT_DescricaoSituacao = new TDBText(GBX_SituacaoCliente, QStringLiteral("DBT_DescricaoSituacao"),
         &DS_Situacao_Cliente, QStringLiteral("DESCRICAO_SITUACAO"));
     grade->addWidget(DBT_DescricaoSituacao, 7, 0, 1, 3);
+    // The figures stay together at the top of the box instead of spreading over its height.
+    grade->setRowStretch(8, 1);
     GBX_SituacaoCliente->setLayout(grade);
     GroupBox1->SetContent(Fields{{"Situação", DBT_Situacao}, {"Solicitado Por", DBT_User}, {"Data", DBT_DataUser},
         {"Aprovado Por", DBT_AprovadoPor}, {"Origem", DBT_Origem}});

@@ -56,7 +56,7 @@ TF_DigitacaoPedidoCorteProduto::TF_DigitacaoPedidoCorteProduto(QWidget* owner, p
         },
         Stretch{},
     });
-    resize(520, 290);
+    resize(520, 245);
 
     btnCortarProduto->OnClick = [this] { btnCortarProdutoClick(); };
     OnShow = [this] { FormShow(); };

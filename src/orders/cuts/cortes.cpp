@@ -245,20 +245,6 @@ void RecuperaCortesSelecionados(double sequencialPedido)
     q.Executa();
 }
 
-QString LimiteUltrapassado(const LimitesDoPedido& limites, double valor)
-{
-    limites.RecarregaCliente();
-    if (limites.UltrapassouLimiteCredito(valor, true))
-        return QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
-    if (limites.TipoLimitePedido() != QLatin1String("D")) {
-        if (limites.UltrapassouLimitePedido(valor))
-            return QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
-    } else if (limites.UltrapassouLimiteDia(valor)) {
-        return QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
-    }
-    return {};
-}
-
 TransacaoDoCorte::TransacaoDoCorte()
 {
     TDatabase& db = Banco();

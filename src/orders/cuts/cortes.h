@@ -3,7 +3,7 @@
 // cut for the customer, until it is recovered into an order or discarded. The rules here know no widget;
 // the cut dialog and the cut list only ask and show.
 
-#include "orders/release/item_refaturado.h"
+#include "orders/release/limites_pedido.h"
 #include "platform/data/query.h"
 #include "platform/values/money.h"
 
@@ -51,10 +51,6 @@ void SelecionaCortes(const std::vector<double>& itens);
 void DescartaCortesSelecionados();
 // The cuts under the scratch key go into the order `sequencialPedido`, in one committed block.
 void RecuperaCortesSelecionados(double sequencialPedido);
-
-// The refusal text of the first of the customer's limits that `valor` passes (credit, then per order or per
-// day by the customer's kind), after the customer's row was read again; empty when none.
-QString LimiteUltrapassado(const LimitesDoPedido& limites, double valor);
 
 // A transaction for one action of a cut dialog: begun unless the caller has one, committed by Confirma,
 // rolled back when the action fails or the dialog goes away first.

@@ -9,7 +9,8 @@
 namespace karvo::pedidos {
 namespace {
 
-void AbreListaCortes(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens)
+// The list is owned by the detail form for as long as it is shown.
+void btnListaCortesProdutosClick(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens)
 {
     if (itens.btnListaCortesProdutos && !itens.btnListaCortesProdutos->Enabled())
         return;
@@ -21,7 +22,7 @@ void AbreListaCortes(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens)
         form.Chamadas.AtualizaCreditoCliente();
     };
     try {
-        TF_DigitacaoPedidoListaCortesProdutos lista(&form, pedido, LimitesDoDetalheParaCorte(form, itens));
+        TF_DigitacaoPedidoListaCortesProdutos lista(&form, pedido, itens.Limites());
         lista.ShowModal();
     } catch (...) {
         try {
@@ -35,31 +36,13 @@ void AbreListaCortes(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens)
 
 } // namespace
 
-LimitesDoPedido LimitesDoDetalheParaCorte(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens)
-{
-    return LimitesDoPedido{
-        .RecarregaCliente =
-            [&form, &itens] {
-                itens.FechaCreditoCliente();
-                form.AbreCliente(form.Campo("CODIGO_ENTIDADE_CLIENTE").Value(), form.Campo("CODIGO_EMPRESA").Value());
-            },
-        .TipoLimitePedido
-        = [&form] { return form.Q_Cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString(); },
-        .UltrapassouLimiteCredito
-        = [&form](
-              double valor, bool atualizaItem) { return form.Chamadas.UltrapassouLimiteCredito(valor, atualizaItem); },
-        .UltrapassouLimitePedido = [&form](double valor) { return form.Chamadas.UltrapassouLimitePedido(valor); },
-        .UltrapassouLimiteDia = [&itens](double valor) { return itens.UltrapassouLimiteDia(valor); },
-    };
-}
-
 void LigaCortes(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens)
 {
     itens.AbreCorteProduto = [&form, &itens] {
         TF_DigitacaoPedidoCorteProduto corte(&form, ItemParaCortar::De(itens.Q_Item_Pedido));
         corte.ShowModal();
     };
-    itens.AbreListaCortes = [&form, &itens] { AbreListaCortes(form, itens); };
+    itens.AbreListaCortes = [&form, &itens] { btnListaCortesProdutosClick(form, itens); };
 }
 
 } // namespace karvo::pedidos

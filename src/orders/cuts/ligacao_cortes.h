@@ -13,7 +13,4 @@ class ItensDoPedido;
 
 void LigaCortes(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens);
 
-// The customer's limits as the item save asks them of the order detail.
-LimitesDoPedido LimitesDoDetalheParaCorte(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido& itens);
-
 } // namespace karvo::pedidos

@@ -44,6 +44,13 @@ void Soma(TGridView* v, const char* coluna, const char* formato)
         {.kind = GridSummary::Sum, .field = c->field, .column = c, .format = GridFormat(QString::fromLatin1(formato))});
 }
 
+// The lists' quantities and values show in the fields' own formats.
+void Formatos(TDataSet& ds, std::initializer_list<std::pair<const char*, const char*>> formatos)
+{
+    for (const auto& [campo, formato] : formatos)
+        ds.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QString::fromLatin1(formato);
+}
+
 // The rows stay where they are while the dataset is walked; the cursor goes back to its row.
 class CursorParado {
 public:
@@ -119,6 +126,7 @@ TF_DigitacaoPedidoListaCortesProdutos::TF_DigitacaoPedidoListaCortesProdutos(
     Q_Pendentes.BeforeOpen = [this](TDataSet&) { Q_PendentesBeforeOpen(); };
     Q_Pendentes.AfterOpen = [this](TDataSet&) { Q_PendentesAfterOpen(); };
     Q_Descartados.BeforeOpen = [this](TDataSet&) { Q_DescartadosBeforeOpen(); };
+    Q_Descartados.AfterOpen = [this](TDataSet&) { Q_DescartadosAfterOpen(); };
 
     montaPendentes();
     montaDescartados();
@@ -142,7 +150,7 @@ TF_DigitacaoPedidoListaCortesProdutos::~TF_DigitacaoPedidoListaCortesProdutos()
     cxGridPendentesDBBandedTableView1->setSource(nullptr);
     cxGridDescartesDBBandedTableView1->setSource(nullptr);
     Q_Pendentes.BeforeOpen = Q_Pendentes.AfterOpen = nullptr;
-    Q_Descartados.BeforeOpen = nullptr;
+    Q_Descartados.BeforeOpen = Q_Descartados.AfterOpen = nullptr;
 }
 
 void TF_DigitacaoPedidoListaCortesProdutos::montaPendentes()
@@ -159,13 +167,12 @@ void TF_DigitacaoPedidoListaCortesProdutos::montaPendentes()
             {"cxGridPendentesDBBandedTableView1DESCRICAO_PRODUTO", "DESCRICAO_PRODUTO", "Descrição", 215, 0},
             {"cxGridPendentesDBBandedTableView1NUMERO_PEDIDO", "NUMERO_PEDIDO", "Pedido", 60, 0},
             {"cxGridPendentesDBBandedTableView1QTDE_CORTE", "QTDE_CORTE", "Qtde", 60, 1, "###,##0"},
-            {"cxGridPendentesDBBandedTableView1PESO_CORTE", "PESO_CORTE", "KG", 80, 1, "###,##0.000"},
+            {"cxGridPendentesDBBandedTableView1PESO_CORTE", "PESO_CORTE", "KG", 80, 1},
             {"cxGridPendentesDBBandedTableView1CODIGO_UNIDADE_MEDIDO", "CODIGO_UNIDADE_MEDIDO", "Unid.", 45, 2},
-            {"cxGridPendentesDBBandedTableView1VALOR_UNITARIO", "VALOR_UNITARIO", "Vlr. Unit.", 80, 2, "###,##0.0000"},
-            {"cxGridPendentesDBBandedTableView1VALOR_TOTAL_ITEM", "VALOR_TOTAL_ITEM", "Vlr. Total Item", 90, 2,
-                "###,##0.00"},
+            {"cxGridPendentesDBBandedTableView1VALOR_UNITARIO", "VALOR_UNITARIO", "Vlr. Unit.", 80, 2},
+            {"cxGridPendentesDBBandedTableView1VALOR_TOTAL_ITEM", "VALOR_TOTAL_ITEM", "Vlr. Total Item", 90, 2},
             {"cxGridPendentesDBBandedTableView1DISPONIVEL_CAIXA", "DISPONIVEL_CAIXA", "Qtde", 60, 3, "###,##0"},
-            {"cxGridPendentesDBBandedTableView1DISPONIVEL_PESO", "DISPONIVEL_PESO", "KG", 80, 3, "###,##0.000"},
+            {"cxGridPendentesDBBandedTableView1DISPONIVEL_PESO", "DISPONIVEL_PESO", "KG", 80, 3},
             {"cxGridPendentesDBBandedTableView1DATA_CORTE", "DATA_CORTE", "Data Corte", 115, 4, "dd/mm/yyyy hh:nn"},
             {"cxGridPendentesDBBandedTableView1USUARIO_CORTE", "USUARIO_CORTE", "Usuário Corte", 90, 4},
             {"cxGridPendentesDBBandedTableView1SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_ITEM_PEDIDO",
@@ -200,12 +207,12 @@ void TF_DigitacaoPedidoListaCortesProdutos::montaDescartados()
             {"cxGridDescartesDBBandedTableView1DESCRICAO_PRODUTO", "DESCRICAO_PRODUTO", "Descrição", 280, 0},
             {"cxGridDescartesDBBandedTableView1NUMERO_PEDIDO", "NUMERO_PEDIDO", "Pedido", 70, 0},
             {"cxGridDescartesDBBandedTableView1QTDE_CORTE", "QTDE_CORTE", "Qtde", 60, 1, "###,##0"},
-            {"cxGridDescartesDBBandedTableView1PESO_CORTE", "PESO_CORTE", "KG", 80, 1, "###,##0.000"},
+            {"cxGridDescartesDBBandedTableView1PESO_CORTE", "PESO_CORTE", "KG", 80, 1},
             {"cxGridDescartesDBBandedTableView1CODIGO_UNIDADE_MEDIDO", "CODIGO_UNIDADE_MEDIDO", "Unid.", 45, 2},
-            {"cxGridDescartesDBBandedTableView1VALOR_UNITARIO", "VALOR_UNITARIO", "Vlr. Unit.", 85, 2, "###,##0.0000"},
+            {"cxGridDescartesDBBandedTableView1VALOR_UNITARIO", "VALOR_UNITARIO", "Vlr. Unit.", 85, 2},
             {"cxGridDescartesDBBandedTableView1DATA_DESCARTE", "DATA_DESCARTE", "Data Descarte", 120, 2,
                 "dd/mm/yyyy hh:nn"},
-            {"cxGridDescartesDBBandedTableView1USUARIO_DESCARTE", "USUARIO_DESCARTE", "Usuário Descarte", 110, 2},
+            {"cxGridDescartesDBBandedTableView1USUARIO_DESCARTE", "USUARIO_DESCARTE", "Usuário Descarte", 150, 2},
         });
     Soma(v, "cxGridDescartesDBBandedTableView1QTDE_CORTE", "###,##0");
     Soma(v, "cxGridDescartesDBBandedTableView1PESO_CORTE", "###,##0.000");
@@ -246,12 +253,20 @@ void TF_DigitacaoPedidoListaCortesProdutos::Q_PendentesAfterOpen()
     pnlBotoes->SetEnabled(temLinhas);
     for (TButton* b : {btnSelecionarTodos, btnDesmarcarTodos, btnInverterSelecao})
         b->SetEnabled(temLinhas);
+    Formatos(Q_Pendentes,
+        {{"PESO_CORTE", "###,##0.000"}, {"VALOR_UNITARIO", "###,##0.0000"}, {"VALOR_TOTAL_ITEM", "###,##0.00"},
+            {"DISPONIVEL_PESO", "###,##0.000"}});
 }
 
 void TF_DigitacaoPedidoListaCortesProdutos::Q_DescartadosBeforeOpen()
 {
     pedidos::ParametrosDaLista(
         Q_Descartados, pedido_.codigoCliente, rdgTipoFiltro->ItemIndex() == 1 ? 1 : 0, pedido_.sequencialPedido);
+}
+
+void TF_DigitacaoPedidoListaCortesProdutos::Q_DescartadosAfterOpen()
+{
+    Formatos(Q_Descartados, {{"PESO_CORTE", "###,##0.000"}, {"VALOR_UNITARIO", "###,##0.0000"}});
 }
 
 void TF_DigitacaoPedidoListaCortesProdutos::marca(int (*novo)(int atual))
@@ -317,6 +332,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnDescartarClick()
     if (!btnDescartar->Enabled())
         return;
     const std::vector<double> itens = marcados(false);
+    pedidos::SelecionaCortes(itens);
     if (itens.empty()) {
         MessageDlg(QStringLiteral("Não há itens selecionados para realizar o descarte!"), mtWarning, {mbOK});
         return;
@@ -327,7 +343,6 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnDescartarClick()
         != mrYes)
         return;
     pedidos::TransacaoDoCorte transacao;
-    pedidos::SelecionaCortes(itens);
     pedidos::DescartaCortesSelecionados();
     transacao.Confirma();
     AbreListas();
@@ -340,6 +355,8 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick()
     int selecionados = 0;
     Money valor;
     const std::vector<double> itens = marcados(true, &selecionados, &valor);
+    // The key is filled before the limits are asked, and a refusal leaves it so: every action clears it first.
+    pedidos::SelecionaCortes(itens);
     const QString recusa = pedidos::LimiteUltrapassado(limites_, valor.toDouble());
     if (!recusa.isEmpty()) {
         MessageBox(recusa, QStringLiteral(".:: Advertência ::."), MB_ICONWARNING);
@@ -350,7 +367,6 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick()
         return;
     }
     pedidos::TransacaoDoCorte transacao;
-    pedidos::SelecionaCortes(itens);
     pedidos::RecuperaCortesSelecionados(pedido_.sequencialPedido);
     transacao.Confirma();
     Q_Pendentes.Close();

@@ -59,6 +59,7 @@ public:
     void Q_PendentesBeforeOpen();
     void Q_PendentesAfterOpen();
     void Q_DescartadosBeforeOpen();
+    void Q_DescartadosAfterOpen();
     void btnSelecionarTodosClick();
     void btnDesmarcarTodosClick();
     void btnInverterSelecaoClick();

@@ -356,17 +356,21 @@ void FechamentoDoPedido::FechaPedido()
         }
         const double encomenda = q ? q->FieldByName(QStringLiteral("TOTAL_PRODUTO_ENCOMENDA")).AsFloat() : 0;
         fechamento::FechaPedido(pedido(), SituacaoProducao(form_.vProducaoSobEncomenda, encomenda));
-        releSituacaoGravada();
-        if (mix)
-            campo("QUANTIDADE_PREVISTA")
-                .SetAsFloat(ArredondaDecimal(q->FieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).AsFloat(), 0,
-                    Arredondamento::MetadeParaPar));
-        form_.Grava();
-        cabecalho().Edit();
-        campo("FECHADO").SetAsInteger(1);
-        if (form_.Itens && form_.Itens->btnCalcular)
-            form_.Itens->btnCalcular->SetEnabled(false);
-        form_.B_FecharPedido->SetCaption(kReabrir);
+        try {
+            releSituacaoGravada();
+            if (mix)
+                campo("QUANTIDADE_PREVISTA")
+                    .SetAsFloat(ArredondaDecimal(q->FieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).AsFloat(), 0,
+                        Arredondamento::MetadeParaPar));
+            form_.Grava();
+            cabecalho().Edit();
+        } catch (...) {
+            // The close is committed: the form shows the order closed even so, or its items could go on
+            // being changed here.
+            mostraFechado();
+            throw;
+        }
+        mostraFechado();
     }
     form_.Chamadas.AtualizaPrecoMinimoItens();
     form_.exibeMensagem = false;
@@ -491,6 +495,20 @@ void FechamentoDoPedido::ReabrePedido()
     }
     form_.B_FecharPedido->SetCaption(kFechar);
     form_.exibeMensagem = true;
+}
+
+void FechamentoDoPedido::mostraFechado()
+{
+    try {
+        if (!editando())
+            cabecalho().Edit();
+        campo("FECHADO").SetAsInteger(1);
+    } catch (const std::exception&) {
+        // On the way out of a failure the caption below still tells the truth.
+    }
+    if (form_.Itens && form_.Itens->btnCalcular)
+        form_.Itens->btnCalcular->SetEnabled(false);
+    form_.B_FecharPedido->SetCaption(kReabrir);
 }
 
 void FechamentoDoPedido::AtualizaBotaoFechar()

@@ -84,6 +84,8 @@ private:
     void releSituacaoGravada();
     bool podeEscreverAoSair() const;
     void habilitaTudo();
+    // The order closed, as the database now holds it: the cached mark, the close button and the mix button.
+    void mostraFechado();
 };
 
 } // namespace pedidos

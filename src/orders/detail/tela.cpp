@@ -6,6 +6,8 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/view.h"
 
+#include <algorithm>
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QLayout>
@@ -104,13 +106,13 @@ void TF_DigitacaoPedidoDetalhe::montaTela()
     });
     for (QWidget* w : std::initializer_list<QWidget*>{gbSituacaoCliente, pnlSituacaoPagamento, gbConsultaSefaz})
         w->setFixedWidth(340);
-    // The designed size, within the screen the clerk has (less the window's title bar): on a low screen
-    // the item grid gives way.
+    // The designed size, no higher than the screen the clerk has (less the window's title bar): on a low
+    // screen the item grid gives way.
     constexpr int kBarraDeTitulo = 32;
-    QSize tamanho(1016, 771);
+    int altura = 771;
     if (const QScreen* tela = QGuiApplication::primaryScreen())
-        tamanho = tamanho.boundedTo(tela->availableGeometry().size() - QSize(0, kBarraDeTitulo));
-    resize(tamanho);
+        altura = std::min(altura, tela->availableGeometry().height() - kBarraDeTitulo);
+    resize(1016, altura);
 }
 
 void TF_DigitacaoPedidoDetalhe::montaCabecalho()

@@ -44,6 +44,7 @@ AbaDistribuicao::AbaDistribuicao(TF_DigitacaoPedidoDetalhe& form)
     Q_ItemDistribuicaoRede.UpdateObject = &UPD_ItemDistribuicaoRede;
     Q_ItemDistribuicaoRede.BeforePost = [this](TDataSet&) { Q_ItemDistribuicaoRedeBeforePost(); };
     Q_ItemDistribuicaoRede.AfterPost = [this](TDataSet&) { Q_ItemDistribuicaoRedeAfterPost(); };
+    Q_ItemDistribuicaoRede.AfterOpen = [this](TDataSet&) { Q_ItemDistribuicaoRedeAfterOpen(); };
     Q_LocalizaColuna.SQL().SetText(d::SqlLocalizaColunas());
     Q_Entregas.SQL().SetText(d::SqlEntregas());
     montaTela();
@@ -130,6 +131,10 @@ void AbaDistribuicao::AbreItens()
     Q_ItemDistribuicaoRede.Close();
     Q_ItemDistribuicaoRede.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetValue(pedido());
     Q_ItemDistribuicaoRede.Open();
+}
+
+void AbaDistribuicao::Q_ItemDistribuicaoRedeAfterOpen()
+{
     for (const char* campo : {"PESO_ITEM", "TOTAL_DISTRIBUIDO"})
         Q_ItemDistribuicaoRede.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QStringLiteral("###,###0.000");
     Q_ItemDistribuicaoRede.FieldByName(QStringLiteral("QUANTIDADE_ITEM")).DisplayFormat = QStringLiteral("###,##0.#");

@@ -52,6 +52,7 @@ public:
     void ValidaQuantidade(int coluna, QVariant& displayValue, QString& errorText, bool& error);
     void QuantidadesEditaveis(bool editavel);
 
+    void Q_ItemDistribuicaoRedeAfterOpen();
     void Q_ItemDistribuicaoRedeBeforePost();
     void Q_ItemDistribuicaoRedeAfterPost();
     void cxGridDistribuicaoRedeExit();

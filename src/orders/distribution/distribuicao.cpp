@@ -152,14 +152,7 @@ void DistribuicaoDoPedido::ckbDistribuicaoRedeClick()
     }
     if (form_.Editando() || form_.Inserindo())
         form_.Campo("DISTRIBUICAO_REDE").SetAsInteger(marcado ? 1 : 0);
-    if (marcado) {
-        form_.tabDistribuicaoRede->SetCaption(QStringLiteral("Distribuição Rede"));
-        form_.tabDistribuicaoRede->SetVisible(true);
-        aba_->AbreItens();
-    } else {
-        aba_->Q_ItemDistribuicaoRede.Close();
-        form_.tabDistribuicaoRede->SetVisible(false);
-    }
+    mostraAba(marcado, QStringLiteral("Distribuição Rede"));
     AtualizaPainelDistribuirPedidoFilho();
 }
 
@@ -173,8 +166,13 @@ void DistribuicaoDoPedido::ckbDistribuirPedidoFilhoClick()
     }
     if (form_.Editando() || form_.Inserindo())
         form_.Campo("DISTRIBUIR_PEDIDO_FILHO").SetAsInteger(marcado ? 1 : 0);
+    mostraAba(marcado, QStringLiteral("Distribuição Pedido"));
+}
+
+void DistribuicaoDoPedido::mostraAba(bool marcado, const QString& titulo)
+{
     if (marcado) {
-        form_.tabDistribuicaoRede->SetCaption(QStringLiteral("Distribuição Pedido"));
+        form_.tabDistribuicaoRede->SetCaption(titulo);
         form_.tabDistribuicaoRede->SetVisible(true);
         aba_->AbreItens();
     } else {

@@ -59,6 +59,8 @@ public:
 
 private:
     void montaComissao();
+    // A switch ticked shows the tab under `titulo` with the order's rows; unticked, hides it.
+    void mostraAba(bool marcado, const QString& titulo);
     TF_DigitacaoPedidoDetalhe& form_;
     std::unique_ptr<AbaDistribuicao> aba_;
 };

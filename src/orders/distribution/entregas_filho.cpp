@@ -110,6 +110,8 @@ void TF_DigitacaoPedidoDetalheDistribuicaoFilho::reabre()
     Q_Entregas.Close();
     Q_Entregas.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetValue(FSequencialPedido);
     Q_Entregas.Open();
+    // A new row's own MAIOR_ENTREGA is still empty: the number it follows is taken before it is added.
+    maiorEntrega_ = Q_Entregas.IsEmpty() ? 0 : Q_Entregas.FieldByName(QStringLiteral("MAIOR_ENTREGA")).AsInteger();
 }
 
 void TF_DigitacaoPedidoDetalheDistribuicaoFilho::desfaz()
@@ -172,8 +174,7 @@ void TF_DigitacaoPedidoDetalheDistribuicaoFilho::Q_EntregasAfterInsert()
     Q_Entregas.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(FSequencialPedido);
     Q_Entregas.FieldByName(QStringLiteral("CODIGO_CLIENTE")).SetAsFloat(FCodigoCliente);
     Q_Entregas.FieldByName(QStringLiteral("NOME_CLIENTE")).SetAsString(FNomeCliente);
-    Q_Entregas.FieldByName(QStringLiteral("ORDEM_ENTREGA"))
-        .SetAsInteger(Q_Entregas.FieldByName(QStringLiteral("MAIOR_ENTREGA")).AsInteger() + 1);
+    Q_Entregas.FieldByName(QStringLiteral("ORDEM_ENTREGA")).SetAsInteger(maiorEntrega_ + 1);
 }
 
 void TF_DigitacaoPedidoDetalheDistribuicaoFilho::Q_EntregasBeforePost()

@@ -48,6 +48,7 @@ private:
     void reabre();
     void desfaz();
     void focaData();
+    int maiorEntrega_ = 0;
 };
 
 } // namespace karvo

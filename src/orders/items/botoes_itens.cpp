@@ -49,18 +49,32 @@ public:
     }
     ~FormularioDaAcao()
     {
-        try {
-            itens_.ReabrePeso();
-        } catch (...) {
+        // Only on the way out of a failure, which is already going to the user.
+        if (!concluida_) {
+            try {
+                itens_.ReabrePeso();
+            } catch (...) {
+            }
         }
         itens_.F_DigitacaoPedidoDetalheProduto = nullptr;
         formulario_.reset();
-        if (reabre_) {
+        if (reabre_ && !concluida_) {
             try {
                 itens_.ReabreItens();
             } catch (...) {
             }
         }
+    }
+    // The refresh after an action that went through: a failure of it reaches the user like any other (the
+    // weight and the grid would otherwise go on showing the rows before the action).
+    void Conclui()
+    {
+        concluida_ = true;
+        itens_.ReabrePeso();
+        itens_.F_DigitacaoPedidoDetalheProduto = nullptr;
+        formulario_.reset();
+        if (reabre_)
+            itens_.ReabreItens();
     }
     FormularioDaAcao(const FormularioDaAcao&) = delete;
     FormularioDaAcao& operator=(const FormularioDaAcao&) = delete;
@@ -70,6 +84,7 @@ public:
 private:
     ItensDoPedido& itens_;
     bool reabre_;
+    bool concluida_ = false;
     std::unique_ptr<FormularioDoItem> formulario_;
 };
 
@@ -171,6 +186,7 @@ void ItensDoPedido::B_AdicionaClick()
             Q_Item_Pedido.CancelUpdates();
             formulario->NovoRegistro(Q_Item_Pedido);
         }
+        formulario.Conclui();
     }
     const bool temItens = TemItens();
     form_.DBEdit1->SetEnabled(!temItens);
@@ -218,6 +234,7 @@ void ItensDoPedido::B_AlteraClick()
         throw;
     }
     ReabreItens();
+    formulario.Conclui();
 }
 
 void ItensDoPedido::cxGridItensDBTVDblClick()
@@ -247,6 +264,7 @@ void ItensDoPedido::B_ExcluiClick()
             }
             ReabreItens();
         }
+        formulario.Conclui();
     }
     // The credit refresh may run the customer's history procedure: it waits for the delete to be committed.
     if (d->creditoPendente) {

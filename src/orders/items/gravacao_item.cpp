@@ -8,6 +8,7 @@
 #include "orders/items/itens_pedido.h"
 #include "orders/list/dados_lista.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/release/limites_pedido.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 #include "platform/values/rounding.h"
@@ -42,7 +43,7 @@ bool Mudou(const TField& f)
     return f.Value() != f.OldValue();
 }
 
-// 1. The item follows the order's table unless it has one of its own.
+// The item follows the order's table unless it has one of its own.
 void TabelaDoItem(GravacaoDoItem& g)
 {
     TField& tabela = g.F("SEQUENCIAL_TABELA_PRECO");
@@ -58,21 +59,21 @@ void TabelaDoItem(GravacaoDoItem& g)
         g.formulario->validaTabelaPrecoItem();
 }
 
-// 2. The estimated units are read back as a number: the grouping dots go.
+// The estimated units are read back as a number: the grouping dots go.
 void UnidadesEstimadas(GravacaoDoItem& g)
 {
     if (g.formulario)
         g.formulario->SetTextoMedia(g.formulario->TextoMedia().remove(u'.'));
 }
 
-// 3. A new or revalued item makes the next credit refresh run the history again.
+// A new or revalued item makes the next credit refresh run the history again.
 void MarcaCreditoDesatualizado(GravacaoDoItem& g)
 {
     if (g.novo || Mudou(g.F("VALOR_TOTAL")))
         g.form.vExecutouAtualizacaoLimiteCredCliente = false;
 }
 
-// 4. An order holds at most the configured number of items.
+// An order holds at most the configured number of items.
 void LimiteDeItens(GravacaoDoItem& g)
 {
     if (g.form.limite_itens_pedido <= 0 || !g.novo)
@@ -82,14 +83,13 @@ void LimiteDeItens(GravacaoDoItem& g)
         g.Recusa(QStringLiteral("Quantidade de itens maior que a quantidade permitida."));
 }
 
-// 5.
 void ProdutoAnterior(GravacaoDoItem& g)
 {
     if (g.form.old_sequencial_produto == 0)
         g.form.old_sequencial_produto = g.F("SEQUENCIAL_PRODUTO").AsFloat();
 }
 
-// 6. A shipped item keeps its shipping mode until the shipment is reversed.
+// A shipped item keeps its shipping mode until the shipment is reversed.
 void ModoDeEmbarqueExpedido(GravacaoDoItem& g)
 {
     if (g.novo || !Mudou(g.F("MODO_EMBARQUE")))
@@ -104,7 +104,6 @@ void ModoDeEmbarqueExpedido(GravacaoDoItem& g)
     }
 }
 
-// 7.
 void Quantidade(GravacaoDoItem& g)
 {
     if (g.F("QUANTIDADE").AsFloat() <= 0)
@@ -112,7 +111,7 @@ void Quantidade(GravacaoDoItem& g)
             + QStringLiteral("Valor informado: ") + g.F("QUANTIDADE").AsString());
 }
 
-// 8. The agent sells only the product lines he is given.
+// The agent sells only the product lines he is given.
 void LinhaDoAgente(GravacaoDoItem& g)
 {
     Consulta q(QStringLiteral(R"(SELECT /*PRG#270*/ LR.SEQUENCIAL_LINHA
@@ -127,7 +126,7 @@ void LinhaDoAgente(GravacaoDoItem& g)
             + QStringLiteral("Verifique as preferências do cadastro do agente."));
 }
 
-// 9. A unit item counts its units and estimates its weight; a weight item the other way round.
+// A unit item counts its units and estimates its weight; a weight item the other way round.
 void UnidadesEPeso(GravacaoDoItem& g)
 {
     const double mediaPeso = g.formulario ? g.formulario->MediaPeso() : 0;
@@ -141,7 +140,7 @@ void UnidadesEPeso(GravacaoDoItem& g)
     }
 }
 
-// 10. The product's key, and a net weight for every product that is not a service.
+// The product's key, and a net weight for every product that is not a service.
 void ProdutoEPesoLiquido(GravacaoDoItem& g)
 {
     Consulta q(QStringLiteral(R"(SELECT /*PRG#270*/ P.SEQUENCIAL_PRODUTO SEQUENCIAL, P.PESO_LIQUIDO, M.TIPO_MATERIAL
@@ -156,7 +155,7 @@ void ProdutoEPesoLiquido(GravacaoDoItem& g)
         g.Recusa(QStringLiteral("Produto sem Peso Líquido Cadastrado!"));
 }
 
-// 11. The quantity the price is looked up for.
+// The quantity the price is looked up for.
 void QuantidadeDoPreco(GravacaoDoItem& g)
 {
     TField& quantidade = g.F("QUANTIDADE");
@@ -181,7 +180,7 @@ void QuantidadeDoPreco(GravacaoDoItem& g)
     g.quantidadeFator = q.Valor(QStringLiteral("QUANTIDADE_FATOR")).toDouble();
 }
 
-// 12. The price row under the order's conditions.
+// The price row under the order's conditions.
 void LinhaDePrecoDoItem(GravacaoDoItem& g)
 {
     g.itens.ConsultaPrecoMinimoTabela(g.tabelaItem, g.F("SEQUENCIAL_PRODUTO").AsFloat(), g.itens.EmpresaDaLista(),
@@ -192,7 +191,6 @@ void LinhaDePrecoDoItem(GravacaoDoItem& g)
     g.preco = g.itens.Precos.Linha();
 }
 
-// 13.
 void VendaLiberada(GravacaoDoItem& g)
 {
     if (g.preco.VENDA_LIBERADA != 1) {
@@ -202,7 +200,7 @@ void VendaLiberada(GravacaoDoItem& g)
     }
 }
 
-// 14. An item in a FIFO campaign is sold at the campaign price at least.
+// An item in a FIFO campaign is sold at the campaign price at least.
 void PrecoDaCampanha(GravacaoDoItem& g)
 {
     g.precoCampanha = 0;
@@ -243,7 +241,7 @@ void PrecoMaximo(GravacaoDoItem& g)
         R4(g.F("VALOR_UNITARIO").AsFloat()), R4(p.PRECO_TABELA), R4(p.PRECO_LIBERADO), R4(p.PRECO_MAXIMO));
 }
 
-// 15. The floor of the unit price by the company's and the order's rules, then the ceiling (16).
+// The floor of the unit price by the company's and the order's rules, then the ceiling.
 void PisoDoPreco(GravacaoDoItem& g)
 {
     if (g.F("ID_CAMPANHA_FIFO").AsFloat() != 0)
@@ -302,7 +300,7 @@ void PisoDoPreco(GravacaoDoItem& g)
     PrecoMaximo(g);
 }
 
-// 17. Commission composition 'O' pays over the table unit price.
+// Commission composition 'O' pays over the table unit price.
 void ValorUnitarioTabelaDaComissao(GravacaoDoItem& g)
 {
     Consulta tipo(QStringLiteral(R"(SELECT /*PRG#270*/ TC.COMPOSICAO
@@ -335,27 +333,19 @@ void AvisoDeLimite(GravacaoDoItem& g, const QString& texto)
     Abort();
 }
 
-// 18. What the item adds to the order against the customer's credit and limits.
+// What the item adds to the order against the customer's credit and limits.
 void LimitesDoCliente(GravacaoDoItem& g)
 {
     TField& total = g.F("VALOR_TOTAL");
     g.valorPendente = R2(g.novo ? total.AsFloat() : total.AsFloat() - total.OldValue().toDouble());
     if (!g.novo && g.valorPendente <= 0)
         return;
-    g.itens.FechaCreditoCliente();
-    g.form.AbreCliente(g.C("CODIGO_ENTIDADE_CLIENTE").Value(), g.C("CODIGO_EMPRESA").Value());
-    TQuery& cliente = g.form.Q_Cliente;
-    if (g.form.Chamadas.UltrapassouLimiteCredito(g.valorPendente, true))
-        AvisoDeLimite(g, QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
-    if (cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString() != QLatin1String("D")) {
-        if (g.form.Chamadas.UltrapassouLimitePedido(g.valorPendente))
-            AvisoDeLimite(g, QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
-    } else if (g.itens.UltrapassouLimiteDia(g.valorPendente)) {
-        AvisoDeLimite(g, QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
-    }
+    const QString recusa = LimiteUltrapassado(g.itens.Limites(), g.valorPendente);
+    if (!recusa.isEmpty())
+        AvisoDeLimite(g, recusa);
 }
 
-// 19. The order's total takes the item's value once; a refusal further on puts it back.
+// The order's total takes the item's value once; a refusal further on puts it back.
 void TotalDoPedido(GravacaoDoItem& g)
 {
     if (g.cabecalho.State() == TDataSetState::dsBrowse)
@@ -363,7 +353,6 @@ void TotalDoPedido(GravacaoDoItem& g)
     g.itens.SomaAoTotalDoPedido(g.valorPendente);
 }
 
-// 20.
 void ProdutoNaTabela(GravacaoDoItem& g)
 {
     Consulta q(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KARVO_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = :PRODUTO "
@@ -373,7 +362,7 @@ void ProdutoNaTabela(GravacaoDoItem& g)
         g.Recusa(QStringLiteral("Este produto não pertence à esta tabela! "));
 }
 
-// 21. What was shipped of the item, as the lots say.
+// What was shipped of the item, as the lots say.
 void QuantidadesExpedidas(GravacaoDoItem& g)
 {
     if (g.lista.origem == QLatin1String("BO"))
@@ -397,7 +386,7 @@ void QuantidadesExpedidas(GravacaoDoItem& g)
     }
 }
 
-// 22. A grown item is no longer shipped; manual shipping marks it shipped.
+// A grown item is no longer shipped; manual shipping marks it shipped.
 void MarcaExpedido(GravacaoDoItem& g)
 {
     const double quantidade = g.F("QUANTIDADE").AsFloat();
@@ -414,7 +403,7 @@ void MarcaExpedido(GravacaoDoItem& g)
         g.F("EXPEDIDO_ITEM").SetAsFloat(0);
 }
 
-// 23. The unit price at four decimals, cut by the database; never under the campaign price.
+// The unit price at four decimals, cut by the database; never under the campaign price.
 void PrecoEmQuatroCasas(GravacaoDoItem& g)
 {
     TField& unitario = g.F("VALOR_UNITARIO");
@@ -427,7 +416,6 @@ void PrecoEmQuatroCasas(GravacaoDoItem& g)
     unitario.SetValue(q.Valor(QStringLiteral("valor")));
 }
 
-// 24.
 void PrecoZerado(GravacaoDoItem& g)
 {
     if (g.F("VALOR_UNITARIO").AsFloat() != 0)
@@ -438,7 +426,7 @@ void PrecoZerado(GravacaoDoItem& g)
     Abort();
 }
 
-// 25. The billing product's key from its code.
+// The billing product's key from its code.
 void ProdutoDeFaturamento(GravacaoDoItem& g)
 {
     TField& codigo = g.F("CODIGO_PRODUTO_FATURAMENTO");
@@ -450,7 +438,7 @@ void ProdutoDeFaturamento(GravacaoDoItem& g)
                 QStringLiteral("CODIGO_PRODUTO"), QString(), codigo.AsString()));
 }
 
-// 26. A billing unit must be one of the product's unit conversions.
+// A billing unit must be one of the product's unit conversions.
 void UnidadeDeFaturamento(GravacaoDoItem& g)
 {
     const QString unidade = g.F("UNIDADE_MEDIDA_FATURAMENTO").AsString().trimmed();
@@ -472,7 +460,7 @@ void UnidadeDeFaturamento(GravacaoDoItem& g)
                                 "conversões de unidade do cadastro de produto."));
 }
 
-// 27. The billing criterion's unit differs from the unit the item was typed in.
+// The billing criterion's unit differs from the unit the item was typed in.
 void UnidadeDoCriterio(GravacaoDoItem& g)
 {
     if (!g.formulario || g.formulario->vVisualizaCriterioFat() != 1
@@ -485,14 +473,13 @@ void UnidadeDoCriterio(GravacaoDoItem& g)
     Abort();
 }
 
-// 28.
 void VerificaExpedicao(GravacaoDoItem& g)
 {
     if (g.formulario)
         g.formulario->VerificaExpedicao();
 }
 
-// 29. Who may raise or lower a stored item's commission.
+// Who may raise or lower a stored item's commission.
 void PermissaoDeComissao(GravacaoDoItem& g)
 {
     if (g.novo || g.lista.origem == QLatin1String("BO") || !g.formulario)
@@ -501,7 +488,7 @@ void PermissaoDeComissao(GravacaoDoItem& g)
         Abort();
 }
 
-// 30. A platform order grouped by the grouping program, or the group itself, is not changed here.
+// A platform order grouped by the grouping program, or the group itself, is not changed here.
 void PedidosAgrupados(GravacaoDoItem& g)
 {
     if (g.novo)
@@ -543,7 +530,6 @@ void PedidosAgrupados(GravacaoDoItem& g)
     }
 }
 
-// 31.
 void PedidoFaturado(GravacaoDoItem& g)
 {
     Consulta q(
@@ -555,7 +541,7 @@ void PedidoFaturado(GravacaoDoItem& g)
     }
 }
 
-// 32. A re-invoiced item is shipped as it is typed: units and weight follow the new quantity.
+// A re-invoiced item is shipped as it is typed: units and weight follow the new quantity.
 void QuantidadesRefaturadas(GravacaoDoItem& g)
 {
     if (g.lista.origem != QLatin1String("BO") || !Mudou(g.F("QUANTIDADE")))
@@ -587,7 +573,7 @@ void QuantidadesRefaturadas(GravacaoDoItem& g)
         g.F("QUANTIDADE_PESO_BRUTO").SetAsFloat(bruto);
 }
 
-// 33. A plant that invoices a limited number of items per note limits the order.
+// A plant that invoices a limited number of items per note limits the order.
 void ItensPorNota(GravacaoDoItem& g)
 {
     if (g.form.v_codigo_pais_empresa != 5860 || g.form.v_total_itens_nota <= 0)
@@ -602,7 +588,7 @@ void ItensPorNota(GravacaoDoItem& g)
             mtError);
 }
 
-// 34. A customer that requires its purchase order references on the invoice.
+// A customer that requires its purchase order references on the invoice.
 void ReferenciasDoCliente(GravacaoDoItem& g)
 {
     if (g.form.vExigeInfPedidoCompraXML != 1)
@@ -618,7 +604,6 @@ void ReferenciasDoCliente(GravacaoDoItem& g)
     }
 }
 
-// 35.
 void QuantidadeAuxiliar(GravacaoDoItem& g)
 {
     if (g.form.vExigeInfQtdeAuxiliar != 1 || g.F("MODO_EMBARQUE").AsString() != QLatin1String("B"))
@@ -629,7 +614,7 @@ void QuantidadeAuxiliar(GravacaoDoItem& g)
     }
 }
 
-// 36. The average weight of a weight item: what was weighed per unit shipped, else the form's estimate.
+// The average weight of a weight item: what was weighed per unit shipped, else the form's estimate.
 void PesoMedio(GravacaoDoItem& g)
 {
     if (!g.Peso())
@@ -642,14 +627,13 @@ void PesoMedio(GravacaoDoItem& g)
         g.F("PESO_MEDIO_ESTOQUE").SetAsFloat(g.formulario ? g.formulario->xPeso() : 0);
 }
 
-// 37.
 void UnidadesEPesoDoItem(GravacaoDoItem& g)
 {
     g.F("QUANTIDADE_ITEM").SetAsFloat(g.unidades);
     g.F("PESO_ITEM").SetAsFloat(g.peso);
 }
 
-// 38. The stored unit codes.
+// The stored unit codes.
 void CodigoDaUnidade(GravacaoDoItem& g)
 {
     TField& unidade = g.F("TIPO_UNIDADE_MEDIDA");

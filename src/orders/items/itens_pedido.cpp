@@ -9,6 +9,7 @@
 #include "orders/items/sql_itens.h"
 #include "orders/list/dados_lista.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/release/limites_pedido.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -355,6 +356,25 @@ void ItensDoPedido::ConfirmaTotalDoPedido()
     d->totalAntes.reset();
 }
 
+LimitesDoPedido ItensDoPedido::Limites()
+{
+    TF_DigitacaoPedidoDetalhe& form = form_;
+    return LimitesDoPedido{
+        .RecarregaCliente =
+            [this, &form] {
+                FechaCreditoCliente();
+                form.AbreCliente(form.Campo("CODIGO_ENTIDADE_CLIENTE").Value(), form.Campo("CODIGO_EMPRESA").Value());
+            },
+        .TipoLimitePedido
+        = [&form] { return form.Q_Cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString(); },
+        .UltrapassouLimiteCredito
+        = [&form](
+              double valor, bool atualizaItem) { return form.Chamadas.UltrapassouLimiteCredito(valor, atualizaItem); },
+        .UltrapassouLimitePedido = [&form](double valor) { return form.Chamadas.UltrapassouLimitePedido(valor); },
+        .UltrapassouLimiteDia = [this](double valor) { return UltrapassouLimiteDia(valor); },
+    };
+}
+
 void ItensDoPedido::FechaCreditoCliente()
 {
     if (form_.Credito)
@@ -410,8 +430,12 @@ bool ItensDoPedido::ValidaTabelaPreco()
     try {
         const QVariant v = LeConfiguracao(QStringLiteral("UTILIZA_TABELA_PRECO"));
         return !v.isNull() && v.toDouble() == 1;
-    } catch (...) {
-        return false;
+    } catch (const std::exception& e) {
+        // A configuration without the column uses no price table. Any other failure stops the save: taking
+        // it for "no table" would let an item below the minimum price through.
+        if (QString::fromUtf8(e.what()).contains(QLatin1String("ORA-00904")))
+            return false;
+        throw;
     }
 }
 

@@ -30,6 +30,7 @@ struct TGridDrawCell;
 namespace karvo::pedidos {
 
 class DadosDaLista;
+struct LimitesDoPedido;
 
 class ItensDoPedido {
 public:
@@ -188,6 +189,9 @@ public:
     void AposGravarItem();
     // Closes the customer's credit row before the limits are read again.
     void FechaCreditoCliente();
+    // The customer's limits as an item save asks them: the customer's row read again for the header, the
+    // detail form's credit and per-order checks and the per-day one above.
+    LimitesDoPedido Limites();
 
     // Actions of other areas on the item buttons: the cut dialog, the cut list, the price release, the
     // returns-bulletin products and the composition products. Each raises until its area connects it.

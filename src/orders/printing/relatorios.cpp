@@ -294,11 +294,11 @@ void Venda(TReport& r, Estado& estado, const FontesRelatorio& fontes)
     Grupo g = GrupoDoPedido(r, estado, fontes, 124, QStringLiteral("Observações"), true);
     TReportBand* c = g.cabecalho;
     Regua(c, 2);
-    Par(c, 0, 6, 86, 110, QStringLiteral("Número Pedido:"), QStringLiteral("NUMERO_PEDIDO"));
+    Par(c, 0, 6, 90, 106, QStringLiteral("Número Pedido:"), QStringLiteral("NUMERO_PEDIDO"));
     c->item(QStringLiteral("db_NUMERO_PEDIDO"))->name = QStringLiteral("ppDBText1");
     c->item(QStringLiteral("ppDBText1"))->font = Fonte(10, true);
     Par(c, 200, 6, 60, 80, QStringLiteral("Romaneio:"), QStringLiteral("SEQUENCIAL_ROMANEIO"));
-    Par(c, 345, 6, 100, 60, QStringLiteral("Ordem de Entrega:"), QStringLiteral("ORDEM_CARREGAMENTO"));
+    Par(c, 345, 6, 104, 56, QStringLiteral("Ordem de Entrega:"), QStringLiteral("ORDEM_CARREGAMENTO"));
     Par(c, 510, 6, 56, 180, QStringLiteral("Situação:"), QStringLiteral("SITUACAO_PED"));
     EmpresaEAgente(c);
     Par(c, 390, 38, 80, 80, QStringLiteral("Data Emissão:"), QStringLiteral("DATA_EMISSAO"), kData);
@@ -350,7 +350,7 @@ void ModeloB(TReport& r, Estado& estado, const FontesRelatorio& fontes)
     Grupo g = GrupoDoPedido(r, estado, fontes, 124, QStringLiteral("Observações"), true);
     TReportBand* c = g.cabecalho;
     Regua(c, 2);
-    Par(c, 0, 6, 86, 110, QStringLiteral("Número Pedido:"), QStringLiteral("NUMERO_PEDIDO"));
+    Par(c, 0, 6, 90, 106, QStringLiteral("Número Pedido:"), QStringLiteral("NUMERO_PEDIDO"));
     c->item(QStringLiteral("db_NUMERO_PEDIDO"))->name = QStringLiteral("ppDBText1");
     c->item(QStringLiteral("ppDBText1"))->font = Fonte(10, true);
     Par(c, 200, 6, 52, 80, QStringLiteral("Emissão:"), QStringLiteral("DATA_EMISSAO"), kData);

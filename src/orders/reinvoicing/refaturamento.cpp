@@ -9,6 +9,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
+#include "platform/values/mensagem.h"
 #include "shell/banco.h"
 
 namespace karvo::pedidos {
@@ -71,13 +72,6 @@ int PermiteCarregarProducaoDia(const QVariant& produto)
         .toInt();
 }
 
-QString Texto(const std::exception& e)
-{
-    if (const auto* k = dynamic_cast<const Exception*>(&e))
-        return k->Message();
-    return QString::fromUtf8(e.what());
-}
-
 } // namespace
 
 RefaturamentoDoPedido::RefaturamentoDoPedido(TF_DigitacaoPedidoDetalhe& form)
@@ -130,7 +124,7 @@ void RefaturamentoDoPedido::B_AdicionaItensClick()
         try {
             GeraRomaneioRefaturamento(c, sequencial, c.IdBoletim);
         } catch (const std::exception& e) {
-            const QString texto = Texto(e);
+            const QString texto = MensagemDe(e);
             DesfazRefaturamento(c, sequencial);
             MessageDlg(QStringLiteral("Não foi possível incluir o pedido. \r") + texto, mtError, {mbOK});
             return;

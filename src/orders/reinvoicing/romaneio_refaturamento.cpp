@@ -4,6 +4,7 @@
 #include "orders/reinvoicing/contexto_refaturamento.h"
 #include "platform/data/dataset.h"
 #include "platform/values/errors.h"
+#include "platform/values/mensagem.h"
 #include "shell/banco.h"
 
 namespace karvo::pedidos {
@@ -75,20 +76,13 @@ constexpr char16_t kSituacaoBoletim[] = uR"(SELECT /*PRG#270*/ PENDENTE_REFATURA
   FROM KARVO_VEN.BOLETIM_OCORRENCIA_DEV
  WHERE ID_BOLETIM_OCORRENCIA_DEV = :ID_BOLETIM_OCORRENCIA_DEV)";
 
-QString TextoDoErro(const std::exception& e)
-{
-    if (const auto* k = dynamic_cast<const Exception*>(&e))
-        return k->Message();
-    return QString::fromUtf8(e.what());
-}
-
 // Runs `passos`; any failure comes back as `prefixo`, a line break and the original text.
 template <class F> void ComPrefixo(const char* prefixo, F&& passos)
 {
     try {
         passos();
     } catch (const std::exception& e) {
-        throw Exception(QString::fromUtf8(prefixo) + u'\r' + TextoDoErro(e));
+        throw Exception(QString::fromUtf8(prefixo) + u'\r' + MensagemDe(e));
     }
 }
 

@@ -112,15 +112,9 @@ void ItensRefaturados::Q_IncluirItemRefaturamentoBeforePost()
     TDataSet& ds = Q_IncluirItemRefaturamento;
     const Money v = ValorPendente(ds);
     if (ds.State() == TDataSetState::dsInsert && v > Money()) {
-        limites_.RecarregaCliente();
-        if (limites_.UltrapassouLimiteCredito(v.toDouble(), true))
-            Recusa(ds, QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
-        if (limites_.TipoLimitePedido() != QLatin1String("D")) {
-            if (limites_.UltrapassouLimitePedido(v.toDouble()))
-                Recusa(ds, QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));
-        } else if (limites_.UltrapassouLimiteDia(v.toDouble())) {
-            Recusa(ds, QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !"));
-        }
+        const QString recusa = LimiteUltrapassado(limites_, v.toDouble());
+        if (!recusa.isEmpty())
+            Recusa(ds, recusa);
     }
     if (cabecalho_.State() == TDataSetState::dsBrowse)
         cabecalho_.Edit();

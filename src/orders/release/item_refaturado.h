@@ -3,26 +3,14 @@
 // customer's credit and order (or day) limits before it is stored, the order's total grows by it, and the row is
 // written at once. A refused row leaves nothing behind; a failed insert gives the header its total back.
 
+#include "orders/release/limites_pedido.h"
 #include "platform/data/query.h"
-
-#include <functional>
 
 namespace karvo {
 class TF_DigitacaoPedidoDetalhe;
 }
 
 namespace karvo::pedidos {
-
-// What the insertion asks of the order detail.
-struct LimitesDoPedido {
-    // Recomputes the credit at the next check: the customer's row for the header's customer and company.
-    std::function<void()> RecarregaCliente;
-    // The customer's TIPO_LIMITE_PEDIDO ("D": limits per day).
-    std::function<QString()> TipoLimitePedido;
-    std::function<bool(double valor, bool atualizaItem)> UltrapassouLimiteCredito;
-    std::function<bool(double valor)> UltrapassouLimitePedido;
-    std::function<bool(double valor)> UltrapassouLimiteDia;
-};
 
 // The three limits and the customer row of the order detail form.
 LimitesDoPedido LimitesDoDetalhe(TF_DigitacaoPedidoDetalhe& form);

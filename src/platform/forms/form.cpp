@@ -13,6 +13,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
 namespace karvo {
@@ -317,6 +318,31 @@ void TForm::Show()
     doShow();
 }
 
+// At its first showing a form is centred over the window that opened it (the screen when there is none),
+// its corner kept inside the screen's free area, unless its own code placed it: left to the window
+// manager, a dialog would land in a corner of the screen, away from the list that opened it.
+void TForm::placeOnScreen()
+{
+    if (placed_)
+        return;
+    placed_ = true;
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    const QWidget* dono = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* tela = dono && dono->isVisible() ? dono->screen() : screen();
+    if (!tela)
+        return;
+    if (testAttribute(Qt::WA_Moved))
+        return;
+    const QRect livre = tela->availableGeometry();
+    const QPoint centro = dono && dono->isVisible() ? dono->frameGeometry().center() : livre.center();
+    QRect r(QPoint(), size());
+    r.moveCenter(centro);
+    r.moveLeft(std::clamp(r.left(), livre.left(), std::max(livre.left(), livre.right() - r.width())));
+    r.moveTop(std::clamp(r.top(), livre.top(), std::max(livre.top(), livre.bottom() - r.height())));
+    move(r.topLeft());
+}
+
 void TForm::Hide()
 {
     hide();
@@ -331,6 +357,7 @@ void TForm::doShow()
             OnShow();
     });
     inShow_ = false;
+    placeOnScreen();
     QWidget::show();
     raise();
     activateWindow();

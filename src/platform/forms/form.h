@@ -98,6 +98,8 @@ private:
     bool closePending_ = false;
     bool releasePending_ = false;
     bool inShow_ = false;
+    bool placed_ = false;
+    void placeOnScreen();
     bool closing_ = false;
     std::function<void()> fimModal_;
     friend class FormsHub;

@@ -2,6 +2,7 @@
 
 #include "platform/forms/control.h"
 
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -107,6 +108,16 @@ private:
     Labelled l_;
 };
 
+// A caption stands level with a one-line control, and at the top of a memo or a list: centred beside a
+// tall control it would float away from the line it names.
+Qt::Alignment alinhamentoDoRotulo(const Item& item)
+{
+    std::vector<QWidget*> ws;
+    item.node().widgets(ws);
+    const bool alto = ws.size() == 1 && qobject_cast<QAbstractScrollArea*>(ws.front());
+    return alto ? Qt::AlignTop : Qt::AlignVCenter;
+}
+
 class FieldsNode : public Node {
 public:
     explicit FieldsNode(std::vector<Labelled> rows)
@@ -121,7 +132,7 @@ public:
         grade->setContentsMargins(0, 0, 0, 0);
         int r = 0;
         for (const Labelled& l : rows_) {
-            grade->addWidget(rotulo(l), r, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            grade->addWidget(rotulo(l), r, 0, Qt::AlignLeft | alinhamentoDoRotulo(l.item));
             l.item.node().addToGrid(*grade, r, 1);
             ++r;
         }

@@ -44,6 +44,24 @@ Qt::Alignment alignmentOf(const TGridView& v, const TGridColumn* c)
     return Qt::AlignLeft;
 }
 
+// A footer text wider than its column spills over the footer-less columns to its right, so that a count
+// under a narrow first column ("5 Pedidos") reads whole instead of being cut.
+QRect footerBox(const QPainter& p, const std::vector<std::unique_ptr<TGridFooter>>& footers,
+    const std::vector<Geom>& gs, const Geom& gm, const QRect& r, const QString& text)
+{
+    const int needed = p.fontMetrics().horizontalAdvance(text) + 8;
+    QRect box = r;
+    auto it = std::find_if(gs.begin(), gs.end(), [&](const Geom& g) { return g.c == gm.c; });
+    for (++it; box.width() < needed && it != gs.end() && it->zone == gm.zone; ++it) {
+        const bool own = std::any_of(footers.begin(), footers.end(),
+            [&](const auto& f) { return f->column == it->c || (!f->column && it->c == gs.front().c); });
+        if (own)
+            break;
+        box.setRight(it->x + it->w - 1);
+    }
+    return box;
+}
+
 // Widths after bands with a width of their own shared it among their columns.
 std::vector<int> columnWidths(const std::vector<TGridColumn*>& cols)
 {
@@ -88,6 +106,7 @@ struct TGrid::Impl {
     };
     std::vector<Line> lines;
     int linesGeneration = -1;
+    bool fixingBars = false;
     std::vector<int> masterLine; // source row -> line index, -1 when not shown
     int anchorRow = -1;          // start of a Shift range
     TGridColumn* resizing = nullptr;
@@ -236,7 +255,30 @@ struct TGrid::Impl {
         return QRect(leftEnd, 0, std::max(0, rightStart - leftEnd), h);
     }
 
+    // The ranges, then the bars shown exactly when their range needs them. Left to the scroll area, the bars
+    // appear or go only through a queued event, so a grid measured or painted straight after a resize still
+    // had the bars (and the column widths) of its earlier size. A bar shown or hidden resizes the viewport,
+    // which can change the other bar's range: a few rounds settle it.
     void updateScrollBars()
+    {
+        computeRanges();
+        if (fixingBars)
+            return;
+        fixingBars = true;
+        for (int round = 0; round < 3; ++round) {
+            const bool v = g->verticalScrollBar()->maximum() > 0;
+            const bool h = g->horizontalScrollBar()->maximum() > 0 || (round == 2 && v);
+            const auto want = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+            if (g->verticalScrollBarPolicy() == want(v) && g->horizontalScrollBarPolicy() == want(h))
+                break;
+            g->setVerticalScrollBarPolicy(want(v));
+            g->setHorizontalScrollBarPolicy(want(h));
+            computeRanges();
+        }
+        fixingBars = false;
+    }
+
+    void computeRanges()
     {
         measure();
         const int n = static_cast<int>(lines.size());
@@ -463,14 +505,18 @@ struct TGrid::Impl {
             break;
         }
         case Line::DetailFooter:
+            for (const auto& gm : ds)
+                p.fillRect(QRect(gm.x, y, gm.w, rowH()), kFooterBrush);
             for (const auto& gm : ds) {
                 const QRect r(gm.x, y, gm.w, rowH());
-                p.fillRect(r, kFooterBrush);
                 for (const auto& f : dv->layout().footers())
                     if (f->column == gm.c || (!f->column && gm.c == ds.front().c)) {
+                        const QString text = dv->footerText(f.get());
+                        const QRect box = footerBox(p, dv->layout().footers(), ds, gm, r, text);
                         p.setPen(Qt::black);
-                        p.drawText(r.adjusted(3, 0, -3, 0), alignmentOf(*dv, gm.c) | Qt::AlignVCenter,
-                            dv->footerText(f.get()));
+                        p.drawText(box.adjusted(3, 0, -3, 0),
+                            (box.width() > r.width() ? Qt::AlignLeft : alignmentOf(*dv, gm.c)) | Qt::AlignVCenter,
+                            text);
                     }
             }
             break;
@@ -530,11 +576,13 @@ struct TGrid::Impl {
                         texts << v().footerText(f.get());
                 if (texts.isEmpty())
                     continue;
+                const QString text = texts.join(QLatin1Char(' '));
+                const QRect box = footerBox(p, v().footers(), gs, gm, r, text);
                 p.setPen(kGridLine);
-                p.drawRect(r.adjusted(1, 0, -2, -1));
+                p.drawRect(box.adjusted(1, 0, -2, -1));
                 p.setPen(Qt::black);
-                p.drawText(
-                    r.adjusted(3, 0, -3, 0), alignmentOf(v(), gm.c) | Qt::AlignVCenter, texts.join(QLatin1Char(' ')));
+                p.drawText(box.adjusted(3, 0, -3, 0),
+                    (box.width() > r.width() ? Qt::AlignLeft : alignmentOf(v(), gm.c)) | Qt::AlignVCenter, text);
             }
             p.restore();
         }
@@ -681,8 +729,21 @@ void TGrid::paintEvent(QPaintEvent*)
 
 void TGrid::resizeEvent(QResizeEvent* e)
 {
+    // The viewport's size, set from inside the scroll area's layout of its bars: the ranges follow it.
     QAbstractScrollArea::resizeEvent(e);
-    d_->updateScrollBars();
+    d_->computeRanges();
+}
+
+bool TGrid::event(QEvent* e)
+{
+    const bool tratado = QAbstractScrollArea::event(e);
+    // The grid's own resize, once the scroll area has laid its bars out: the bars are settled to the ranges.
+    // A grid sized while hidden had its bars chosen but not laid out: that is done when it is shown.
+    if (e->type() == QEvent::Show)
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
+        d_->updateScrollBars();
+    return tratado;
 }
 
 void TGrid::scrollContentsBy(int, int)

@@ -1,6 +1,7 @@
 // The cut dialog and the cut list driven by a clerk from the order detail's item buttons, on the demo order
 // 100101 (customer 30001, whose order 100113 has three hamburger boxes cut and whose order 100115 had sirloin
 // cut and discarded): rows checked on the server, the items read again afterwards.
+#include "orders/comum/consulta.h"
 #include "orders/cuts/corte_produto.h"
 #include "orders/cuts/lista_cortes.h"
 #include "platform/forms/controls.h"
@@ -138,6 +139,14 @@ TEST(ListaDeCortes, AClerkDiscardsOneCutAndRecoversAnotherIntoTheOrderPastTheLim
         TGridView* v = l.cxGridPendentesDBBandedTableView1;
         // 10.5 kg of picanha and 6 hamburger boxes at 4.31 and 4.32 kg.
         EXPECT_EQ(v->footerText(v->footers()[1].get()), QStringLiteral("36,390"));
+        ASSERT_TRUE(l.Q_Pendentes.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), 900101));
+        EXPECT_EQ(l.Q_Pendentes.FieldByName(QStringLiteral("VALOR_UNITARIO")).DisplayText(), QStringLiteral("10,0000"));
+        EXPECT_EQ(
+            l.Q_Pendentes.FieldByName(QStringLiteral("VALOR_TOTAL_ITEM")).DisplayText(), QStringLiteral("105,00"));
+        EXPECT_EQ(l.Q_Pendentes.FieldByName(QStringLiteral("PESO_CORTE")).DisplayText(), QStringLiteral("10,500"));
+        // The discarded list shows its unit price to four places too.
+        EXPECT_EQ(
+            l.Q_Descartados.FieldByName(QStringLiteral("VALOR_UNITARIO")).DisplayText().section(u',', 1).size(), 4);
 
         // "Meu Pedido" lists only this order's cut.
         clerk.click(*l.rdgTipoFiltro->Button(1));
@@ -190,6 +199,10 @@ TEST(ListaDeCortes, AClerkDiscardsOneCutAndRecoversAnotherIntoTheOrderPastTheLim
         p.acimaDoCredito = true;
         clerk.expectMessage(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"));
         clerk.click(*l.btnRecuperar);
+        // The refusal leaves the chosen cuts under the scratch key; the next action clears it first.
+        pedidos::Consulta chave(QStringLiteral("SELECT COUNT(*) N FROM KARVO.CLAUSULA_IN WHERE CHAVE = 19"));
+        chave.Open();
+        EXPECT_EQ(chave.FieldByName(QStringLiteral("N")).AsInteger(), 2);
         p.acimaDoCredito = false;
         p.acimaDoPedido = true;
         clerk.expectMessage(QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"));

@@ -6,7 +6,11 @@
 #include "tests/support/clerk/clerk.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,11 @@ TEST(TelaDetalhe, EveryPartOfTheScreenIsNamedOnTheForm)
         EXPECT_NE(detalhe.FindComponent(QString::fromLatin1(nome)), nullptr) << nome;
     EXPECT_EQ(detalhe.PageControl1->PageCount(), 9);
     EXPECT_EQ(detalhe.Caption(), QStringLiteral("Detalhe Pedido"));
+    // The form opens no higher than the screen leaves it (below its title bar), unless its content needs
+    // more.
+    detalhe.grab();
+    const int disponivel = QGuiApplication::primaryScreen()->availableGeometry().height() - 32;
+    EXPECT_LE(detalhe.height(), std::max(disponivel, detalhe.minimumSizeHint().height()));
     // The hidden price release list exists from the form's creation, owned by it, before any showing.
     ASSERT_NE(detalhe.F_LiberacaoPreco, nullptr);
     EXPECT_EQ(detalhe.F_LiberacaoPreco->parent(), &detalhe);

@@ -19,6 +19,12 @@ inline void Aplicacao()
     static char* argv[] = {nome, nullptr};
     if (!QApplication::instance())
         new QApplication(argc, argv);
+    // With KARVO_SCREENSHOTS=DIR every form shown is saved as DIR/<class name>.png.
+    if (const QString pasta = qEnvironmentVariable("KARVO_SCREENSHOTS"); !pasta.isEmpty()) {
+        QDir().mkpath(pasta);
+        forms::SetFormShownHook(
+            [pasta](TForm& f) { f.grab().save(QDir(pasta).filePath(f.ClassName() + QStringLiteral(".png"))); });
+    }
 }
 
 inline void EscolhePedidos(std::initializer_list<double> pedidos)

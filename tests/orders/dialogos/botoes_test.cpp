@@ -9,6 +9,7 @@
 #include "shell/preview.h"
 #include "tests/orders/dialogos/apoio.h"
 
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace karvo;
@@ -124,4 +125,29 @@ TEST_F(Botoes, StockButtonOpensTheBalanceOfTheQuickSearchsRegion)
     lista.B_Pesquisa_Principal->Click();
     EXPECT_EQ(trabalho.nomes, QStringList{QStringLiteral("TF_DigitacaoPedidoConsultaSaldo")});
     EXPECT_EQ(linhas, 3);
+}
+
+// Tab goes through the filters row by row, then the group boxes column by column, the grid and the buttons
+// under it, and comes back to the company (the period is custom here, so its two dates are shown).
+TEST_F(Botoes, TabWalksTheListInTheOrderOfTheScreen)
+{
+    QApplication::setActiveWindow(&lista);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lista));
+    lista.ComboEmpresa->setFocus();
+    const QStringList esperada = QStringLiteral(
+        "ComboEmpresa ComboTipoData ComboPeriodo Data DataFinal ComboCampo ComboOperador Word_Search "
+        "cb_somente_aguardando_liberacao ckbProducaoSobEncomenda ckbProducaoSobEncomendaPlanejamento "
+        "ckbProducaoSobEncomendaProduzindo ckbProducaoSobEncomendaFinalizado ckbProducaoSobEncomendaEstoque "
+        "cbSituacoes cbIncompletos cbPendentes cbAprovados cbEmExpedicao cbFaturados cbCancelados cbReprovados "
+        "cbExpedidos grd_Pedido b_SelecionarTodos b_DesmarcarTodos b_InverterSelecao b_Expandir b_Retrair "
+        "btnExportaExcel ComboEmpresa")
+                                     .split(u' ');
+    QStringList ordem;
+    for (qsizetype i = 0; i < esperada.size(); ++i) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr) << "after " << ordem.join(u' ').toStdString();
+        ordem << w->objectName();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    EXPECT_EQ(ordem, esperada);
 }

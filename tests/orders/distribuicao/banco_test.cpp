@@ -293,6 +293,7 @@ select 39000 + n, 19000 + n, 'LOJA ' || n, 'LOJA ' || n, '11.223.344/9' || lpad(
         lojas.insert(Coluna(QStringLiteral("codigo_cliente_%1").arg(n), 9930011));
     lojas.remove(QStringLiteral("-"));
     EXPECT_EQ(lojas.size(), 50);
+    Retrato(d, "TF_DigitacaoPedidoDetalhesRedeLojas_51");
 }
 
 namespace {
@@ -356,6 +357,10 @@ TEST_F(EntregasNoBanco, DatesAreCheckedAndNumberedAndLeavingWithoutConfirmingKee
     EXPECT_EQ(d->Q_Entregas.FieldByName(QStringLiteral("DATA_ENTREGA")).AsDateTime(), hoje);
     EXPECT_EQ(d->Q_Entregas.FieldByName(QStringLiteral("NOME_CLIENTE")).AsString().isEmpty(), false);
     EXPECT_EQ(d->Q_Entregas.RecordCount(), 2);
+    // A date being added follows the last delivery before it is posted.
+    d->B_AdicionaClick();
+    EXPECT_EQ(d->Q_Entregas.FieldByName(QStringLiteral("ORDEM_ENTREGA")).AsInteger(), 3);
+    d->Q_Entregas.Cancel();
     Retrato(*d, "TF_DigitacaoPedidoDetalheDistribuicaoFilho");
 
     d->B_SairClick();

@@ -238,6 +238,37 @@ TEST(Formulario, LayoutClipsNothingAtALargeFontAndTabOrderFollowsIt)
     EXPECT_EQ(f.ActiveControl(), codigo);
 }
 
+// A dialog opens centred over the window that opened it, unless its code placed it; a caption beside a memo
+// stands at the memo's top, one beside an edit level with it.
+TEST(Formulario, ADialogOpensOverItsOwnerAndCaptionsStandBesideTheLineTheyName)
+{
+    TForm dono;
+    dono.setGeometry(100, 80, 700, 500);
+    dono.Show();
+    TForm dialogo(&dono);
+    auto* nome = new TEdit(&dialogo, "Nome");
+    auto* motivo = new TMemo(&dialogo, "Motivo");
+    dialogo.SetContent(Fields{Labelled{"Nome", nome}, Labelled{"Motivo", motivo}});
+    dialogo.Show();
+    QCoreApplication::processEvents();
+    EXPECT_LE((dialogo.geometry().center() - dono.geometry().center()).manhattanLength(), 8);
+    auto rotulo = [&](const char* texto) {
+        for (auto* l : dialogo.findChildren<QLabel*>())
+            if (l->text() == QLatin1String(texto))
+                return l;
+        return static_cast<QLabel*>(nullptr);
+    };
+    ASSERT_TRUE(rotulo("Motivo") && rotulo("Nome"));
+    EXPECT_EQ(rotulo("Motivo")->y(), motivo->y());
+    EXPECT_LE(std::abs(rotulo("Nome")->geometry().center().y() - nome->geometry().center().y()), 1);
+
+    TForm colocado(&dono);
+    colocado.resize(200, 100);
+    colocado.move(10, 20);
+    colocado.Show();
+    EXPECT_EQ(colocado.pos(), QPoint(10, 20));
+}
+
 TEST(Guarda, AbortIsSilentAndOtherErrorsReachTheErrorWindow)
 {
     QStringList mostrados;

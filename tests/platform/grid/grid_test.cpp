@@ -318,3 +318,57 @@ TEST(Grid, DraggingAHeaderEdgeResizesItsColumnUnlessTheBandIsFixedInSize)
     EXPECT_EQ(g.codigo->width(), 60);
     EXPECT_TRUE(g.codigo->sorted()); // a plain title click there
 }
+
+// A footer too wide for its column reads on over the footer-less columns beside it, and stops at the next
+// column that has a footer of its own.
+TEST(Grid, AWideFooterSpillsOverTheEmptyFooterCellsBesideIt)
+{
+    TGrid grid{nullptr, "grd_Rodape"};
+    TGridView* v = grid.view();
+    TGridColumn* codigo = v->addColumn("view_RodapeCODIGO", "CODIGO", "Código", 40);
+    v->addColumn("view_RodapeNOME", "NOME", "Nome", 200);
+    TGridColumn* qtd = v->addColumn("view_RodapeQUANTIDADE", "QUANTIDADE", "Qtde", 200);
+    v->setSource(Linhas(3));
+    v->addFooter({.kind = GridSummary::Text, .column = codigo, .text = QString(60, u'M')});
+    v->addFooter({.kind = GridSummary::Sum, .field = "QUANTIDADE", .column = qtd});
+    Mostra(grid);
+    const QImage img = grid.viewport()->grab().toImage();
+    const int y0 = img.height() - v->rowHeight - 2;
+    // Dark pixels of the text in the footer band between x0 and x1.
+    auto tinta = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = y0; y < img.height() - 2; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += qGray(img.pixel(x, y)) < 100;
+        return n;
+    };
+    // The row indicator comes first: code from about 12 to 52, name to 252, quantity to 452.
+    EXPECT_GT(tinta(70, 240), 50) << "the text goes on under the name column";
+    // Under the quantity column only its own sum (30, right-aligned) shows: the wide text stops before it.
+    EXPECT_EQ(tinta(262, 400), 0);
+    EXPECT_GT(tinta(400, 452), 0);
+}
+
+TEST(Grid, FittedColumnsAndTheScrollBarsAgreeAsSoonAsTheGridIsResized)
+{
+    // No events are processed between a resize and the checks: what a picture taken at once would see.
+    for (int linhas : {5, 200}) {
+        Grade g(linhas);
+        g.grid.resize(300, 300);
+        g.grid.show();
+        EXPECT_TRUE(g.grid.horizontalScrollBar()->isVisibleTo(&g.grid)) << linhas;
+        // Fitted to a wider grid, the columns end at the viewport's edge, beside the vertical bar when there is
+        // one, and nothing is left to scroll sideways.
+        g.grid.view()->autoWidth = true;
+        g.grid.resize(700, 300);
+        EXPECT_EQ(g.grid.verticalScrollBar()->isVisibleTo(&g.grid), linhas == 200) << linhas;
+        EXPECT_FALSE(g.grid.horizontalScrollBar()->isVisibleTo(&g.grid)) << linhas;
+        EXPECT_EQ(g.grid.cellRect(0, g.marca).right(), g.grid.viewport()->width() - 1) << linhas;
+        EXPECT_EQ(g.grid.cellRect(0, g.qtd).right() + 1, g.grid.cellRect(0, g.marca).left()) << linhas;
+        // Narrowed below the columns' own widths, the middle scrolls again.
+        g.grid.view()->autoWidth = false;
+        g.grid.resize(300, 300);
+        EXPECT_TRUE(g.grid.horizontalScrollBar()->isVisibleTo(&g.grid)) << linhas;
+        EXPECT_GT(g.grid.horizontalScrollBar()->maximum(), 0) << linhas;
+    }
+}

@@ -85,11 +85,27 @@ QWidget& Clerk::focusTarget(QWidget& widget)
     return widget;
 }
 
+void Clerk::focus(QWidget& widget)
+{
+    const auto focado = [&widget] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == &widget || widget.isAncestorOf(f));
+    };
+    if (focado())
+        return;
+    click(widget);
+    // A control that cannot take the focus (hidden, disabled) gets the keys all the same.
+    (void)QTest::qWaitFor(focado, 500);
+}
+
 void Clerk::type(QWidget& widget, const QString& text)
 {
-    QWidget* f = QApplication::focusWidget();
-    if (!(f && (f == &widget || widget.isAncestorOf(f))))
-        click(widget);
+    focus(widget);
+    keys(widget, text);
+}
+
+void Clerk::keys(QWidget& widget, const QString& text)
+{
     QWidget& alvo = focusTarget(widget);
     for (QChar c : text) {
         if (c.unicode() < 128) {
@@ -106,12 +122,11 @@ void Clerk::type(QWidget& widget, const QString& text)
 
 void Clerk::retype(QWidget& widget, const QString& text)
 {
-    QWidget* f = QApplication::focusWidget();
-    if (!(f && (f == &widget || widget.isAncestorOf(f))))
-        click(widget);
+    // One click at most: a second one would put the cursor back and drop the selection.
+    focus(widget);
     if (auto* e = qobject_cast<QLineEdit*>(&focusTarget(widget)))
         e->selectAll();
-    type(widget, text);
+    keys(widget, text);
 }
 
 void Clerk::press(QWidget& widget, int key, Qt::KeyboardModifiers modifiers)

@@ -76,6 +76,11 @@ private:
     void modalForm(TForm& form);
     void picture(TForm& form);
     QWidget& focusTarget(QWidget& widget);
+    // Clicks the widget unless it has the focus, and waits until the focus is there (a real display hands
+    // it over later than the click).
+    void focus(QWidget& widget);
+    // The text key by key to whatever of the widget has the focus.
+    void keys(QWidget& widget, const QString& text);
 
     std::deque<Expectation> expected_;
     QStringList messages_;
