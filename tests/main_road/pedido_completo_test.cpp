@@ -2,108 +2,24 @@
 // ERP's own session by DBSync, the order list opened by its export, and a clerk who types a new order on the
 // demo plant by keyboard (header, then two items in the item form), closes it, and leaves. The rows the
 // module wrote are then read back from the server.
-#include "host/sessao.h"
-#include "tests/support/banco_de_teste.h"
-#include "tests/support/clerk/clerk.h"
+#include "tests/main_road/erp_de_teste.h"
 
-#include <QtCore/QDate>
-#include <QtCore/QTimeZone>
-#include <QtSql/QSqlError>
-#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace karvo;
 
 namespace {
 
-// The login the test makes works as the demo clerk ANA: her employee row, regions, teams, companies and
-// rights. The demo orders are dated around the day the template was built; they are moved to today.
-constexpr char kComoAna[] = R"(
-insert into karvo_rh.funcionario
-select (select max(codigo_funcionario) + 1 from karvo_rh.funcionario), nome, '%1', id_entidade, ativo,
-       visualizar_pedidos, visualiza_pedidos_usuario, visualizar_regioes, alterar_pedidos, altera_pedido_aprovado,
-       cancelar_pedido, permite_reabrir_pedido, permite_gerar_rom_tela_pedido, permite_cliente_dev_romaneio,
-       permite_liberar_preco_venda, permite_prec_fora_fx_liberacao, libera_pedido_sem_sintegra,
-       visualiza_frete_pedido, visualiza_criterio_expedicao, permite_visualizar_comissao, modo_alteracao_comissao,
-       permite_desativar_validacao
-  from karvo_rh.funcionario where username = 'ANA';
-insert into karvo_fin.regiao_usuario select sequencial_regiao_venda, '%1' from karvo_fin.regiao_usuario where usuario = 'ANA';
-insert into karvo_ven.equipe_venda_usuario select id_equipe_venda, '%1', visualiza_pedido_equipe
-  from karvo_ven.equipe_venda_usuario where username = 'ANA';
-insert into karvo.usuario_empresa select '%1', codigo_empresa from karvo.usuario_empresa where username = 'ANA';
-insert into karvo.permissao_usuario select '%1', no_insert, no_update, no_delete from karvo.permissao_usuario
- where username = 'ANA';
-update karvo_ven.pedido set usuario_digitacao = '%1' where usuario_digitacao = 'ANA';
-do $$ declare d interval := make_interval(days => current_date - (select data_emissao::date from karvo_ven.pedido
-                                                                    where sequencial_pedido = 100101)); begin
-  update karvo_ven.pedido set data_emissao = data_emissao + d, data_chegada = data_chegada + d,
-         data_criacao = data_criacao + d, data_entrega = data_entrega + d,
-         data_faturamento = data_faturamento + d, data_cancelamento = data_cancelamento + d
-   where sequencial_pedido > 100100;
-  update karvo_ven.romaneio set data = data + d where sequencial_romaneio between 60001 and 60005;
-  update karvo_mat.nota_saida set data_emissao = data_emissao + d where sequencial_nota_saida between 70001 and 70004;
-end $$;
-)";
-
-// The module as the ERP loads it: its three entry points with C linkage.
-class Modulo {
-public:
-    Modulo()
-        : biblioteca_(dlopen(KARVO_MODULE_PATH, RTLD_NOW | RTLD_LOCAL))
-    {
-        if (!biblioteca_)
-            test::Clerk::fail(QString::fromLocal8Bit(dlerror()));
-    }
-    ~Modulo()
-    {
-        if (biblioteca_)
-            descarrega();
-    }
-    Modulo(const Modulo&) = delete;
-    Modulo& operator=(const Modulo&) = delete;
-
-    void DBSync(QSqlDatabase& sessao) { simbolo<void (*)(void*, void*, void*)>("DBSync")(nullptr, &sessao, nullptr); }
-    void Ex_F_DigitacaoPedido(bool modal) { simbolo<void (*)(void*, bool)>("Ex_F_DigitacaoPedido")(nullptr, modal); }
-    void LibExit() { simbolo<void (*)()>("LibExit")(); }
-    int descarrega() { return dlclose(std::exchange(biblioteca_, nullptr)); }
-
-private:
-    template <class F> F simbolo(const char* nome)
-    {
-        void* s = dlsym(biblioteca_, nome);
-        if (!s)
-            test::Clerk::fail(QStringLiteral("the module has no %1").arg(QString::fromLatin1(nome)));
-        return reinterpret_cast<F>(s);
-    }
-    void* biblioteca_;
-};
-
 class EstradaPrincipal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const test::Login login = banco.criaLogin();
-        usuario = login.usuario.toUpper();
-        banco.executaAdmin(QString::fromUtf8(kComoAna).arg(usuario));
-        // The server reads the clock in this machine's zone, as a plant's does: the list compares the two.
-        if (qEnvironmentVariableIsEmpty("PGTZ"))
-            qputenv("PGTZ", QTimeZone::systemTimeZoneId());
-        dados.host = banco.servidor();
-        dados.banco = banco.nome();
-        dados.usuario = login.usuario;
-        dados.senha = login.senha;
-        dados.senhaPapel = banco.senhaPapel();
-        sessao = host::AbreSessaoDoErp(dados, QStringLiteral("erp_estrada"));
-        host::GravaLinhasDeSessao(sessao, dados);
+        banco.executaAdmin(QString::fromUtf8(test::kPedidosDeHoje));
+        erp = std::make_unique<test::SessaoDoErp>(banco, QStringLiteral("erp_estrada"));
     }
-    void TearDown() override
-    {
-        sessao.close();
-        sessao = {};
-        QSqlDatabase::removeDatabase(QStringLiteral("erp_estrada"));
-    }
+    void TearDown() override { erp.reset(); }
 
     QVariant valor(const QString& consulta)
     {
@@ -115,9 +31,7 @@ protected:
     }
 
     test::BancoDeTeste banco;
-    host::DadosDaSessao dados;
-    QSqlDatabase sessao;
-    QString usuario;
+    std::unique_ptr<test::SessaoDoErp> erp;
 };
 
 QWidget& Componente(test::Clerk& clerk, const TForm& form, const char* nome)
@@ -135,8 +49,8 @@ TEST_F(EstradaPrincipal, ANewOrderTypedItemByItemAndClosedLeavesItsRows)
                                              "(select codigo_empresa from karvo_ven.pedido where sequencial_pedido "
                                              "= 100102)");
     const double ultimo = valor(QStringLiteral("select max(sequencial_pedido) from ") + daEmpresa).toDouble();
-    Modulo modulo;
-    modulo.DBSync(sessao);
+    test::Modulo modulo;
+    modulo.DBSync(erp->sessao);
     // DBSync read the session rows the host wrote, and took them.
     EXPECT_EQ(valor(QStringLiteral("select count(*) from karvo.karvo_session where name like '*BDE*%'")).toInt(), 0);
 
@@ -207,7 +121,7 @@ TEST_F(EstradaPrincipal, ANewOrderTypedItemByItemAndClosedLeavesItsRows)
     EXPECT_EQ(coluna("codigo_representante").toInt(), 40001);
     EXPECT_EQ(coluna("sequencial_tabela_preco").toInt(), 1201);
     EXPECT_EQ(coluna("id_especie_cobranca").toInt(), 901);
-    EXPECT_EQ(coluna("usuario_digitacao").toString(), usuario);
+    EXPECT_EQ(coluna("usuario_digitacao").toString(), erp->usuario);
     EXPECT_EQ(coluna("count(*)", "pedido", "trunc(data_entrega) = trunc(sysdate) + 2").toInt(), 1);
     // Closed, still open for approval (A), from stock.
     EXPECT_EQ(coluna("fechado").toInt(), 1);
