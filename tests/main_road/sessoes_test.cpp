@@ -147,31 +147,32 @@ TEST_F(Sessoes, TwoListsLeftOpenKeepTheirOwnCompanyAndOrders)
     EXPECT_TRUE(ListasAbertas().empty());
 }
 
-// The second clerk's desk: this program run again with the clerk's login in its environment.
-TEST(SegundoBalconista, PrintsHisOwnOrder)
-{
-    const QByteArray pdf = qgetenv("KARVO_SEGUNDO_PDF");
-    if (pdf.isEmpty())
-        GTEST_SKIP() << "run by TwoClerksOnTwoConnectionsPrintAtTheSameTime";
-    host::DadosDaSessao dados;
-    dados.host = qEnvironmentVariable("KARVO_SEGUNDO_HOST");
-    dados.banco = qEnvironmentVariable("KARVO_SEGUNDO_BANCO");
-    dados.usuario = qEnvironmentVariable("KARVO_SEGUNDO_USUARIO");
-    dados.senha = qEnvironmentVariable("KARVO_SEGUNDO_SENHA");
-    dados.senhaPapel = qEnvironmentVariable("KARVO_SEGUNDO_PAPEL");
-    SessaoDoErp erp(dados, QStringLiteral("erp_segundo"));
-    Modulo modulo;
-    modulo.DBSync(erp.sessao);
-    Clerk clerk;
-    clerk.expectForm(QStringLiteral("TF_DigitacaoPedido"), [&](TForm& lista) {
-        clerk.click(clerk.find(lista, QStringLiteral("B_Localiza")));
-        ImprimePedido(clerk, lista, 100102, QString::fromLocal8Bit(pdf), {});
-        lista.Close();
-    });
-    modulo.Ex_F_DigitacaoPedido(true);
-    clerk.verify();
-    modulo.LibExit();
-}
+// The second clerk's desk: this program run again with the clerk's login in its environment. Only that run
+// registers it (see main), so the first clerk's run has no such test at all.
+class SegundoBalconista : public ::testing::Test {
+public:
+    void TestBody() override
+    {
+        host::DadosDaSessao dados;
+        dados.host = qEnvironmentVariable("KARVO_SEGUNDO_HOST");
+        dados.banco = qEnvironmentVariable("KARVO_SEGUNDO_BANCO");
+        dados.usuario = qEnvironmentVariable("KARVO_SEGUNDO_USUARIO");
+        dados.senha = qEnvironmentVariable("KARVO_SEGUNDO_SENHA");
+        dados.senhaPapel = qEnvironmentVariable("KARVO_SEGUNDO_PAPEL");
+        SessaoDoErp erp(dados, QStringLiteral("erp_segundo"));
+        Modulo modulo;
+        modulo.DBSync(erp.sessao);
+        Clerk clerk;
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedido"), [&](TForm& lista) {
+            clerk.click(clerk.find(lista, QStringLiteral("B_Localiza")));
+            ImprimePedido(clerk, lista, 100102, qEnvironmentVariable("KARVO_SEGUNDO_PDF"), {});
+            lista.Close();
+        });
+        modulo.Ex_F_DigitacaoPedido(true);
+        clerk.verify();
+        modulo.LibExit();
+    }
+};
 
 TEST_F(Sessoes, TwoClerksOnTwoConnectionsPrintAtTheSameTime)
 {
@@ -219,5 +220,8 @@ int main(int argc, char** argv)
 {
     QApplication aplicacao(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    if (!qEnvironmentVariableIsEmpty("KARVO_SEGUNDO_PDF"))
+        ::testing::RegisterTest("SegundoBalconista", "PrintsHisOwnOrder", nullptr, nullptr, __FILE__, __LINE__,
+            []() -> ::testing::Test* { return new SegundoBalconista; });
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the order detail form asks of the owners that fill it (customer side, credit, closing, items,
-// distribution) and of dialogs of other areas. Each call raises until its owner connects it in
-// donos.cpp, so a piece not built yet shows in the error window instead of doing nothing.
+// distribution) and of dialogs of other areas. The owners connect every call in donos.cpp; a call whose owner
+// is missing (a form built without one, as some tests do) raises into the error window instead of doing
+// nothing.
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>
