@@ -1,4 +1,4 @@
-// A clerk types a new order's header by keyboard alone, on the whole form with every side that is built:
+// A clerk types a new order's header by keyboard alone, on the whole form with every side connected:
 // agent, customer, the defaults the customer brings, the delivery date, and the save.
 #include "orders/detail/abertura.h"
 #include "orders/detail/detalhe.h"
@@ -29,27 +29,13 @@ struct Aplicacao {
     }
 };
 
-// The store-chain distribution is not part of this build: its calls do nothing here.
-void SemDistribuicao(TF_DigitacaoPedidoDetalhe& f)
-{
-    auto& c = f.Chamadas;
-    c.AbreDistribuicao = [] {};
-    c.HabilitaObservacoesPedidoFilho = [] {};
-    c.PageControl1Change = [] {};
-    c.QuantidadesDistribuicaoEditaveis = [](bool) {};
-    c.PedidoOrigemDistribuido = [] { return false; };
-}
-
 class Teclado : public ::testing::Test {
 protected:
     explicit Teclado(int empresa = 1)
         : sessao(QStringLiteral("ANA"), empresa)
     {
         lista.Show();
-        pedidos::LigaDetalhePedido([this](TF_DigitacaoPedidoDetalhe& f) {
-            SemDistribuicao(f);
-            formulario = &f;
-        });
+        pedidos::LigaDetalhePedido([this](TF_DigitacaoPedidoDetalhe& f) { formulario = &f; });
     }
     TField& campo(const char* nome) { return lista.MainTable.FieldByName(QString::fromLatin1(nome)); }
 
