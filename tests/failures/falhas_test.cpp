@@ -16,6 +16,7 @@
 #include "platform/values/errors.h"
 #include "tests/failures/laco.h"
 #include "tests/orders/itens/pedido_aberto.h"
+#include "tests/support/aplicacao.h"
 #include "tests/support/romaneio/planta.h"
 
 #include <QtWidgets/QApplication>
@@ -52,16 +53,7 @@ QString PedidoEItens(BancoDeTeste& banco, double pedido)
 }
 
 // The widgets' application, made once before any form.
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_failures";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 // A clerk's session on the demo plant.
 class NaSessao : public Cena {

@@ -9,6 +9,7 @@
 #include "platform/forms/dbcontrols.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"
+#include "tests/support/aplicacao.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtWidgets/QApplication>
@@ -18,16 +19,7 @@ using namespace karvo;
 
 namespace {
 
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_credito";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 class PainelDeCredito : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "orders/list/pesquisa.h"
 #include "platform/values/color.h"
 #include "shell/banco.h"
+#include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
@@ -20,16 +21,7 @@ using namespace karvo;
 
 namespace {
 
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_detalhe";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 // What the other sides were asked, and their answers.
 struct Donos {

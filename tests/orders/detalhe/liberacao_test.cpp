@@ -5,6 +5,7 @@
 #include "orders/list/digitacao_pedido.h"
 #include "orders/list/pesquisa.h"
 #include "shell/login_confirmacao.h"
+#include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
@@ -16,16 +17,7 @@ using namespace karvo;
 
 namespace {
 
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_detalhe";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 // Order 100115 (registry query failed) open, and two logins that may confirm: one allowed, one not.
 class Liberacao : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "orders/detail/detalhe.h"
 #include "orders/list/digitacao_pedido.h"
 #include "shell/banco.h"
+#include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
@@ -18,16 +19,7 @@ using namespace karvo;
 
 namespace {
 
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_detalhe";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 class Teclado : public ::testing::Test {
 protected:

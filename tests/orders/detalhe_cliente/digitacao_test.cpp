@@ -6,6 +6,7 @@
 #include "orders/list/digitacao_pedido.h"
 #include "shell/banco.h"
 #include "shell/pesquisa.h"
+#include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
@@ -19,16 +20,7 @@ using namespace karvo;
 
 namespace {
 
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_detalhe_cliente";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 // A new order of the company on the detail form, shown, with the focus nowhere in particular.
 class Digitacao {

@@ -8,6 +8,7 @@
 #include "platform/values/errors.h"
 #include "shell/banco.h"
 #include "tests/orders/distribuicao/fixture.h"
+#include "tests/support/aplicacao.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtCore/QSet>
@@ -18,16 +19,7 @@ using namespace karvo;
 
 namespace {
 
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_distribuicao";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 class DistribuicaoNoBanco : public ::testing::Test {
 protected:

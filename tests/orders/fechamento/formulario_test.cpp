@@ -12,6 +12,7 @@
 #include "platform/forms/controls.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"
+#include "tests/support/aplicacao.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtWidgets/QApplication>
@@ -21,16 +22,7 @@ using namespace karvo;
 
 namespace {
 
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_fechamento";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 // Orders of customer 30921 (entity 2921, no credit block), issued today: 920001 open, 20 kg x 25.00; 920002
 // the same on loading list 60001; 920003 the same by card through the checkout API (species 9921); 920004

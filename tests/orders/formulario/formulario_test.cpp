@@ -1,6 +1,7 @@
 // The order list's form on the demo plant: search, grid, marks, cancel button and a picture of it.
 #include "orders/list/digitacao_pedido.h"
 #include "shell/banco.h"
+#include "tests/support/aplicacao.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtWidgets/QApplication>
@@ -11,16 +12,7 @@ using namespace karvo;
 
 namespace {
 
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_formulario";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/forms/guard.h"
 #include "platform/grid/grid.h"
 #include "shell/pesquisa.h"
+#include "tests/support/aplicacao.h"
 
 #include "clerk/clerk.h"
 
@@ -18,16 +19,7 @@ using namespace karvo;
 
 namespace {
 
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_item_form";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
+using test::Aplicacao;
 
 const QString kForm = QStringLiteral("TF_DigitacaoPedidoDetalheProduto");
 

@@ -2,23 +2,13 @@
 // out-of-range permission.
 #pragma once
 
+#include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtWidgets/QApplication>
 
 namespace karvo::test {
-
-struct Aplicacao {
-    Aplicacao()
-    {
-        static int argc = 1;
-        static char nome[] = "test_orders_liberacao";
-        static char* argv[] = {nome, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-};
 
 struct AmbienteLiberacao {
     Aplicacao app;
