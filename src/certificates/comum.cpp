@@ -7,6 +7,8 @@
 #include "shell/banco.h"
 #include "shell/texto.h"
 
+#include <vector>
+
 namespace karvo::certificados {
 
 QString Texto(TQuery* q, const char* coluna)
@@ -129,39 +131,72 @@ QString Vias(const Form& f)
     return FormatFloat(QStringLiteral("00"), f.edVias.Value);
 }
 
+namespace {
+
+struct Trecho {
+    qsizetype inicio = 0, tamanho = 0;
+};
+
+// Where each display line of the memo lies in its text. A line break (CR LF, CR or LF) ends a line;
+// a longer line wraps at the last blank that fits, which belongs to neither line, and a word longer
+// than the line is cut.
+std::vector<Trecho> TrechosDoMemo(const TMemoCertificado& memo)
+{
+    std::vector<Trecho> trechos;
+    const QString& texto = memo.Text;
+    if (texto.isEmpty())
+        return trechos;
+    const qsizetype largura = std::max(1, memo.Colunas);
+    qsizetype inicio = 0;
+    for (;;) {
+        qsizetype fim = inicio;
+        while (fim < texto.size() && texto.at(fim) != u'\r' && texto.at(fim) != u'\n')
+            ++fim;
+        // A final line break opens no line.
+        if (inicio == texto.size() && !trechos.empty())
+            break;
+        qsizetype pos = inicio;
+        while (fim - pos > largura) {
+            qsizetype quebra = -1;
+            for (qsizetype i = pos + largura; i > pos; --i)
+                if (texto.at(i) == u' ') {
+                    quebra = i;
+                    break;
+                }
+            if (quebra > 0) {
+                trechos.push_back({pos, quebra - pos});
+                pos = quebra + 1;
+            } else {
+                trechos.push_back({pos, largura});
+                pos += largura;
+            }
+        }
+        trechos.push_back({pos, fim - pos});
+        if (fim == texto.size())
+            break;
+        inicio = fim + (texto.at(fim) == u'\r' && fim + 1 < texto.size() && texto.at(fim + 1) == u'\n' ? 2 : 1);
+    }
+    return trechos;
+}
+
+} // namespace
+
 QStringList LinhasDoMemo(const TMemoCertificado& memo)
 {
     QStringList linhas;
-    if (memo.Text.isEmpty())
-        return linhas;
-    QString texto = memo.Text;
-    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList paragrafos = texto.split(QLatin1Char('\n'));
-    if (paragrafos.size() > 1 && paragrafos.back().isEmpty())
-        paragrafos.removeLast(); // a final line break opens no line
-    const int largura = std::max(1, memo.Colunas);
-    for (QString p : paragrafos) {
-        // Words wrap at the last blank that fits; a word longer than the line is cut.
-        while (p.size() > largura) {
-            const qsizetype quebra = p.lastIndexOf(QLatin1Char(' '), largura);
-            if (quebra > 0) {
-                linhas << p.left(quebra);
-                p = p.mid(quebra + 1);
-            } else {
-                linhas << p.left(largura);
-                p = p.mid(largura);
-            }
-        }
-        linhas << p;
-    }
+    for (const Trecho& t : TrechosDoMemo(memo))
+        linhas << memo.Text.mid(t.inicio, t.tamanho);
     return linhas;
 }
 
 void MantemLinhasDoMemo(TMemoCertificado& memo, int n)
 {
-    const QStringList linhas = LinhasDoMemo(memo);
-    if (linhas.size() > n)
-        memo.Text = linhas.mid(0, n).join(QLatin1String("\r\n"));
+    // As the memo control deletes its lines: the text of the lines kept stays as it was, soft wraps
+    // included, so positions in the text still point at the same characters.
+    const std::vector<Trecho> trechos = TrechosDoMemo(memo);
+    if (static_cast<qsizetype>(trechos.size()) <= n)
+        return;
+    memo.Text = n <= 0 ? QString() : memo.Text.left(trechos[n - 1].inicio + trechos[n - 1].tamanho);
 }
 
 TDateTime DataFaturamento(qint64 empresa)

@@ -196,7 +196,7 @@ void impressao_certificado_sanitario_ostrabel(Form*& formulario)
 void impressao_guia_transito_ostrabelbel(Form*& formulario)
 {
     Form& f = *formulario;
-    RestauraMemo restaura(f.Memo1, f.Memo1.Text);
+    // The memo keeps the filled text, cut to its ten lines: printing again gives the same lines.
     RecarregaClausulaIn(f);
     ReabreRelatorio(*f.Q_Relatorio, ConsultaNotasAgrupadas(false));
     TQuery* q = f.Q_Relatorio;

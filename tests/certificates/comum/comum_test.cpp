@@ -70,9 +70,28 @@ TEST(Textos, LineBreaksBecomeBlanksAndMemoLinesWrapAtTheControlsWidth)
     EXPECT_EQ(LinhasDoMemo(memo), (QStringList{"ABCDEFGH", "IJ"}));
     memo.Text.clear();
     EXPECT_TRUE(LinhasDoMemo(memo).isEmpty());
-    memo = {QStringLiteral("A B C D E F"), 3};
-    MantemLinhasDoMemo(memo, 2);
-    EXPECT_EQ(memo.Text, QStringLiteral("A B\r\nC D"));
+
+    // Keeping the first lines leaves their text as it was: a soft wrap keeps its blank, a line break
+    // stays a line break, and nothing is added.
+    struct Caso {
+        QString texto;
+        int colunas, linhas;
+        QString fica;
+    };
+    const Caso casos[] = {
+        {"A B C D E F", 3, 2, "A B C D"},
+        {"UM DOIS\r\nTRES QUATRO", 7, 2, "UM DOIS\r\nTRES"},
+        {"ABCDEFGHIJ", 4, 2, "ABCDEFGH"},
+        {"A B\r\n", 3, 1, "A B\r\n"}, // one line already
+        {"A B C", 3, 0, ""},
+    };
+    for (const Caso& c : casos) {
+        memo = {c.texto, c.colunas};
+        const QStringList antes = LinhasDoMemo(memo);
+        MantemLinhasDoMemo(memo, c.linhas);
+        EXPECT_EQ(memo.Text, c.fica) << c.texto.toStdString();
+        EXPECT_EQ(LinhasDoMemo(memo), antes.mid(0, c.linhas)) << c.texto.toStdString();
+    }
 }
 
 TEST(Textos, NumbersAreBrazilianAndRightAligned)

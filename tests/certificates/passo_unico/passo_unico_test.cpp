@@ -180,24 +180,37 @@ TEST(CertificadoOstrabel, AnObservationLongerThanTheSheetGoesOnOverANewOne)
     EXPECT_EQ(TextoEm(rd, 2, 11, 9).size(), 126);
 }
 
-TEST(GuiaOstrabel, MemoGetsTheFillerForTenLinesAndIsGivenBack)
+TEST(GuiaOstrabel, MemoGetsTheFillerAndKeepsItsFirstTenLinesAsTheyStood)
 {
     Ambiente a;
-    Impressao p({CriaRemessa(a, 3)}, QStringLiteral("ex_impressao_guia_transito_ostrabelbel"));
-    p.f.Memo1.Text = QStringLiteral("OBSERVACAO DA GUIA");
-    impressao_guia_transito_ostrabelbel(p.ponteiro);
-    const TRDprint& rd = p.formulario.rd2;
-    // Items on 12 to 14, the rule on 15; ten memo lines from 16, twelve lines to a sheet: eight here.
-    ASSERT_EQ(rd.Paginas().size(), 2u);
-    EXPECT_EQ(TextoEm(rd, 1, 15, 5), Repete('*', 74));
-    EXPECT_EQ(TextoEm(rd, 1, 16, 5), QStringLiteral("OBS:"));
-    EXPECT_TRUE(TextoEm(rd, 1, 16, 9).startsWith(QStringLiteral("OBSERVACAO DA GUIA X X")));
-    EXPECT_FALSE(TextoEm(rd, 1, 20, 9).isEmpty()); // five chunks of the filled text
-    EXPECT_TRUE(TextoEm(rd, 1, 21, 9).isEmpty());  // then the lines only advance
-    EXPECT_TRUE(TextoEm(rd, 1, 24, 5).isEmpty());  // never over the guide block
-    EXPECT_EQ(TextoEm(rd, 2, 12, 5), QStringLiteral("OBS:"));
-    EXPECT_TRUE(TextoEm(rd, 2, 14, 5).isEmpty());
-    EXPECT_EQ(p.f.Memo1.Text, QStringLiteral("OBSERVACAO DA GUIA"));
+    const qint64 pedido = CriaRemessa(a, 3);
+    // "OBSERVACAO DA GUIA" and " X" 2016 times. The memo (66 columns) wraps at the blank after
+    // character 66 and then every 66 characters (65 and a blank), so the first chunk of 126 holds a
+    // wrap; ten lines end at character 660.
+    const QString texto = QStringLiteral("OBSERVACAO DA GUIA");
+    const QString primeiro = texto + QStringLiteral(" X").repeated(54);
+    const QString seguinte = QStringLiteral("X") + QStringLiteral(" X").repeated(62);
+    const QString guardado = texto + QStringLiteral(" X").repeated(321);
+    for (const QString& memo : {texto, guardado}) {
+        Impressao p({pedido}, QStringLiteral("ex_impressao_guia_transito_ostrabelbel"));
+        p.f.Memo1.Text = memo;
+        impressao_guia_transito_ostrabelbel(p.ponteiro);
+        const TRDprint& rd = p.formulario.rd2;
+        // Items on 12 to 14, the rule on 15; ten memo lines from 16, twelve lines to a sheet: eight here.
+        ASSERT_EQ(rd.Paginas().size(), 2u);
+        EXPECT_EQ(TextoEm(rd, 1, 15, 5), Repete('*', 74));
+        EXPECT_EQ(TextoEm(rd, 1, 16, 5), QStringLiteral("OBS:"));
+        // Five chunks of the filled text as it stands: no blank lost at a wrap, no line break added.
+        EXPECT_EQ(TextoEm(rd, 1, 16, 9), primeiro);
+        for (int linha = 17; linha <= 20; ++linha)
+            EXPECT_EQ(TextoEm(rd, 1, linha, 9), seguinte) << linha;
+        EXPECT_TRUE(TextoEm(rd, 1, 21, 9).isEmpty()); // then the lines only advance
+        EXPECT_TRUE(TextoEm(rd, 1, 24, 5).isEmpty()); // never over the guide block
+        EXPECT_EQ(TextoEm(rd, 2, 12, 5), QStringLiteral("OBS:"));
+        EXPECT_TRUE(TextoEm(rd, 2, 14, 5).isEmpty());
+        // The memo keeps the filled text cut to its ten lines, so a second print gives the same lines.
+        EXPECT_EQ(p.f.Memo1.Text, guardado);
+    }
 }
 
 TEST(GuiaKelvarno, MemoLinesPrintTheirFirst72CharactersAndTheMemoSurvivesAFailure)
