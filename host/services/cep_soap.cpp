@@ -62,21 +62,30 @@ std::string Falha(const std::string& texto)
         + "</faultstring></SOAP-ENV:Fault>");
 }
 
-std::string Resposta(const std::string& operacao, const std::vector<CepSoap::Endereco>& lista)
+std::string Resposta(const std::string& operacao, const std::vector<CepSoap::Endereco>& lista, bool multiReferencia)
 {
-    std::string itens;
+    std::string itens, valores;
+    int id = 0;
     for (const auto& e : lista) {
         const auto campo = [](const char* n, const std::string& v) {
             return std::string("<") + n + " xsi:type=\"xsd:string\">" + EscapaXml(v) + "</" + n + ">";
         };
-        itens += "<item xsi:type=\"NS2:CepStruct\">" + campo("cod_munic", e.cod_munic) + campo("cep", e.cep)
-            + campo("endereco", e.endereco) + campo("uf", e.uf) + campo("nome_munic", e.nome_munic)
-            + campo("bairro", e.bairro) + "</item>";
+        const std::string campos = campo("cod_munic", e.cod_munic) + campo("cep", e.cep) + campo("endereco", e.endereco)
+            + campo("uf", e.uf) + campo("nome_munic", e.nome_munic) + campo("bairro", e.bairro);
+        if (multiReferencia) {
+            const std::string n = std::to_string(++id);
+            itens += "<item href=\"#" + n + "\"/>";
+            valores += "<NS2:CepStruct id=\"" + n
+                + "\" xsi:type=\"NS2:CepStruct\" SOAP-ENC:root=\"0\" xmlns:NS2=\"urn:ActionWebService\">" + campos
+                + "</NS2:CepStruct>";
+        } else {
+            itens += "<item xsi:type=\"NS2:CepStruct\">" + campos + "</item>";
+        }
     }
     return CepSoap::Envelope("<NS1:" + operacao
         + "Response xmlns:NS1=\"urn:U_SDM-ISDMCep\" xmlns:NS2=\"urn:ActionWebService\">"
           "<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS2:CepStruct["
-        + std::to_string(lista.size()) + "]\">" + itens + "</return></NS1:" + operacao + "Response>");
+        + std::to_string(lista.size()) + "]\">" + itens + "</return></NS1:" + operacao + "Response>" + valores);
 }
 
 } // namespace
@@ -146,7 +155,7 @@ std::string CepSoap::responde(const Recebido& r, int& status) const
         return Falha("Operação desconhecida: " + operacao);
     }
     status = 200;
-    return Resposta(operacao, achados);
+    return Resposta(operacao, achados, MultiReferencia);
 }
 
 } // namespace karvo::host::servicos

@@ -5,6 +5,8 @@
 
 #include "host/services/servico_local.h"
 
+#include <atomic>
+
 namespace karvo::host::servicos {
 
 class CepSoap : public ServicoLocal {
@@ -20,6 +22,10 @@ public:
 
     // Answers a SOAP body of its own, to show the client an answer it must refuse.
     static std::string Envelope(const std::string& corpo);
+
+    // Writes each address of an answer once, after the answer, and the array items as references
+    // to them (href="#id"), as a multi-reference SOAP 1.1 service does; otherwise in place.
+    std::atomic<bool> MultiReferencia = false;
 
 private:
     std::string responde(const Recebido& r, int& status) const;

@@ -7,7 +7,9 @@
 #include "platform/values/errors.h"
 #include "shell/banco.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -43,6 +45,85 @@ pugi::xml_node Filho(pugi::xml_node no, const char* nome)
             return f;
     return {};
 }
+
+// Attribute by local name, whatever its prefix.
+pugi::xml_attribute Atributo(pugi::xml_node no, const char* nome)
+{
+    for (pugi::xml_attribute a = no.first_attribute(); a; a = a.next_attribute())
+        if (std::strcmp(NomeLocal(a.name()), nome) == 0)
+            return a;
+    return {};
+}
+
+// A value written once at the body's level for the references to it (SOAP-ENC:root="0").
+bool ValorIndependente(pugi::xml_node no)
+{
+    return std::strcmp(Atributo(no, "root").as_string(), "0") == 0;
+}
+
+// SOAP 1.1 encoding may write any value in place or as href="#id", pointing at the element with
+// id="id" elsewhere in the envelope (multi-reference values). A reference without a target, or one
+// that leads back to itself or to an element that holds it, makes the answer unreadable.
+class Referencias {
+public:
+    explicit Referencias(pugi::xml_node envelope) { indexa(envelope); }
+
+    // The element that holds the value of `no`: `no` itself, or the end of its chain of references.
+    pugi::xml_node valor(pugi::xml_node no) const
+    {
+        QSet<QString> vistos;
+        pugi::xml_node atual = no;
+        while (const pugi::xml_attribute href = atual.attribute("href")) {
+            const QString alvo = QString::fromUtf8(href.value());
+            if (!alvo.startsWith(u'#'))
+                throw Exception(QStringLiteral("Resposta SOAP inválida: referência externa %1").arg(alvo));
+            const auto destino = ids_.constFind(alvo.mid(1));
+            if (destino == ids_.cend())
+                throw Exception(QStringLiteral("Resposta SOAP inválida: a referência %1 não tem destino").arg(alvo));
+            bool contem = vistos.contains(alvo);
+            for (pugi::xml_node acima = no; acima && !contem; acima = acima.parent())
+                contem = acima == *destino;
+            if (contem)
+                throw Exception(QStringLiteral("Resposta SOAP inválida: a referência %1 é circular").arg(alvo));
+            vistos.insert(alvo);
+            atual = *destino;
+        }
+        return atual;
+    }
+
+private:
+    // Walks the whole envelope without recursion, however deep the answer nests.
+    void indexa(pugi::xml_node envelope)
+    {
+        struct Indice : pugi::xml_tree_walker {
+            QHash<QString, pugi::xml_node>& ids;
+            QString repetido;
+            explicit Indice(QHash<QString, pugi::xml_node>& i)
+                : ids(i)
+            {
+            }
+            bool for_each(pugi::xml_node& no) override
+            {
+                const pugi::xml_attribute a = no.attribute("id");
+                if (!a || no.type() != pugi::node_element)
+                    return true;
+                const QString id = QString::fromUtf8(a.value());
+                if (ids.contains(id)) {
+                    repetido = id;
+                    return false;
+                }
+                ids.insert(id, no);
+                return true;
+            }
+        } indice(ids_);
+        envelope.traverse(indice);
+        if (!indice.repetido.isNull())
+            throw Exception(
+                QStringLiteral("Resposta SOAP inválida: o identificador %1 se repete").arg(indice.repetido));
+    }
+
+    QHash<QString, pugi::xml_node> ids_;
+};
 
 QString Escapa(const QString& t)
 {
@@ -107,30 +188,33 @@ CepStructArray LeRespostaSoap(const QByteArray& resposta)
     pugi::xml_document doc;
     if (!doc.load_buffer(resposta.constData(), static_cast<std::size_t>(resposta.size())))
         throw Exception(QStringLiteral("Resposta SOAP inválida"));
-    const pugi::xml_node corpo = Filho(Filho(doc, "Envelope"), "Body");
+    const pugi::xml_node envelope = Filho(doc, "Envelope");
+    const pugi::xml_node corpo = Filho(envelope, "Body");
     if (!corpo)
         throw Exception(QStringLiteral("Resposta SOAP inválida"));
     if (const pugi::xml_node falha = Filho(corpo, "Fault"))
         throw Exception(QString::fromUtf8(Filho(falha, "faultstring").text().as_string("SOAP fault")));
+    const Referencias referencias(envelope);
+    // The answer is the body's first element that is not one of the values it refers to.
     pugi::xml_node resposta_;
-    for (pugi::xml_node f = corpo.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_element) {
+    for (pugi::xml_node f = corpo.first_child(); f && !resposta_; f = f.next_sibling())
+        if (f.type() == pugi::node_element && !ValorIndependente(f))
             resposta_ = f;
-            break;
-        }
     pugi::xml_node retorno;
-    for (pugi::xml_node f = resposta_.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_element) {
-            retorno = f;
-            break;
-        }
+    for (pugi::xml_node f = resposta_.first_child(); f && !retorno; f = f.next_sibling())
+        if (f.type() == pugi::node_element)
+            retorno = referencias.valor(f);
     if (!resposta_ || !retorno)
         throw Exception(QStringLiteral("Resposta SOAP inválida"));
     CepStructArray lista;
-    for (pugi::xml_node item = retorno.first_child(); item; item = item.next_sibling()) {
-        if (item.type() != pugi::node_element)
+    for (pugi::xml_node f = retorno.first_child(); f; f = f.next_sibling()) {
+        if (f.type() != pugi::node_element)
             continue;
-        const auto campo = [&](const char* n) { return QString::fromUtf8(Filho(item, n).text().as_string()); };
+        const pugi::xml_node item = referencias.valor(f);
+        const auto campo = [&](const char* n) {
+            const pugi::xml_node c = Filho(item, n);
+            return c ? QString::fromUtf8(referencias.valor(c).text().as_string()) : QString();
+        };
         lista.push_back(
             {campo("cod_munic"), campo("cep"), campo("endereco"), campo("uf"), campo("nome_munic"), campo("bairro")});
     }

@@ -3,6 +3,7 @@
 #include "host/services/cep_soap.h"
 #include "loading/postal/cep.h"
 #include "platform/data/database.h"
+#include "platform/values/errors.h"
 #include "tests/support/banco_de_teste.h"
 
 #include <QtCore/QCoreApplication>
@@ -129,6 +130,97 @@ TEST_F(Cep, MalFormadoOuDesconhecidoDaMenosUmEFalhaDaNove)
         return true;
     };
     EXPECT_EQ(cep.Consulta(QStringLiteral("01310-100")), 0);
+}
+
+TEST_F(Cep, RespostaComReferenciasMultiplasLeOsRegistrosApontados)
+{
+    // The service's own answer with every address written once after the array and the items as
+    // references: the lookup and the address search read them as the inline form.
+    servico.MultiReferencia = true;
+    ASSERT_EQ(cep.Consulta(QStringLiteral("01310-100")), 0);
+    EXPECT_NE(servico.recebidos().back().corpo.find("ConsultaCep"), std::string::npos);
+    EXPECT_EQ(cep.Dados.CEP, u"01310-100");
+    EXPECT_EQ(cep.Dados.Endereco, u"AVENIDA PAULISTA");
+    EXPECT_EQ(cep.Dados.Bairro, u"BELA VISTA");
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '01310-100' AND LOGRADOURO = 'AVENIDA PAULISTA'")), 1);
+    const ISDMCep s = GetISDMCep();
+    const CepStructArray achados = s.ConsultaEndereco(s.hashAut, u"PAULISTA"_qs, {}, {}, u"SP"_qs, 30, s.info);
+    ASSERT_EQ(achados.size(), 2u);
+    EXPECT_EQ(achados[0].endereco, u"AVENIDA PAULISTA");
+    EXPECT_EQ(achados[1].endereco, u"AVENIDA PAULISTA (LADO PAR)");
+    EXPECT_EQ(achados[1].nome_munic, u"SÃO PAULO");
+
+    // The array itself and a field by reference, the records in another order than the items, and
+    // a record that is not one of the items: the items' order holds.
+    servico.Intercepta = [](const host::servicos::Recebido&, httplib::Response& res) {
+        const auto registro = [](const char* id, const std::string& cep, const char* endereco) {
+            return std::string("<multiRef id=\"") + id + "\" SOAP-ENC:root=\"0\"><cod_munic>3550308</cod_munic>" + cep
+                + "<endereco>" + endereco + "</endereco><uf>SP</uf><nome_munic>SÃO PAULO</nome_munic>"
+                + "<bairro>BELA VISTA</bairro></multiRef>";
+        };
+        res.set_content(
+            host::servicos::CepSoap::Envelope(
+                "<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return href=\"#lista\"/>"
+                "</NS1:ConsultaCepResponse>"
+                + registro("b", "<cep>01310200</cep>", "SEGUNDO")
+                + "<multiRef id=\"cep-a\" SOAP-ENC:root=\"0\" xsi:type=\"xsd:string\">01310100</multiRef>"
+                + registro("c", "<cep>01310300</cep>", "SOLTO") + registro("a", "<cep href=\"#cep-a\"/>", "PRIMEIRO")
+                + "<multiRef id=\"lista\" SOAP-ENC:root=\"0\" xsi:type=\"SOAP-ENC:Array\" "
+                  "SOAP-ENC:arrayType=\"NS2:CepStruct[2]\"><item href=\"#a\"/><item href=\"#b\"/></multiRef>"),
+            "text/xml");
+        return true;
+    };
+    const CepStructArray lista = s.ConsultaCep(s.hashAut, u"01310100"_qs, s.info);
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].cep, u"01310100");
+    EXPECT_EQ(lista[0].endereco, u"PRIMEIRO");
+    EXPECT_EQ(lista[1].cep, u"01310200");
+    EXPECT_EQ(lista[1].endereco, u"SEGUNDO");
+}
+
+TEST_F(Cep, ReferenciaSemDestinoOuCircularEhUmaRespostaInvalida)
+{
+    const auto resposta = [](const std::string& itens, const std::string& valores) {
+        return host::servicos::CepSoap::Envelope(
+            "<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return id=\"lista\">" + itens
+            + "</return></NS1:ConsultaCepResponse>" + valores);
+    };
+    const std::string registro = "<cod_munic>3550308</cod_munic><cep>01310100</cep><endereco>X</endereco>";
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+        const char16_t* mensagem;
+    };
+    const std::vector<Caso> casos{
+        {"sem destino", resposta("<item href=\"#9\"/>", ""), u"a referência #9 não tem destino"},
+        {"ciclo", resposta("<item href=\"#a\"/>", "<multiRef id=\"a\" href=\"#b\"/><multiRef id=\"b\" href=\"#a\"/>"),
+            u"a referência #a é circular"},
+        {"a si mesmo", resposta("<item id=\"i\" href=\"#i\"/>", ""), u"a referência #i é circular"},
+        {"ao proprio array", resposta("<item href=\"#lista\"/>", ""), u"a referência #lista é circular"},
+        {"campo sem destino", resposta("<item><cod_munic href=\"#m\"/></item>", ""),
+            u"a referência #m não tem destino"},
+        {"externa", resposta("<item href=\"http://127.0.0.1/x\"/>", ""), u"referência externa http://127.0.0.1/x"},
+        {"id repetido",
+            resposta("<item href=\"#a\"/>", "<multiRef id=\"a\">" + registro + "</multiRef><multiRef id=\"a\"/>"),
+            u"o identificador a se repete"},
+    };
+    const ISDMCep s = GetISDMCep();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+            res.set_content(caso.corpo, "text/xml");
+            return true;
+        };
+        QString mensagem;
+        try {
+            s.ConsultaCep(s.hashAut, u"01310100"_qs, s.info);
+        } catch (const Exception& e) {
+            mensagem = e.Message();
+        }
+        EXPECT_EQ(mensagem, QString(u"Resposta SOAP inválida: " + QString::fromUtf16(caso.mensagem)));
+        EXPECT_EQ(cep.Consulta(QStringLiteral("01310-100")), 9);
+    }
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '01310-100'")), 0);
 }
 
 } // namespace
