@@ -31,8 +31,8 @@ std::unique_ptr<TTitulo> Titulo(const QString& banco, int i)
     t->SeuNumero = u"NF" + QString::number(i);
     t->NumeroDocumento = t->SeuNumero;
     t->Carteira = u"109"_qs;
-    t->DataDocumento = QDate(2026, 1, 5);
-    t->DataVencimento = QDate(2026, 2, 5).addDays(i % 60);
+    t->DataDocumento = karvo::EncodeDate(2026, 1, 5);
+    t->DataVencimento = karvo::EncodeDate(2026, 2, 5) + i % 60;
     t->ValorDocumento = Money::fromCents(10000 + i);
     t->Sacado.Nome = u"Cliente " + QString::number(i);
     t->Sacado.NumeroCPFCGC = u"12345678901"_qs;

@@ -4,6 +4,7 @@
 
 #include "payments/boleto/cobranca.h"
 #include "payments/boleto/impressao.h"
+#include "platform/values/clock.h"
 #include "platform/values/errors.h"
 
 #include <cstdio>
@@ -40,13 +41,13 @@ std::unique_ptr<TTitulo> TituloDeDemonstracao(const QString& banco)
     t->Carteira = u"109"_qs;
     t->Parcela = u"1"_qs;
     t->EspecieDocumento = edDuplicataMercantil;
-    t->DataDocumento = QDate::currentDate();
+    t->DataDocumento = Now();
     t->DataProcessamento = t->DataDocumento;
-    t->DataVencimento = t->DataDocumento.addDays(28);
+    t->DataVencimento = t->DataDocumento + 28;
     t->ValorDocumento = Money::fromCents(1873450);
     t->GeraObsevacaoPadraoVariaveis = 1;
     t->ValorMoraJuros = Money::fromCents(621);
-    t->DataMoraJuros = t->DataVencimento.addDays(1);
+    t->DataMoraJuros = t->DataVencimento + 1;
     t->Instrucoes
         = QStringList{u"Não receber após 30 dias do vencimento."_qs, u"Carne bovina resfriada - pedido 48213."_qs};
     TPessoa& s = t->Sacado;

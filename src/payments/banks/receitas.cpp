@@ -30,7 +30,7 @@ Campos::Campos(const TTitulo& titulo, const RegraBanco& r)
     cart.s = titulo.Carteira;
     parc.s = titulo.Parcela;
     jul.s = titulo.DataJuliana;
-    venc = titulo.DataVencimento;
+    venc = titulo.DataVencimento.IsZero() ? QDate() : titulo.DataVencimento.ToQDate();
 }
 
 QString Campos::DV() const

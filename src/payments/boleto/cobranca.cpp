@@ -158,10 +158,10 @@ TCodigoBarras TTitulo::CodigoBarra()
         throw ErroCobranca(QStringLiteral("Código de barras inválido (banco %1 - %2): %3")
                                .arg(codigo, IdentificaTitulo(*this), motivo));
     };
-    if (!DataVencimento.isValid())
+    if (DataVencimento.IsZero())
         recusa(QStringLiteral("vencimento em branco"));
-    if (DataVencimento < QDate(1997, 10, 7))
-        recusa(QStringLiteral("vencimento %1 anterior a 07/10/1997").arg(DataVencimento.toString(u"dd/MM/yyyy")));
+    if (DataVencimento < EncodeDate(1997, 10, 7))
+        recusa(QStringLiteral("vencimento %1 anterior a 07/10/1997").arg(DateToStr(DataVencimento)));
     const std::int64_t centavos = ValorDocumento.cents();
     if (centavos < 0 || centavos > 9'999'999'999)
         recusa(

@@ -6,6 +6,7 @@
 #include "payments/boleto/codigo_barras.h"
 #include "payments/boleto/erro.h"
 #include "payments/boleto/pix_titulo.h"
+#include "platform/values/datetime.h"
 #include "platform/values/money.h"
 
 #include <QDate>
@@ -245,8 +246,9 @@ public:
     TImprimeComprovanteEntrega ImprimeComprovanteEntrega = aNao;
     TImprimeFichaRegistro ImprimeFichaRegistro = tNao;
     TEspecieDocumento EspecieDocumento = edRecibo;
-    QDate DataProcessamento, DataDocumento, DataVencimento, DataOcorrencia, DataCredito, DataAbatimento, DataDesconto,
-        DataMoraJuros, DataProtesto, DataBaixa;
+    // Days with the time of day as their fraction; zero is no date.
+    TDateTime DataProcessamento, DataDocumento, DataVencimento, DataOcorrencia, DataCredito, DataAbatimento,
+        DataDesconto, DataMoraJuros, DataProtesto, DataBaixa;
     Money ValorDocumento, ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorMoraJuros, ValorIOF,
         ValorOutrasDespesas, ValorOutrosCreditos;
     QStringList Instrucoes;

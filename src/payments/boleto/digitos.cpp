@@ -2,6 +2,8 @@
 
 #include "payments/boleto/erro.h"
 
+#include <cmath>
+
 namespace karvo::cobranca {
 
 void ErroInteiroInvalido(const QString& texto)
@@ -16,19 +18,19 @@ int ValorDigito(QChar c)
     return c.unicode() - u'0';
 }
 
-QString FatorVencimento(const QDate& data)
+QString FatorVencimento(TDateTime data)
 {
-    static const QDate kBase(1997, 10, 7);
-    static const QDate kNovaBase(2025, 2, 22);
-    if (!data.isValid())
+    static const TDateTime kBase = EncodeDate(1997, 10, 7);
+    static const TDateTime kNovaBase = EncodeDate(2025, 2, 22);
+    if (data.IsZero())
         throw ErroCobranca(QStringLiteral("Data de vencimento em branco"));
     if (data < kBase)
-        throw ErroCobranca(
-            QStringLiteral("Data de vencimento %1 anterior a 07/10/1997").arg(data.toString(u"dd/MM/yyyy")));
+        throw ErroCobranca(QStringLiteral("Data de vencimento %1 anterior a 07/10/1997").arg(DateToStr(data)));
+    const auto dias = [&](TDateTime base) { return static_cast<qint64>(std::trunc(data - base)); };
     if (data < kNovaBase)
-        return QString::number(kBase.daysTo(data));
+        return QString::number(dias(kBase));
     // 9000 days after each restart the four digits would overflow; the count restarts at 1000.
-    return QString::number(kNovaBase.daysTo(data) % 9000 + 1000);
+    return QString::number(dias(kNovaBase) % 9000 + 1000);
 }
 
 QString Modulo10(const QString& digitos)

@@ -2,14 +2,16 @@
 // Check digits, text fitting and the due-date factor of bank collection documents. Pure functions
 // over texts and dates: they know nothing of titles or banks.
 
-#include <QDate>
+#include "platform/values/datetime.h"
+
 #include <QString>
 
 namespace karvo::cobranca {
 
 // Days from the base date, 1000 to 9999; the count starts again at 1000 every 9000 days from
-// 22/02/2025 on. Raises for an empty date or one before the first base date (07/10/1997).
-QString FatorVencimento(const QDate& data);
+// 22/02/2025 on; whole days, so a time of day does not change it. Raises for an empty date or one
+// before the first base date (07/10/1997).
+QString FatorVencimento(TDateTime data);
 
 // Weights 2, 1, 2, 1 ... from the right, digits of each product summed; one digit.
 QString Modulo10(const QString& digitos);

@@ -5,6 +5,8 @@
 #include "payments/cnab/comum.h"
 #include "payments/cnab/registro.h"
 
+#include <cmath>
+
 namespace karvo::cobranca {
 namespace {
 
@@ -252,10 +254,12 @@ QString CabecalhoLote240(const TCobrancaBancaria& f)
         .texto();
 }
 
-// Whole days from the due date to a later protest or write-off date, refused when they do not fit.
-QString DiasAposVencimento(const TTitulo& t, const QDate& data, int largura, const char16_t* oque)
+// Whole days from the due date to a later protest or write-off date, the fraction of a day dropped
+// (a due date at 22:00 and a protest at 06:00 five days later are four whole days); refused when
+// they do not fit.
+QString DiasAposVencimento(const TTitulo& t, TDateTime data, int largura, const char16_t* oque)
 {
-    const qint64 dias = t.DataVencimento.daysTo(data);
+    const qint64 dias = static_cast<qint64>(std::trunc(data - t.DataVencimento));
     if (dias >= (largura == 2 ? 100 : 1000))
         throw ErroCobranca(QStringLiteral("Prazo de %1 de %2 dias após o vencimento não cabe no arquivo - %3")
                                .arg(QString::fromUtf16(oque))
@@ -297,7 +301,7 @@ QString SegmentoP(const TTitulo& t, int indice, const QString& movimento)
 
     const bool juros = t.ValorMoraJuros > Money();
     r.fixo(118, 118, juros ? u"1"_qs : u"4"_qs);
-    if (juros && t.DataMoraJuros.isValid())
+    if (juros && !t.DataMoraJuros.IsZero())
         r.data(119, 126, t.DataMoraJuros);
     else
         r.zeros(119, 126);
@@ -308,7 +312,7 @@ QString SegmentoP(const TTitulo& t, int indice, const QString& movimento)
 
     const bool desconto = t.ValorDesconto > Money();
     r.fixo(142, 142, desconto ? u"1"_qs : u"0"_qs);
-    if (desconto && t.DataDesconto.isValid())
+    if (desconto && !t.DataDesconto.IsZero())
         r.data(143, 150, t.DataDesconto);
     else
         r.zeros(143, 150);
@@ -318,11 +322,11 @@ QString SegmentoP(const TTitulo& t, int indice, const QString& movimento)
         r.zeros(151, 165);
 
     r.valor(166, 180, t.ValorIOF).valor(181, 195, t.ValorAbatimento).alfa(196, 220, t.SeuNumero);
-    if (t.DataProtesto.isValid() && t.DataProtesto > t.DataVencimento)
+    if (!t.DataProtesto.IsZero() && t.DataProtesto > t.DataVencimento)
         r.fixo(221, 221, u"1"_qs).num(222, 223, DiasAposVencimento(t, t.DataProtesto, 2, u"protesto"));
     else
         r.fixo(221, 221, u"3"_qs).fixo(222, 223, u"00"_qs);
-    if (t.DataBaixa.isValid() && t.DataBaixa > t.DataVencimento)
+    if (!t.DataBaixa.IsZero() && t.DataBaixa > t.DataVencimento)
         r.fixo(224, 224, u"1"_qs).num(225, 227, DiasAposVencimento(t, t.DataBaixa, 3, u"baixa"));
     else
         r.fixo(224, 224, u"2"_qs).fixo(225, 227, u"000"_qs);
@@ -495,7 +499,7 @@ bool LerRetornoCNAB400(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
         t.ValorDesconto = d.valor(241, 253);
         t.ValorMoraJuros = d.valor(267, 279);
         t.ValorOutrosCreditos = d.valor(280, 292, true);
-        t.DataCredito = d.data6(294, 299, true);
+        t.DataCredito = TDateTime::From(d.data6(294, 299, true));
         t.Sacado.Nome = d.texto(325, 354);
         f.Titulos.Add(t);
     }
@@ -572,7 +576,7 @@ bool LerRetornoCNAB240(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
         t.TipoOcorrencia = OcorrenciaDoCodigo(kRetorno240, d.inteiro(16, 17));
         t.NossoNumero = d.texto(47, 56);
         t.SeuNumero = d.texto(59, 69);
-        t.DataVencimento = d.data8(74, 81, true);
+        t.DataVencimento = TDateTime::From(d.data8(74, 81, true));
         t.ValorDocumento = d.valor(82, 96);
         t.Sacado.TipoInscricao = InscricaoLida(d.texto(133, 133), u"1"_qs, u"2"_qs);
         t.Sacado.NumeroCPFCGC = d.texto(134, 148);
@@ -588,7 +592,7 @@ bool LerRetornoCNAB240(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
             t.ValorIOF = u.valor(63, 77);
             t.ValorOutrasDespesas = u.valor(108, 122, true);
             t.ValorOutrosCreditos = u.valor(123, 137, true);
-            t.DataCredito = u.data8(146, 153, true);
+            t.DataCredito = TDateTime::From(u.data8(146, 153, true));
             ++i;
         }
         f.Titulos.Add(t);

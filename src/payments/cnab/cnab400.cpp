@@ -131,7 +131,7 @@ QString Detalhe(const TTitulo& t, int indice)
         .data(151, 156, t.DataDocumento)
         .brancos(157, 160)
         .valor(161, 173, t.ValorMoraJuros);
-    if (t.DataDesconto.isValid())
+    if (!t.DataDesconto.IsZero())
         r.data(174, 179, t.DataDesconto);
     else
         r.zeros(174, 179);
@@ -227,7 +227,7 @@ bool LerRetornoCnab400(const RegraBanco& regra, TCobrancaBancaria& f, const QStr
         t.ValorDesconto = d.valor(241, 253);
         t.ValorMoraJuros = d.valor(267, 279);
         t.ValorOutrosCreditos = d.valor(280, 292, true);
-        t.DataCredito = d.data6(296, 301, true);
+        t.DataCredito = TDateTime::From(d.data6(296, 301, true));
         t.Sacado.TipoInscricao = tiOutro;
         t.Sacado.Nome = d.texto(325, 354);
         f.Titulos.Add(t);

@@ -82,6 +82,11 @@ RegistroEscrito& RegistroEscrito::data(int inicio, int fim, const QDate& data)
     return poe(inicio, fim, data.toString(fim - inicio + 1 == 6 ? u"ddMMyy" : u"ddMMyyyy"));
 }
 
+RegistroEscrito& RegistroEscrito::data(int inicio, int fim, TDateTime data)
+{
+    return this->data(inicio, fim, data.IsZero() ? QDate() : data.ToQDate());
+}
+
 RegistroEscrito& RegistroEscrito::hora(int inicio, int fim, const QTime& hora)
 {
     return poe(inicio, fim, (hora.isValid() ? hora : QTime(0, 0)).toString(u"HHmmss"));

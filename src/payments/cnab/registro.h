@@ -2,6 +2,7 @@
 // Fixed-width records of remittance and return files, positions counted from 1 with both ends
 // included, exactly as the bank layouts list them.
 
+#include "platform/values/datetime.h"
 #include "platform/values/money.h"
 
 #include <QDate>
@@ -26,6 +27,8 @@ public:
     RegistroEscrito& valor(int inicio, int fim, Money valor);
     // "ddmmyy" (6 positions) or "ddmmyyyy" (8); refuses an empty date.
     RegistroEscrito& data(int inicio, int fim, const QDate& data);
+    // The day of a date-time (zero is an empty date); its time of day is not written.
+    RegistroEscrito& data(int inicio, int fim, TDateTime data);
     RegistroEscrito& hora(int inicio, int fim, const QTime& hora); // "hhmmss"
 
     // The finished record; every position must have been written.

@@ -83,6 +83,10 @@ QString Data(const QDate& d)
 {
     return d.toString(u"dd/MM/yyyy");
 }
+QString Data(TDateTime d)
+{
+    return d.ToQDate().toString(u"dd/MM/yyyy");
+}
 
 QString Valor(Money v)
 {
@@ -132,30 +136,30 @@ void LinhasDoTitulo(QStringList& r, const TTitulo& t)
         r << u"Carteira         : " + t.Carteira;
     if (TemTexto(t.NumeroDocumento))
         r << u"Número documento : " + t.NumeroDocumento;
-    if (t.DataDocumento.isValid())
+    if (!t.DataDocumento.IsZero())
         r << u"Data documento   : " + Data(t.DataDocumento);
-    if (t.DataVencimento.isValid())
+    if (!t.DataVencimento.IsZero())
         r << u"Data vencimento  : " + Data(t.DataVencimento);
-    if (t.DataOcorrencia.isValid())
+    if (!t.DataOcorrencia.IsZero())
         r << u"Data ocorrência  : " + Data(t.DataOcorrencia);
-    if (t.DataCredito.isValid())
+    if (!t.DataCredito.IsZero())
         r << u"Data crédito     : " + Data(t.DataCredito);
     r << u"Valor documento  : " + Valor(t.ValorDocumento);
     const Money zero;
     if (t.ValorDespesaCobranca > zero)
         r << u"Despesa cobrança : " + Valor(t.ValorDespesaCobranca);
-    if (t.DataAbatimento.isValid())
+    if (!t.DataAbatimento.IsZero())
         r << u"Abatimento até   : " + Data(t.DataAbatimento);
     if (t.ValorAbatimento > zero)
         r << u"Valor abatimento : " + Valor(t.ValorAbatimento);
     if (t.ValorDesconto > zero) {
-        if (t.DataDesconto.isValid())
+        if (!t.DataDesconto.IsZero())
             r << u"Desconto até     : " + Data(t.DataDesconto) << u"Vr. desconto/dia : " + Valor(t.ValorDesconto);
         else
             r << u"Valor desconto   : " + Valor(t.ValorDesconto);
     }
     if (t.ValorMoraJuros > zero) {
-        if (t.DataMoraJuros.isValid())
+        if (!t.DataMoraJuros.IsZero())
             r << u"Juros a partir de: " + Data(t.DataMoraJuros) << u"Valor juros/dia  : " + Valor(t.ValorMoraJuros);
         else
             r << u"Valor mora/juros : " + Valor(t.ValorMoraJuros);
@@ -164,13 +168,13 @@ void LinhasDoTitulo(QStringList& r, const TTitulo& t)
         r << u"Outros acréscimos: " + Valor(t.ValorOutrosCreditos);
     if (t.ValorIOF > zero)
         r << u"Valor IOF        : " + Valor(t.ValorIOF);
-    if (t.DataCredito.isValid())
+    if (!t.DataCredito.IsZero())
         r << u"Valor do crédito : "
                 + Valor(t.ValorDocumento - t.ValorDespesaCobranca - t.ValorAbatimento - t.ValorDesconto
                     + t.ValorMoraJuros + t.ValorOutrosCreditos - t.ValorOutrasDespesas);
-    if (t.DataProtesto.isValid())
+    if (!t.DataProtesto.IsZero())
         r << u"Protestar em     : " + Data(t.DataProtesto);
-    if (t.DataBaixa.isValid())
+    if (!t.DataBaixa.IsZero())
         r << u"Baixar em        : " + Data(t.DataBaixa);
     r << u"CEDENTE"_qs;
     LinhasDaPessoa(r, t.Cedente);

@@ -15,7 +15,7 @@ std::unique_ptr<TTitulo> Titulo(const char16_t* banco)
     auto t = std::make_unique<TTitulo>();
     t->Cedente.ContaBancaria.Banco.setCodigo(QString::fromUtf16(banco));
     t->ValorDocumento = Money::fromUnits(100);
-    t->DataVencimento = QDate(2025, 3, 15);
+    t->DataVencimento = karvo::EncodeDate(2025, 3, 15);
     return t;
 }
 
@@ -227,11 +227,11 @@ TEST(Bancos, TitulosQueNaoDaoCodigoDeBarrasSaoRecusados)
     auto t = Titulo(u"341");
     t->NossoNumero = u"1"_qs;
     t->SeuNumero = u"NF1"_qs;
-    t->DataVencimento = QDate();
+    t->DataVencimento = karvo::TDateTime();
     EXPECT_TRUE(Mensagem([&] { t->CodigoBarra(); }).contains(u"vencimento em branco"));
-    t->DataVencimento = QDate(1996, 12, 31);
+    t->DataVencimento = karvo::EncodeDate(1996, 12, 31);
     EXPECT_TRUE(Mensagem([&] { t->CodigoBarra(); }).contains(u"anterior a 07/10/1997"));
-    t->DataVencimento = QDate(2025, 3, 15);
+    t->DataVencimento = karvo::EncodeDate(2025, 3, 15);
     t->ValorDocumento = Money::fromCents(10'000'000'000);
     QString m = Mensagem([&] { t->CodigoBarra(); });
     EXPECT_TRUE(m.contains(u"Nosso número: 1 / Seu número: NF1")) << m.toStdString();

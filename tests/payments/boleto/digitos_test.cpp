@@ -22,18 +22,28 @@ TEST(Digitos, ModulosDosExemplos)
 
 TEST(Digitos, FatorDeVencimentoComAsDuasViradas)
 {
+    using karvo::EncodeDate;
+    using karvo::EncodeTime;
     struct {
-        QDate data;
+        karvo::TDateTime data;
         const char16_t* fator;
     } casos[] = {
-        {QDate(2000, 7, 3), u"1000"}, {QDate(2025, 2, 21), u"9999"}, {QDate(2025, 2, 22), u"1000"},
-        {QDate(2025, 3, 15), u"1021"}, {QDate(1997, 10, 7), u"0"}, {QDate(2049, 10, 13), u"9999"},
-        {QDate(2049, 10, 14), u"1000"}, // 9000 days after 22/02/2025: the count starts again
+        {EncodeDate(2000, 7, 3), u"1000"},
+        {EncodeDate(2025, 2, 21), u"9999"},
+        {EncodeDate(2025, 2, 22), u"1000"},
+        {EncodeDate(2025, 3, 15), u"1021"},
+        {EncodeDate(1997, 10, 7), u"0"},
+        {EncodeDate(2049, 10, 13), u"9999"},
+        {EncodeDate(2049, 10, 14), u"1000"}, // 9000 days after 22/02/2025: the count starts again
+        // A time of day does not change the factor: the last minute before the restart is still 9999.
+        {EncodeDate(2025, 2, 21) + EncodeTime(23, 59, 0).Value(), u"9999"},
+        {EncodeDate(2025, 3, 15) + EncodeTime(22, 30, 0).Value(), u"1021"},
+        {EncodeDate(2000, 7, 3) + EncodeTime(6, 0, 0).Value(), u"1000"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(FatorVencimento(c.data), QString::fromUtf16(c.fator)) << c.data.toString().toStdString();
-    EXPECT_THROW(FatorVencimento(QDate()), ErroCobranca);
-    EXPECT_THROW(FatorVencimento(QDate(1997, 10, 6)), ErroCobranca);
+        EXPECT_EQ(FatorVencimento(c.data), QString::fromUtf16(c.fator)) << karvo::DateTimeToStr(c.data).toStdString();
+    EXPECT_THROW(FatorVencimento(karvo::TDateTime()), ErroCobranca);
+    EXPECT_THROW(FatorVencimento(EncodeDate(1997, 10, 6) + 0.99), ErroCobranca);
 }
 
 TEST(Digitos, FormatarAjustaCortaETiraAcentos)

@@ -33,8 +33,8 @@ inline std::unique_ptr<TTitulo> Titulo(const char16_t* banco)
     t->NumeroDocumento = u"NF55-1"_qs;
     t->Carteira = u"109"_qs;
     t->EspecieDocumento = edDuplicataMercantil;
-    t->DataVencimento = QDate(2024, 6, 10);
-    t->DataDocumento = QDate(2024, 5, 2);
+    t->DataVencimento = karvo::EncodeDate(2024, 6, 10);
+    t->DataDocumento = karvo::EncodeDate(2024, 5, 2);
     t->ValorDocumento = Money::fromCents(123456);
     TPessoa& s = t->Sacado;
     s.TipoInscricao = tiPessoaFisica;

@@ -180,10 +180,10 @@ TEST(Caixa240, RemessaDeDoisTitulos)
     f->TipoMovimento = tmRemessaTeste;
     TTitulo& t = f->Titulos[0];
     t.ValorMoraJuros = Money::fromCents(33);
-    t.DataMoraJuros = QDate(2024, 6, 11);
+    t.DataMoraJuros = karvo::EncodeDate(2024, 6, 11);
     t.ValorDesconto = Money::fromUnits(5);
-    t.DataProtesto = QDate(2024, 6, 15);
-    t.DataBaixa = QDate(2024, 6, 10); // not after the due date
+    t.DataProtesto = karvo::EncodeDate(2024, 6, 15);
+    t.DataBaixa = karvo::EncodeDate(2024, 6, 10); // not after the due date
     t.EmissaoBoleto = ebBancoReemite;
     QStringList l = Remessa(*f);
     ASSERT_EQ(l.size(), 8);
@@ -247,6 +247,39 @@ TEST(Caixa240, RemessaDeDoisTitulos)
     EXPECT_EQ(Remessa(*f)[0].mid(191, 20), QString(20, u' '));
 }
 
+TEST(Caixa240, DiasDeProtestoEBaixaSaoDiasInteirosEntreDataHoras)
+{
+    // Due on 10/06/2024 at 22:30. Days from it, fraction dropped:
+    // protest 15/06 06:00 is 4 days 7 h 30 min -> 04; write-off 10/07 07:15 is 29 days 8 h 45 min -> 029;
+    // protest 16/06 22:30 is exactly 6 days -> 06; write-off 11/06 22:29 is 23 h 59 min -> 000 with code 1.
+    using karvo::EncodeDate;
+    using karvo::EncodeTime;
+    const auto hora = [](int h, int m) { return EncodeTime(h, m, 0).Value(); };
+    struct Caso {
+        karvo::TDateTime protesto, baixa;
+        const char16_t* campos; // positions 221-227
+    } casos[] = {
+        {EncodeDate(2024, 6, 15) + hora(6, 0), EncodeDate(2024, 7, 10) + hora(7, 15), u"1041029"},
+        {EncodeDate(2024, 6, 16) + hora(22, 30), EncodeDate(2024, 6, 11) + hora(22, 29), u"1061000"},
+        {EncodeDate(2024, 6, 10) + hora(8, 0), karvo::TDateTime(), u"3002000"}, // before the due time
+    };
+    for (const Caso& c : casos) {
+        auto t = Titulo(u"104");
+        t->DataVencimento = EncodeDate(2024, 6, 10) + hora(22, 30);
+        t->DataDocumento = EncodeDate(2024, 5, 2) + hora(23, 59);
+        t->DataProtesto = c.protesto;
+        t->DataBaixa = c.baixa;
+        // Listed through a copy, as a hosting form adds its titles: the times of day go along.
+        auto f = Colecao(0, laCNAB240);
+        f->Titulos.Add(*t);
+        const QString p = Remessa(*f)[2];
+        EXPECT_EQ(p.mid(220, 7), QString::fromUtf16(c.campos)) << karvo::DateTimeToStr(c.protesto).toStdString();
+        // The dates themselves are written as their days.
+        EXPECT_EQ(p.mid(77, 8), u"10062024");
+        EXPECT_EQ(p.mid(109, 8), u"02052024");
+    }
+}
+
 TEST(Caixa240, RemessaRecusada)
 {
     auto f = Colecao(1, laCNAB240);
@@ -256,9 +289,9 @@ TEST(Caixa240, RemessaRecusada)
     EXPECT_EQ(Remessa(*f).size(), 3); // CNAB400 sends "01" for every command
 
     auto g = Colecao(1, laCNAB240);
-    g->Titulos[0].DataProtesto = QDate(2024, 9, 18); // 100 days after the due date
+    g->Titulos[0].DataProtesto = karvo::EncodeDate(2024, 9, 18); // 100 days after the due date
     EXPECT_TRUE(Mensagem([&] { Remessa(*g); }).contains(u"100 dias"));
-    g->Titulos[0].DataProtesto = QDate(2024, 9, 17);
+    g->Titulos[0].DataProtesto = karvo::EncodeDate(2024, 9, 17);
     EXPECT_EQ(Remessa(*g)[2].mid(220, 3), u"199");
 
     auto h = Colecao(1, laCNAB240);
@@ -291,7 +324,7 @@ TEST(Caixa240, RetornoCadaSegmentoTComecaUmTitulo)
     EXPECT_EQ(a.NossoNumero, u"0000000001");
     EXPECT_EQ(a.TipoOcorrencia, toRetornoLiquidado);
     EXPECT_EQ(a.ValorDocumento, Money::fromCents(10050));
-    EXPECT_EQ(a.DataVencimento, QDate(2024, 6, 10));
+    EXPECT_EQ(a.DataVencimento, karvo::EncodeDate(2024, 6, 10));
     EXPECT_EQ(a.ValorDespesaCobranca, Money::fromCents(250));
     EXPECT_EQ(a.MotivoRejeicaoComando, u"MOTIVO0001");
     EXPECT_EQ(a.Sacado.Nome, u"PAGADOR UM");
@@ -302,15 +335,15 @@ TEST(Caixa240, RetornoCadaSegmentoTComecaUmTitulo)
     EXPECT_EQ(a.ValorMoraJuros, Money::fromCents(150));
     EXPECT_EQ(a.ValorOutrasDespesas, Money::fromCents(3));
     EXPECT_EQ(a.ValorOutrosCreditos, Money::fromCents(4));
-    EXPECT_EQ(a.DataCredito, QDate(2024, 6, 16));
+    EXPECT_EQ(a.DataCredito, karvo::EncodeDate(2024, 6, 16));
     // Zeros in the due and credit dates mean no date.
-    EXPECT_FALSE(f.Titulos[1].DataVencimento.isValid());
-    EXPECT_FALSE(f.Titulos[1].DataCredito.isValid());
+    EXPECT_TRUE(f.Titulos[1].DataVencimento.IsZero());
+    EXPECT_TRUE(f.Titulos[1].DataCredito.IsZero());
     EXPECT_EQ(f.Titulos[1].ValorMoraJuros, Money());
     // A T without its U keeps nothing of the title before it, and the stray U adds no title.
     EXPECT_EQ(f.Titulos[2].NossoNumero, u"0000000003");
     EXPECT_EQ(f.Titulos[2].ValorMoraJuros, Money());
-    EXPECT_FALSE(f.Titulos[2].DataCredito.isValid());
+    EXPECT_TRUE(f.Titulos[2].DataCredito.IsZero());
 
     // A U without a T before it adds no title.
     QStringList solto

@@ -132,7 +132,7 @@ TEST(Cnab400, CamposVariaveisDoDetalhe)
     TCobrancaBancaria f;
     f.DataArquivo = QDateTime(QDate(2024, 7, 1), QTime());
     auto t = Titulo(u"341");
-    t->DataDesconto = QDate(2024, 3, 5);
+    t->DataDesconto = karvo::EncodeDate(2024, 3, 5);
     t->ValorDesconto = Money::fromCents(5);
     t->AceiteDocumento = adSim;
     t->EspecieDocumento = edWarrant;
@@ -201,13 +201,13 @@ TEST(Cnab400, RetornoDoItau)
     EXPECT_EQ(t.ValorDesconto, Money::fromCents(200));
     EXPECT_EQ(t.ValorMoraJuros, Money::fromCents(150));
     EXPECT_EQ(t.ValorOutrosCreditos, Money::fromCents(10));
-    EXPECT_EQ(t.DataCredito, QDate(2024, 1, 16));
+    EXPECT_EQ(t.DataCredito, karvo::EncodeDate(2024, 1, 16));
     EXPECT_EQ(t.Sacado.TipoInscricao, tiOutro);
     EXPECT_EQ(t.Sacado.Nome, u"PAGADOR UM" + B(20));
     EXPECT_EQ(f.Titulos[1].TipoOcorrencia, toRetornoOutrasOcorrencias);
     // A confirmation without a credit date has none, and the titles after it are read as well.
-    EXPECT_FALSE(f.Titulos[1].DataCredito.isValid());
-    EXPECT_FALSE(f.Titulos[2].DataCredito.isValid());
+    EXPECT_TRUE(f.Titulos[1].DataCredito.IsZero());
+    EXPECT_TRUE(f.Titulos[2].DataCredito.IsZero());
     EXPECT_EQ(f.Titulos[2].TipoOcorrencia, toRetornoRegistroConfirmado);
 
     linhas[0].replace(94, 6, u"150175"_qs);

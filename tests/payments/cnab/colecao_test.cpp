@@ -143,7 +143,7 @@ TEST(Colecao, RetornoLidoDoDiscoComQuebrasEUnicode)
     ASSERT_TRUE(f.LerRetorno());
     ASSERT_EQ(f.Titulos.Count(), 1);
     EXPECT_EQ(f.Titulos[0].Sacado.Nome.trimmed(), u"JOSÉ");
-    EXPECT_EQ(f.Titulos[0].DataCredito, QDate(2024, 1, 16));
+    EXPECT_EQ(f.Titulos[0].DataCredito, karvo::EncodeDate(2024, 1, 16));
 
     // Without a byte-order mark the file is read in the ANSI code page.
     a.open(QIODevice::WriteOnly);
@@ -161,7 +161,7 @@ TEST(Colecao, Relatorio)
     f.DataArquivo = QDateTime(QDate(2024, 1, 15), QTime(0, 0));
     auto t = Titulo(u"341");
     t->TipoOcorrencia = toRemessaAlterarNumeroControle;
-    t->DataCredito = QDate(2024, 1, 16);
+    t->DataCredito = karvo::EncodeDate(2024, 1, 16);
     t->ValorDocumento = Money::fromUnits(100);
     t->ValorDespesaCobranca = Money::fromUnits(2);
     t->ValorMoraJuros = Money::fromCents(150);
@@ -193,7 +193,7 @@ TEST(Colecao, Relatorio)
     EXPECT_EQ(r.last(), QString(80, u'-'));
 
     t->ValorDesconto = Money::fromUnits(5);
-    t->DataDesconto = QDate(2024, 1, 10);
+    t->DataDesconto = karvo::EncodeDate(2024, 1, 10);
     t->ValorMoraJuros = Money();
     t->ValorDespesaCobranca = Money::fromUnits(2);
     f.Titulos.Clear();

@@ -40,7 +40,7 @@ std::unique_ptr<TTitulo> Titulo(const QString& banco)
     t->NumeroDocumento = u"NF55"_qs;
     t->Carteira = u"17"_qs;
     t->Parcela = u"2"_qs;
-    t->DataVencimento = QDate(2026, 1, 20);
+    t->DataVencimento = karvo::EncodeDate(2026, 1, 20);
     t->ValorDocumento = Money::fromCents(987654);
     t->Sacado.Nome = u"Açougue Central"_qs;
     t->Sacado.TipoInscricao = tiPessoaFisica;
@@ -145,7 +145,7 @@ TEST(Impressao, TextosDoPreenchimento)
     karvo::RelogioDeTeste relogio(karvo::TDateTime::From(QDateTime(QDate(2026, 12, 14), QTime(18, 55, 38))));
     auto t = Titulo(u"094"_qs);
     t->GeraObsevacaoPadraoVariaveis = 1;
-    t->DataVencimento = QDate(2025, 3, 5);
+    t->DataVencimento = karvo::EncodeDate(2025, 3, 5);
     t->ValorAbatimento = Money::fromUnits(10);
     t->ValorDesconto = Money::fromCents(150);
     t->ValorMoraJuros = Money::fromCents(33);
@@ -176,7 +176,7 @@ TEST(Impressao, TextosDoPreenchimento)
     // Bank 329 puts the title's own lines first.
     auto qi = Titulo(u"329"_qs);
     qi->GeraObsevacaoPadraoVariaveis = 1;
-    qi->DataProtesto = QDate(2026, 2, 1);
+    qi->DataProtesto = karvo::EncodeDate(2026, 2, 1);
     qi->Instrucoes = QStringList{u"Primeira"_qs};
     FormularioBoleto g(TipoFormulario::Boleto);
     PreencheBoleto(g, *qi);

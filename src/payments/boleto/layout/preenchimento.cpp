@@ -13,6 +13,11 @@ QString Data(const QDate& d)
 {
     return d.isValid() ? d.toString(u"dd/MM/yyyy") : QString();
 }
+// A title's date prints as its day, whatever its time of day; zero prints nothing.
+QString Data(TDateTime d)
+{
+    return d.IsZero() ? QString() : Data(d.ToQDate());
+}
 QString Valor(Money v)
 {
     return QString::fromStdString(v.toBr(2));
@@ -57,17 +62,17 @@ QStringList LinhasPadrao(const TTitulo& t)
     QStringList r;
     if (t.GeraObsevacaoPadraoVariaveis != 1)
         return r;
-    if (t.DataProtesto.isValid())
+    if (!t.DataProtesto.IsZero())
         r << u"Protestar em " + Data(t.DataProtesto);
     if (!t.ValorAbatimento.isZero())
         r << u"Conceder abatimento de " + Reais(t.ValorAbatimento) + u" para pagamento até "
-                + Data(t.DataAbatimento.isValid() ? t.DataAbatimento : t.DataVencimento);
+                + Data(!t.DataAbatimento.IsZero() ? t.DataAbatimento : t.DataVencimento);
     if (!t.ValorDesconto.isZero())
         r << u"Conceder desconto de " + Reais(t.ValorDesconto)
-                + (t.DataDesconto.isValid() ? u" para pagamento até " + Data(t.DataDesconto) : QString());
+                + (!t.DataDesconto.IsZero() ? u" para pagamento até " + Data(t.DataDesconto) : QString());
     if (!t.ValorMoraJuros.isZero())
         r << u"Cobrar juros de " + Reais(t.ValorMoraJuros) + u" por dia de atraso"
-                + (t.DataMoraJuros.isValid() ? u" para pagamento a partir de " + Data(t.DataMoraJuros) : QString());
+                + (!t.DataMoraJuros.IsZero() ? u" para pagamento a partir de " + Data(t.DataMoraJuros) : QString());
     return r;
 }
 
