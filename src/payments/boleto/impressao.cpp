@@ -144,13 +144,19 @@ QImage TTitulo::ImagemFichaCompensacao()
     auto f = FormularioPreenchido(*this, TipoFormulario::Boleto);
     TReport& r = f->relatorio();
     r.prepare();
-    const QImage pagina = r.pageImage(0, 1.0).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-    // The stub is cut where it was laid out (it moves with the parts above it), to the size of the
-    // fixed cut: the page's width and 719 rows less than its height.
+    // The stub is cut where it was laid out: it moves with the parts above it, onto the second page
+    // when they fill the first (the registration stub does, with or without the delivery receipt).
+    int folha = 0;
     qreal topo = 720;
-    for (const auto& b : r.pages().front().bands)
-        if (b.name == kBandaCompensacao)
-            topo = b.top;
+    for (int i = 0; i < r.pageCount(); ++i)
+        for (const auto& b : r.pages()[static_cast<std::size_t>(i)].bands)
+            if (b.name == kBandaCompensacao) {
+                folha = i;
+                topo = b.top;
+            }
+    const QImage pagina = r.pageImage(folha, 1.0).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    // The cut has the size of the fixed one: the page's width and 719 rows less than its height, the
+    // 727 columns from 35 on widened to the page's width.
     const int W = pagina.width(), H = pagina.height();
     QImage ficha(W, H - 719, QImage::Format_RGB32);
     ficha.fill(Qt::white);

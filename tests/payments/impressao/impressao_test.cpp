@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <zbar.h>
@@ -48,6 +49,35 @@ std::unique_ptr<TTitulo> Titulo(const QString& banco)
     return t;
 }
 
+// Every interleaved 2 of 5 barcode a scanner reads in an image.
+QStringList CodigosDaImagem(const QImage& figura)
+{
+    const QImage img = figura.convertToFormat(QImage::Format_Grayscale8);
+    zbar::ImageScanner scanner;
+    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
+    scanner.set_config(zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1);
+    QByteArray dados;
+    for (int y = 0; y < img.height(); ++y)
+        dados.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width());
+    zbar::Image imagem(img.width(), img.height(), "Y800", dados.constData(), dados.size());
+    scanner.scan(imagem);
+    QStringList r;
+    for (auto s = imagem.symbol_begin(); s != imagem.symbol_end(); ++s)
+        r << QString::fromStdString(s->get_data());
+    return r;
+}
+
+int PixelsDiferentes(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 // Every barcode the pages hold, read back by a scanner from a 300 dpi rendering.
 QStringList CodigosLidos(const QString& pdf, const QTemporaryDir& dir)
 {
@@ -56,17 +86,7 @@ QStringList CodigosLidos(const QString& pdf, const QTemporaryDir& dir)
     QStringList r;
     for (const QString& png :
         QDir(dir.path()).entryList({QFileInfo(base).fileName() + u"*.png"}, QDir::Files, QDir::Name)) {
-        const QImage img = QImage(dir.filePath(png)).convertToFormat(QImage::Format_Grayscale8);
-        zbar::ImageScanner scanner;
-        scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-        scanner.set_config(zbar::ZBAR_I25, zbar::ZBAR_CFG_ENABLE, 1);
-        QByteArray dados;
-        for (int y = 0; y < img.height(); ++y)
-            dados.append(reinterpret_cast<const char*>(img.constScanLine(y)), img.width());
-        zbar::Image imagem(img.width(), img.height(), "Y800", dados.constData(), dados.size());
-        scanner.scan(imagem);
-        for (auto s = imagem.symbol_begin(); s != imagem.symbol_end(); ++s)
-            r << QString::fromStdString(s->get_data());
+        r << CodigosDaImagem(QImage(dir.filePath(png)));
         QFile::remove(dir.filePath(png));
     }
     return r;
@@ -307,6 +327,53 @@ TEST(Impressao, Imagens)
     for (int x = 0; x < ficha.width(); ++x)
         escuros += qGray(ficha.pixel(x, 340)) < 128;
     EXPECT_GT(escuros, 100);
+}
+
+TEST(Impressao, AFichaDeCompensacaoEInteiraEmQualquerArranjoDasPartes)
+{
+    struct Caso {
+        const char* nome;
+        TImprimeComprovanteEntrega entrega;
+        TImprimeFichaRegistro registro;
+        int paginas;
+    } casos[] = {
+        {"so o recibo", aNao, tNao, 1},
+        {"com o comprovante", aSim, tNao, 1},
+        {"com a ficha de registro, a ficha na segunda folha", aNao, tSim, 2},
+        {"com as duas, a ficha na segunda folha", aSim, tSim, 2},
+    };
+    QImage referencia;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto t = Titulo(u"341"_qs);
+        t->ImprimeComprovanteEntrega = c.entrega;
+        t->ImprimeFichaRegistro = c.registro;
+        FormularioBoleto f(TipoFormulario::Boleto);
+        PreencheBoleto(f, *t);
+        f.relatorio().prepare();
+        EXPECT_EQ(f.relatorio().pageCount(), c.paginas);
+        const QImage ficha = t->ImagemFichaCompensacao();
+        if (qEnvironmentVariableIsSet("KARVO_BOLETO_AMOSTRAS"))
+            ficha.save(
+                qEnvironmentVariable("KARVO_BOLETO_AMOSTRAS") + u"/ficha-" + QString::number(&c - casos) + u".png");
+        EXPECT_EQ(ficha.size(), QSize(794, 404));
+        // The barcode at the foot of the stub reads back whole. The cut widens 727 columns of the page
+        // to 794, which leaves its narrow bars one or two pixels wide: the scanner reads it at the
+        // page's own scale, with the white margin that the cut leaves it none of on the left.
+        QImage comMargem(727 + 80, ficha.height() + 80, QImage::Format_RGB32);
+        comMargem.fill(Qt::white);
+        QPainter(&comMargem).drawImage(40, 40, ficha.scaled(727, ficha.height()));
+        EXPECT_EQ(CodigosDaImagem(comMargem), QStringList{t->CodigoBarra().Codigo});
+        // And the rest, from the bank's header and the digitable line on, is the picture of the stub
+        // that stands alone (a cut one row off already differs in several thousand pixels; the
+        // rendering of the text may differ in a few).
+        if (referencia.isNull()) {
+            referencia = ficha;
+            ASSERT_GT(PixelsDiferentes(ficha, ficha.copy(0, 1, ficha.width(), ficha.height())), 4000);
+        } else {
+            EXPECT_LT(PixelsDiferentes(ficha, referencia), 400);
+        }
+    }
 }
 
 TEST(Impressao, SemRegistroComTodasAsPartes)
