@@ -181,6 +181,8 @@ private:
     void carregaLista();
     void mostraChave();
     void posicionaLista();
+    void acompanhaChave();
+    static bool mesmaChave(const QVariant& a, const QVariant& b);
     TFieldDataLink link_;
     TDataSource* lista_ = nullptr;
     int idLista_ = 0;

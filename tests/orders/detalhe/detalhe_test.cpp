@@ -270,6 +270,38 @@ TEST_F(Detalhe, MainAddressClearsThePlaceAndAnotherPlaceShowsItsLabels)
     });
 }
 
+TEST_F(Detalhe, AnOrderShowsTheLabelsOfItsOwnStoredPlace)
+{
+    // The customer has two places; the order is delivered to the second one.
+    sessao.sql(QStringLiteral(
+        "insert into karvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, "
+        "cidade, uf, cep) select 7701, codigo_cliente, 'RUA DAS PALMEIRAS', '45', 'CENTRO', 'GOIÂNIA', 'GO', "
+        "'74000-000' from karvo_ven.pedido where sequencial_pedido = 100101 union all "
+        "select 7702, codigo_cliente, 'AVENIDA BRASIL', '1200', 'JUNDIAÍ', 'ANÁPOLIS', 'GO', '75110-000' "
+        "from karvo_ven.pedido where sequencial_pedido = 100101; "
+        "update karvo_ven.pedido set sequencial_local_entrega = 7702 where sequencial_pedido = 100101"));
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        EXPECT_TRUE(f.check_outro->Checked());
+        EXPECT_FALSE(f.check_enderecoprincipal->Checked());
+        auto rotulos = [&] {
+            return QStringList{f.lb_bairro_local_entrega->Caption(), f.lb_cidade_local_entrega->Caption(),
+                f.lb_cep_local_entrega->Caption(), f.lb_uf_local_entrega->Caption()};
+        };
+        const QStringList segundo{QStringLiteral("Bairro: JUNDIAÍ"), QStringLiteral("Cidade: ANÁPOLIS"),
+            QStringLiteral("Cep: 75110-000"), QStringLiteral("UF: GO")};
+        EXPECT_EQ(rotulos(), segundo);
+        EXPECT_EQ(f.DBLookupComboBox2->Text(), QStringLiteral("Endereço: AVENIDA BRASIL 1200"));
+        EXPECT_EQ(f.Q_LocalEntrega.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).AsInteger(), 7702);
+        // Leaving the place list, or reading the places again, keeps the order's own place.
+        f.DBLookupComboBox2Exit();
+        EXPECT_EQ(rotulos(), segundo);
+        f.MostraLocalEntrega();
+        EXPECT_EQ(rotulos(), segundo);
+        EXPECT_EQ(campo("SEQUENCIAL_LOCAL_ENTREGA").AsInteger(), 7702);
+        f.B_Sair->Click(); // as stored: nothing to save
+    });
+}
+
 TEST_F(Detalhe, FreightChargeOnlyForTheIssuersOwnModality)
 {
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {

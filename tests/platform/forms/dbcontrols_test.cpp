@@ -123,6 +123,21 @@ TEST(ControlesDeDados, ALookupComboMovesItsListAndADateEditWritesWholeDates)
     EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Matriz");
     EXPECT_EQ(p.empresa->Text(), "Matriz");
 
+    // The key that comes from the field, and a list opened again, leave the list on the row shown: what a
+    // screen reads of the list's current row is the row the combo shows.
+    p.pedido.Cancel();
+    EXPECT_EQ(p.empresa->Text(), "Filial Norte");
+    EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Filial Norte");
+    p.empresas.Close();
+    p.empresas.Open();
+    EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Filial Norte");
+    movimentos.clear();
+    p.pedido.Edit();
+    p.pedido.FieldByName("EMPRESA").SetAsInteger(1);
+    EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Matriz");
+    p.pedido.FieldByName("NUMERO").SetAsInteger(2); // another field: the list does not move
+    EXPECT_EQ(movimentos, QStringList({"Matriz"}));
+
     clerk.click(*p.entrega);
     clerk.type(*p.entrega, "150320");
     EXPECT_TRUE(p.pedido.FieldByName("ENTREGA").IsNull()) << "a half-typed date was reported";
