@@ -359,18 +359,25 @@ TEST_F(Detalhe, BelowTheSpeciesMinimumSavingRefusesAndLeavingWithCancelTakesTheI
     EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 0);
 }
 
-TEST_F(Detalhe, LeavingWithoutTheUpdateRightDeletesNothing)
+TEST_F(Detalhe, LeavingAnOrderThatMayNotBeWrittenAsksNothingAndDeletesNothing)
 {
     sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 8000 "
                               "where codigo_representante = 40001 and id_especie_cobranca = 901"));
     donos.itens = 2;
     donos.valorItens = 7165.56;
-    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
-        f.NO_Update = true;
-        clerk.expectMessage(QStringLiteral("Deseja continuar digitando o pedido?"), mrCancel);
-        f.B_Sair->Click();
-    });
-    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 2);
+    // Without the update right, and on an order made by a transfer order: the leave question whose Cancel
+    // deletes the items is never shown, and the form closes at once.
+    const std::function<void(TF_DigitacaoPedidoDetalhe&)> casos[] = {
+        [](TF_DigitacaoPedidoDetalhe& f) { f.NO_Update = true; },
+        [](TF_DigitacaoPedidoDetalhe& f) { f.v_gerado_automatico_ordem_transferencia = true; },
+    };
+    for (const auto& semDireito : casos) {
+        altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+            semDireito(f);
+            f.B_Sair->Click();
+        });
+        EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 2);
+    }
     EXPECT_FALSE(donos.chamadas.contains(QStringLiteral("ValidaFecharAutomatico")));
 }
 
