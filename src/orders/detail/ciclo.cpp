@@ -598,14 +598,16 @@ void TF_DigitacaoPedidoDetalhe::ValidaPreFechamento()
             GravandoPedido = permiteFechar = FechandoPedido = false;
             Abort();
         }
-        if (MessageDlg(texto + QStringLiteral("\rDeseja continuar digitando o pedido?"), mtError, {mbOK, mbCancel})
-            == mrOk) {
+        // Leaving an order below the minimum takes its items away. An order that may not be written here
+        // keeps them, so its user is not offered that choice and simply leaves.
+        const bool excluiItens = podeEscreverAoSair(pedido);
+        if (excluiItens
+            && MessageDlg(texto + QStringLiteral("\rDeseja continuar digitando o pedido?"), mtError, {mbOK, mbCancel})
+                == mrOk) {
             GravandoPedido = sair = permiteFechar = FechandoPedido = false;
             Abort();
         }
-        // Leaving an order below the minimum takes its items away, but never those of an order that may
-        // not be written here.
-        if (podeEscreverAoSair(pedido)) {
+        if (excluiItens) {
             Q_ExcluirPedido.Close();
             Q_ExcluirPedido.SQL().SetText(S(kSqlExcluirItens));
             Q_ExcluirPedido.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);

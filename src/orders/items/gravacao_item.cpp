@@ -479,10 +479,10 @@ void VerificaExpedicao(GravacaoDoItem& g)
         g.formulario->VerificaExpedicao();
 }
 
-// Who may raise or lower a stored item's commission.
+// Who may raise or lower an item's commission: the right holds for a new item as for a stored one.
 void PermissaoDeComissao(GravacaoDoItem& g)
 {
-    if (g.novo || g.lista.origem == QLatin1String("BO") || !g.formulario)
+    if (g.lista.origem == QLatin1String("BO") || !g.formulario)
         return;
     if (!g.formulario->ValidaPermissaoUsuario(g.F("COMISSAO").AsFloat()))
         Abort();

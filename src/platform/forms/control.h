@@ -62,6 +62,9 @@ public:
     // DoExit may throw EAbort to keep the focus (a numeric edit out of range).
     virtual void DoEnter() { }
     virtual void DoExit() { }
+    // A data control writes the text typed in it, not yet in its field, without leaving: a tool button,
+    // which takes no focus, is about to act on the record. Errors of the field pass on.
+    virtual void WriteTypedText() { }
     // Runs after the form's and the control's key-press handlers, with the character they left.
     virtual void KeyPressStep(QChar&) { }
     // Enter is left to a control that wants it (a memo, a grid) by the forms' Enter-to-next-field rule.

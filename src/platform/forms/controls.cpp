@@ -8,6 +8,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QTextLayout>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QGridLayout>
@@ -254,13 +255,34 @@ bool TButton::Mnemonic(QChar letter)
     return true;
 }
 
+namespace {
+
+// The focus stays where it is when a tool button is clicked, so no exit handler writes what was typed in the
+// focused data control: it is written here, before the button reads the record.
+void EscreveTextoDigitado(QWidget* botao)
+{
+    for (QWidget* w = QApplication::focusWidget(); w && w->window() == botao->window(); w = w->parentWidget()) {
+        if (TControl* c = AsControl(w)) {
+            c->WriteTypedText();
+            return;
+        }
+    }
+}
+
+} // namespace
+
 TSpeedButton::TSpeedButton(QWidget* parent, const QString& name, const QString& caption)
     : TWidget<QToolButton>(parent, name)
 {
     setFocusPolicy(Qt::NoFocus);
     setAutoRaise(true);
     SetCaption(caption);
-    QObject::connect(this, &QToolButton::clicked, this, [this] { forms::Guard([this] { Click(); }); });
+    QObject::connect(this, &QToolButton::clicked, this, [this] {
+        forms::Guard([this] {
+            EscreveTextoDigitado(this);
+            Click();
+        });
+    });
 }
 
 void TSpeedButton::SetCaption(const QString& caption)
@@ -291,7 +313,10 @@ bool TSpeedButton::Mnemonic(QChar letter)
 {
     if (mnemonico(text()) != letter)
         return false;
-    forms::Guard([this] { Click(); });
+    forms::Guard([this] {
+        EscreveTextoDigitado(this);
+        Click();
+    });
     return true;
 }
 

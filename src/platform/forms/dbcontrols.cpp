@@ -395,8 +395,14 @@ TDBLookupComboBox::TDBLookupComboBox(QWidget* parent, const QString& name)
     : TComboBox(parent, name)
     , link_(
           [this] {
-              if (TField* f = link_.Field())
+              if (TField* f = link_.Field()) {
+                  const QVariant antes = chave_;
                   chave_ = f->Value();
+                  mostraChave();
+                  if (!mesmaChave(antes, chave_))
+                      acompanhaChave();
+                  return;
+              }
               mostraChave();
           },
           [] {})
@@ -415,9 +421,12 @@ void TDBLookupComboBox::SetListSource(TDataSource* source)
         lista_->RemoveDataLink(idLista_);
     lista_ = source;
     idLista_ = lista_ ? lista_->AddDataLink([this](TDataEvent e, TField*) {
-        if (e == TDataEvent::deDataSetChange || e == TDataEvent::deLayoutChange)
+        if (e == TDataEvent::deDataSetChange || e == TDataEvent::deLayoutChange) {
             carregaLista();
-        else if (e == TDataEvent::deDataSetDestroy) {
+            // A list just opened stands on the key shown, as a choice would have left it.
+            if (e == TDataEvent::deLayoutChange)
+                acompanhaChave();
+        } else if (e == TDataEvent::deDataSetDestroy) {
             lista_->RemoveDataLink(idLista_);
             lista_ = nullptr;
         }
@@ -470,8 +479,33 @@ void TDBLookupComboBox::mostraChave()
 void TDBLookupComboBox::posicionaLista()
 {
     TDataSet* ds = lista_ ? lista_->DataSet() : nullptr;
-    if (ds && ds->Active() && chave_.isValid() && !chave_.isNull())
-        ds->Locate(KeyField, chave_);
+    if (!ds || !ds->Active() || !chave_.isValid() || chave_.isNull())
+        return;
+    // A list already on that row does not move again.
+    if (ds->State() == TDataSetState::dsBrowse && !ds->IsEmpty() && ds->FindField(KeyField)
+        && mesmaChave(ds->FieldByName(KeyField).Value(), chave_))
+        return;
+    ds->Locate(KeyField, chave_);
+}
+
+bool TDBLookupComboBox::mesmaChave(const QVariant& a, const QVariant& b)
+{
+    const bool nulaA = !a.isValid() || a.isNull();
+    const bool nulaB = !b.isValid() || b.isNull();
+    return nulaA == nulaB && (nulaA || a.toString() == b.toString());
+}
+
+// The list's cursor follows the key that reaches the combo from its field or a new list, so that what the
+// screens read of the list's current row is the row shown. A list being edited is left as it is.
+void TDBLookupComboBox::acompanhaChave()
+{
+    TDataSet* ds = lista_ ? lista_->DataSet() : nullptr;
+    if (!ds || !ds->Active() || ds->State() != TDataSetState::dsBrowse || !chave_.isValid() || chave_.isNull()
+        || !ds->FindField(KeyField))
+        return;
+    if (!ds->IsEmpty() && mesmaChave(ds->FieldByName(KeyField).Value(), chave_))
+        return;
+    ds->Locate(KeyField, chave_);
 }
 
 void TDBLookupComboBox::SetKeyValue(const QVariant& key)

@@ -53,6 +53,7 @@ public:
 
     void DoEnter() override;
     void DoExit() override;
+    void WriteTypedText() override { link_.UpdateRecord(); }
     void KeyPressStep(QChar& key) override;
 
 protected:
@@ -87,6 +88,7 @@ public:
     void SetDataField(const QString& field) { link_.SetFieldName(field); }
     TField* Field() const { return link_.Field(); }
     void DoExit() override;
+    void WriteTypedText() override { link_.UpdateRecord(); }
     void KeyPressStep(QChar& key) override;
 
 protected:
@@ -181,6 +183,8 @@ private:
     void carregaLista();
     void mostraChave();
     void posicionaLista();
+    void acompanhaChave();
+    static bool mesmaChave(const QVariant& a, const QVariant& b);
     TFieldDataLink link_;
     TDataSource* lista_ = nullptr;
     int idLista_ = 0;

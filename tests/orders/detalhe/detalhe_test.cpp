@@ -270,6 +270,38 @@ TEST_F(Detalhe, MainAddressClearsThePlaceAndAnotherPlaceShowsItsLabels)
     });
 }
 
+TEST_F(Detalhe, AnOrderShowsTheLabelsOfItsOwnStoredPlace)
+{
+    // The customer has two places; the order is delivered to the second one.
+    sessao.sql(QStringLiteral(
+        "insert into karvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, "
+        "cidade, uf, cep) select 7701, codigo_cliente, 'RUA DAS PALMEIRAS', '45', 'CENTRO', 'GOIÂNIA', 'GO', "
+        "'74000-000' from karvo_ven.pedido where sequencial_pedido = 100101 union all "
+        "select 7702, codigo_cliente, 'AVENIDA BRASIL', '1200', 'JUNDIAÍ', 'ANÁPOLIS', 'GO', '75110-000' "
+        "from karvo_ven.pedido where sequencial_pedido = 100101; "
+        "update karvo_ven.pedido set sequencial_local_entrega = 7702 where sequencial_pedido = 100101"));
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        EXPECT_TRUE(f.check_outro->Checked());
+        EXPECT_FALSE(f.check_enderecoprincipal->Checked());
+        auto rotulos = [&] {
+            return QStringList{f.lb_bairro_local_entrega->Caption(), f.lb_cidade_local_entrega->Caption(),
+                f.lb_cep_local_entrega->Caption(), f.lb_uf_local_entrega->Caption()};
+        };
+        const QStringList segundo{QStringLiteral("Bairro: JUNDIAÍ"), QStringLiteral("Cidade: ANÁPOLIS"),
+            QStringLiteral("Cep: 75110-000"), QStringLiteral("UF: GO")};
+        EXPECT_EQ(rotulos(), segundo);
+        EXPECT_EQ(f.DBLookupComboBox2->Text(), QStringLiteral("Endereço: AVENIDA BRASIL 1200"));
+        EXPECT_EQ(f.Q_LocalEntrega.FieldByName(QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA")).AsInteger(), 7702);
+        // Leaving the place list, or reading the places again, keeps the order's own place.
+        f.DBLookupComboBox2Exit();
+        EXPECT_EQ(rotulos(), segundo);
+        f.MostraLocalEntrega();
+        EXPECT_EQ(rotulos(), segundo);
+        EXPECT_EQ(campo("SEQUENCIAL_LOCAL_ENTREGA").AsInteger(), 7702);
+        f.B_Sair->Click(); // as stored: nothing to save
+    });
+}
+
 TEST_F(Detalhe, FreightChargeOnlyForTheIssuersOwnModality)
 {
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
@@ -327,18 +359,25 @@ TEST_F(Detalhe, BelowTheSpeciesMinimumSavingRefusesAndLeavingWithCancelTakesTheI
     EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 0);
 }
 
-TEST_F(Detalhe, LeavingWithoutTheUpdateRightDeletesNothing)
+TEST_F(Detalhe, LeavingAnOrderThatMayNotBeWrittenAsksNothingAndDeletesNothing)
 {
     sessao.sql(QStringLiteral("update karvo_fin.especie_cobranca_repres set pedido_minimo = 8000 "
                               "where codigo_representante = 40001 and id_especie_cobranca = 901"));
     donos.itens = 2;
     donos.valorItens = 7165.56;
-    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
-        f.NO_Update = true;
-        clerk.expectMessage(QStringLiteral("Deseja continuar digitando o pedido?"), mrCancel);
-        f.B_Sair->Click();
-    });
-    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 2);
+    // Without the update right, and on an order made by a transfer order: the leave question whose Cancel
+    // deletes the items is never shown, and the form closes at once.
+    const std::function<void(TF_DigitacaoPedidoDetalhe&)> casos[] = {
+        [](TF_DigitacaoPedidoDetalhe& f) { f.NO_Update = true; },
+        [](TF_DigitacaoPedidoDetalhe& f) { f.v_gerado_automatico_ordem_transferencia = true; },
+    };
+    for (const auto& semDireito : casos) {
+        altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+            semDireito(f);
+            f.B_Sair->Click();
+        });
+        EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 2);
+    }
     EXPECT_FALSE(donos.chamadas.contains(QStringLiteral("ValidaFecharAutomatico")));
 }
 

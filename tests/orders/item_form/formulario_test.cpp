@@ -11,6 +11,7 @@
 
 #include "clerk/clerk.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
 #include <gtest/gtest.h>
@@ -506,6 +507,20 @@ TEST(FormularioDoItem, TheSearchesOfferWhatTheItemMayTake)
         p.detalhe.itens.FieldByName(QStringLiteral("VALOR_UNITARIO_FATURAMENTO")).SetAsFloat(12.5);
         f.Faturamento->CalculaValorFaturamento();
         EXPECT_DOUBLE_EQ(p.item("VALOR_TOTAL_FATURAMENTO").toDouble(), 37.5);
+
+        // A billing product typed and the unit button clicked straight away: the list is of the typed product,
+        // the picanha, whose material converts to pieces only.
+        p.detalhe.itens.FieldByName(QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO")).Clear();
+        f.activateWindow(); // the search just closed: the form is the clerk's window again
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        clerk.type(*f.DBEdit4, QStringLiteral("7001"));
+        escolhe();
+        clerk.click(*f.btnUnidade);
+        EXPECT_EQ(linhas, 1);
+        EXPECT_EQ(p.item("CODIGO_PRODUTO_FATURAMENTO").toString(), QStringLiteral("7001"));
+        EXPECT_EQ(p.item("NOME_PRODUTO_FATURAMENTO").toString(), QStringLiteral("PICANHA BOVINA RESFRIADA"));
+        EXPECT_EQ(p.item("UNIDADE_MEDIDA_FATURAMENTO").toString(), QStringLiteral("PC"));
+        EXPECT_EQ(p.item("DESC_UNIDADE_MEDIDA_FAT").toString(), QStringLiteral("PEÇA"));
 
         // The sales orders holding the product, and the active slaughter destinations.
         f.PageControl1->SetActivePage(f.TabSheet2);

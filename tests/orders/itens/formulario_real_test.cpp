@@ -52,3 +52,46 @@ TEST(ItemPeloFormulario, TheClerkTypesAnItemAndTheDetailStoresIt)
         p.detalhe->grab().save(pasta + QStringLiteral("/TF_DigitacaoPedidoDetalhe_itens.png"));
     }
 }
+
+TEST(ItemPeloFormulario, ANewItemsCommissionAboveTheProposedOneIsRefusedAsAStoredItemsIs)
+{
+    PedidoAberto p;
+    p.sessao.sql("delete from karvo_ven.condicao_desconto");
+    // The company sets commissions per item, and this clerk may not raise them.
+    p.sessao.sql(QStringLiteral("update karvo_ven.parametros set altera_comissao_item_pedido = 1 "
+                                "where codigo_empresa = 1; "
+                                "update karvo_rh.funcionario set modo_alteracao_comissao = 1 where username = '")
+        + p.sessao.usuario() + QStringLiteral("'"));
+    Clerk clerk;
+    pedidos::ItensDoPedido& i = p.itens();
+    i.CriaFormularioItem = pedidos::CriaFormularioDoItem;
+    const QString itens = QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101");
+    const int antes = p.sessao.conta(itens);
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+        clerk.type(clerk.find(f, QStringLiteral("Codigo_Produto")), QStringLiteral("7003"));
+        clerk.press(Qt::Key_Return);
+        clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("12"));
+        clerk.press(Qt::Key_Return);
+        clerk.retype(clerk.find(f, QStringLiteral("DBEdit3")), QStringLiteral("47,5"));
+        // Agent 40001 earns his own 2,5 %: the proposed commission, shown beside the price.
+        TDBEdit& comissao = clerk.find<TDBEdit>(f, QStringLiteral("DBEdit1"));
+        ASSERT_TRUE(comissao.Visible());
+        EXPECT_DOUBLE_EQ(p.item().FieldByName(QStringLiteral("COMISSAO")).AsFloat(), 2.5);
+        // Raised to 3 %: leaving the commission saves the item, and the save is refused with the message a
+        // stored item gets; nothing is stored and the item stays as typed.
+        clerk.retype(comissao, QStringLiteral("3"));
+        clerk.expectMessage(QStringLiteral("Usuário não possui permissão para aumentar o percentual de comissão!"));
+        clerk.press(Qt::Key_Return);
+        EXPECT_EQ(p.sessao.conta(itens), antes);
+        EXPECT_EQ(p.item().State(), TDataSetState::dsInsert);
+        EXPECT_DOUBLE_EQ(p.item().FieldByName(QStringLiteral("COMISSAO")).AsFloat(), 3.0);
+        // Back to the proposed 2,5 %, or below it, the same item goes through.
+        clerk.retype(comissao, QStringLiteral("2"));
+        clerk.press(Qt::Key_Return);
+        EXPECT_EQ(p.sessao.conta(itens), antes + 1);
+        clerk.click(clerk.find(f, QStringLiteral("B_Sair")));
+    });
+    i.B_AdicionaClick();
+    clerk.verify();
+    EXPECT_EQ(p.sessao.conta(itens + QStringLiteral(" and sequencial_produto = 5003 and comissao = 2")), 1);
+}

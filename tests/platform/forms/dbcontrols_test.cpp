@@ -55,6 +55,7 @@ struct Pedido : TForm {
     TDBLookupComboBox* empresa = new TDBLookupComboBox(this, "ComboEmpresa");
     TDBDateEdit* entrega = new TDBDateEdit(this, "edtDataEntrega", &ds, "ENTREGA");
     TSpeedButton* grava = new TSpeedButton(this, "B_Grava", "&Grava");
+    TSpeedButton* consulta = new TSpeedButton(this, "B_Consulta", "&Consulta");
 
     Pedido()
     {
@@ -63,7 +64,7 @@ struct Pedido : TForm {
         empresa->SetDataSource(&ds);
         empresa->SetDataField("EMPRESA");
         empresa->SetListSource(&dsEmpresas);
-        SetContent(Column{grava, cliente, numero, empresa, entrega});
+        SetContent(Column{grava, consulta, cliente, numero, empresa, entrega});
         grava->OnClick = [this] { pedido.Post(); };
         empresas.Open();
         pedido.Open();
@@ -85,6 +86,19 @@ TEST(ControlesDeDados, TypingEditsAndThePostTakesTheFocusedText)
     clerk.click(*p.grava);                                         // a tool button: the focus stays
     EXPECT_EQ(p.pedido.State(), TDataSetState::dsBrowse);
     EXPECT_EQ(p.pedido.FieldByName("CLIENTE").AsString(), "ACMEX");
+
+    // A tool button that reads the record reads what is typed in the focused edit, by a click or by its letter,
+    // and the focus stays in the edit.
+    QStringList lidos;
+    p.consulta->OnClick = [&] { lidos << p.pedido.FieldByName("CLIENTE").AsString(); };
+    clerk.type(*p.cliente, "Q");
+    clerk.click(*p.consulta);
+    clerk.type(*p.cliente, "R");
+    clerk.press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(lidos, QStringList({"ACMEXQ", "ACMEXQR"}));
+    EXPECT_TRUE(p.cliente->hasFocus());
+    p.pedido.Cancel();
+    EXPECT_EQ(p.cliente->Text(), "ACMEX");
 
     // Leaving the edit writes the field; Esc before leaving puts the field's text back.
     clerk.type(*p.cliente, "Y");
@@ -122,6 +136,21 @@ TEST(ControlesDeDados, ALookupComboMovesItsListAndADateEditWritesWholeDates)
     p.empresa->SetKeyValue(1);
     EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Matriz");
     EXPECT_EQ(p.empresa->Text(), "Matriz");
+
+    // The key that comes from the field, and a list opened again, leave the list on the row shown: what a
+    // screen reads of the list's current row is the row the combo shows.
+    p.pedido.Cancel();
+    EXPECT_EQ(p.empresa->Text(), "Filial Norte");
+    EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Filial Norte");
+    p.empresas.Close();
+    p.empresas.Open();
+    EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Filial Norte");
+    movimentos.clear();
+    p.pedido.Edit();
+    p.pedido.FieldByName("EMPRESA").SetAsInteger(1);
+    EXPECT_EQ(p.empresas.FieldByName("NOME").AsString(), "Matriz");
+    p.pedido.FieldByName("NUMERO").SetAsInteger(2); // another field: the list does not move
+    EXPECT_EQ(movimentos, QStringList({"Matriz"}));
 
     clerk.click(*p.entrega);
     clerk.type(*p.entrega, "150320");
