@@ -61,6 +61,9 @@ TEST_F(Sql, ExpressoesComoOracle)
         {"SELECT NVL2(DESCRICAO, 1, 2) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2"},
         {"SELECT TO_CHAR(1234.5, '999G990D00') FROM DUAL", "   1.234,50"},
         {"SELECT TO_CHAR(0.25) FROM DUAL", ",25"},
+        {"SELECT TO_CHAR('abc') FROM DUAL", "abc"},
+        {"SELECT TO_CHAR(DESCRICAO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "Picanha"},
+        {"SELECT TO_CHAR('123,5', '999D00') FROM DUAL", " 123,50"},
         {"SELECT TO_DATE('05/03/2024', 'DD/MM/YYYY') - TO_DATE('01/03/2024', 'DD/MM/YYYY') FROM DUAL", "4"},
         {"SELECT CADASTRO + 1 FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "2024-03-02 08:30:00"},
         {"SELECT CADASTRO + 0.5 FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "2024-03-05 12:00:00"},
@@ -91,6 +94,12 @@ TEST_F(Sql, ExpressoesComoOracle)
         {"SELECT LPAD(CODIGO, 5, '0') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "00010"},
         {"SELECT TO_CHAR(CADASTRO, 'DD/MM/YYYY HH24:MI:SS') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10",
             "01/03/2024 08:30:00"},
+        {"SELECT TO_CHAR(CADASTRO, 'DD/MM/YYYY HH24:mi:ss') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10",
+            "01/03/2024 08:30:00"},
+        {"SELECT TO_CHAR(CADASTRO, 'HH24:MI') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "08:30"},
+        {"SELECT '(' || TO_CHAR(5, '09') || ')' FROM DUAL", "( 05)"},
+        {"SELECT TO_CHAR(1234.5, '999G999G990D00') FROM DUAL", "       1.234,50"},
+        {"SELECT TO_CHAR(25.5, '9G999D000') FROM DUAL", "    25,500"},
         {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE CADASTRO < SYSDATE - 30", "2"},
         {"SELECT TO_NUMBER('12,5') * 2 FROM DUAL", "25"},
         {"SELECT ROUND(2.345, 2) + TRUNC(2.349, 2) + MOD(7, 3) FROM DUAL", "5.69"},
@@ -226,6 +235,49 @@ TEST_F(Sql, SeparadoresDaSessao)
     EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00922")));
 }
 
+// L, C and U are the session's currency symbols. Without FM the symbol takes ten characters of the width
+// (1 for the sign + 10 + the format's 10 gives 21 for "L999G999D00"), and it sits next to the digits.
+TEST_F(Sql, MoedaDaSessao)
+{
+    QSqlDatabase db = banco_->conecta();
+    auto linha = [&](const char* sql) -> QString {
+        QSqlQuery q(db);
+        if (!q.exec(QString::fromUtf8(sql)) || !q.next())
+            return QStringLiteral("erro ") + q.lastError().text().left(9);
+        QStringList colunas;
+        for (int i = 0; i < q.record().count(); ++i)
+            colunas << q.value(i).toString();
+        return colunas.join(QLatin1Char('|'));
+    };
+    const Caso comoBrasil[] = {
+        {"SELECT TO_CHAR(1020, 'L999G999D00') FROM DUAL", "           R$1.020,00"},
+        {"SELECT TO_CHAR(214.5, 'L999G999D00') FROM DUAL", "             R$214,50"},
+        {"SELECT TO_CHAR(0.5, 'L999G999D00') FROM DUAL", "                R$,50"},
+        {"SELECT TO_CHAR(1020, 'FML999G999D00') FROM DUAL", "R$1.020,00"},
+        {"SELECT TO_CHAR(-5.5, 'FML999G990D00') FROM DUAL", "-R$5,50"},
+        {"SELECT TO_CHAR(7, 'FM990D00L') FROM DUAL", "7,00R$"},
+        {"SELECT TO_CHAR(1234.5, 'FMC999G999D00') FROM DUAL", "BRL1.234,50"},
+        {"SELECT TO_CHAR(1234.5, 'FMU999G999D00') FROM DUAL", "R$1.234,50"},
+        {"SELECT TO_CHAR(1020, '9G999') FROM DUAL", " 1.020"},
+        {"SELECT TO_CHAR(COUNT(*), 'FM0G000') FROM KARVO_TST.PRODUTO", "0.003"},
+        {"SELECT TO_CHAR(1, '9L9') FROM DUAL", "erro ORA-01481"},
+    };
+    for (const Caso& c : comoBrasil)
+        EXPECT_EQ(linha(c.sql).toStdString(), c.esperado) << c.sql;
+
+    // Another session's settings, then the ERP's procedure puts the Brazilian ones back.
+    const char* const moedas = "SELECT TO_CHAR(1020, 'FML9G999D00'), TO_CHAR(1020, 'FMC9G999D00'), "
+                               "TO_CHAR(1020, 'FMU9G999D00') FROM DUAL";
+    EXPECT_EQ(linha("ALTER SESSION SET NLS_ISO_CURRENCY = 'NARNIA'").toStdString(), "erro ORA-12705");
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER SESSION SET NLS_CURRENCY = 'US$' NLS_ISO_CURRENCY = AMERICA "
+                                      "NLS_DUAL_CURRENCY = '€' NLS_NUMERIC_CHARACTERS = '.,'")))
+        << q.lastError().text().toStdString();
+    EXPECT_EQ(linha(moedas), QStringLiteral("US$1,020.00|USD1,020.00|€1,020.00"));
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN KARVO.SET_NLS_PARAMETERS; END;"))) << q.lastError().text().toStdString();
+    EXPECT_EQ(linha(moedas), QStringLiteral("R$1.020,00|BRL1.020,00|R$1.020,00"));
+}
+
 TEST_F(Sql, NumerosSaoDecimaisExatos)
 {
     QSqlQuery q(banco_->admin());
@@ -299,6 +351,7 @@ TEST_F(Sql, RecusaOQueSoOServidorAceita)
         {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO = :FALTA", "ORA-01008"},
         {"SELECT CODIGO ROWID FROM KARVO_TST.PRODUTO", "ORA-00923"},
         {"SELECT CADASTRO - 'abc' FROM KARVO_TST.PRODUTO", "ORA-01843"},
+        {"SELECT TO_CHAR('01/02/2024', 'DD/MM/YYYY') FROM DUAL", "ORA-01722"},
     };
     QSqlDatabase db = banco_->admin();
     for (const Caso& c : casos) {
