@@ -359,3 +359,42 @@ $$;
 CREATE FUNCTION karvo_ora.replace(t text, procurado text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT karvo_ora.replace(t, procurado, NULL) $$;
 GRANT EXECUTE ON FUNCTION karvo_ora.replace(text, text, text), karvo_ora.replace(text, text) TO PUBLIC;
+
+-- NVL answers in its first argument's type and converts the second to it: a text to a number (ORA-01722
+-- when it is none) or to a date, a number or a date to its text. Values of one family go through as
+-- COALESCE has them, in their common type.
+CREATE FUNCTION karvo_ora.nvl(a anycompatible, b anycompatible) RETURNS anycompatible
+LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(a, b) $$;
+CREATE FUNCTION karvo_ora.nvl(a text, b text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(a, b) $$;
+CREATE FUNCTION karvo_ora.nvl(a text, b numeric) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT coalesce(a, karvo_ora.numero_texto(b)) $$;
+CREATE FUNCTION karvo_ora.nvl(a numeric, b text) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT coalesce(a, karvo_ora.texto_numero(b)) $$;
+CREATE FUNCTION karvo_ora.nvl(a text, b timestamp) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT coalesce(a, oracle.to_char(b)) $$;
+CREATE FUNCTION karvo_ora.nvl(a timestamp, b text) RETURNS timestamp
+LANGUAGE sql STABLE AS $$ SELECT coalesce(a, karvo_ora.to_date(b)) $$;
+
+-- LISTAGG's result is a VARCHAR2 of SQL, at most 4000 bytes.
+CREATE FUNCTION karvo_ora.listagg_limite(t text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF octet_length(t) > 4000 THEN
+        RAISE EXCEPTION 'ORA-01489: result of string concatenation is too long';
+    END IF;
+    RETURN t;
+END $$;
+
+-- number || number is the text of both.
+CREATE FUNCTION karvo_ora.concatena(a numeric, b numeric) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.concatena(karvo_ora.numero_texto(a), karvo_ora.numero_texto(b)) $$;
+CREATE FUNCTION karvo_ora.concatena(a integer, b integer) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.concatena(a::numeric, b::numeric) $$;
+CREATE FUNCTION karvo_ora.concatena(a bigint, b bigint) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.concatena(a::numeric, b::numeric) $$;
+CREATE OPERATOR karvo_ora.|| (LEFTARG = numeric, RIGHTARG = numeric, FUNCTION = karvo_ora.concatena);
+CREATE OPERATOR karvo_ora.|| (LEFTARG = integer, RIGHTARG = integer, FUNCTION = karvo_ora.concatena);
+CREATE OPERATOR karvo_ora.|| (LEFTARG = bigint, RIGHTARG = bigint, FUNCTION = karvo_ora.concatena);
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA karvo_ora TO PUBLIC;
+REVOKE EXECUTE ON FUNCTION karvo_ora.define_senha_papel(text, text) FROM PUBLIC;

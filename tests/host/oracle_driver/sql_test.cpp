@@ -124,6 +124,106 @@ TEST_F(Sql, ExpressoesComoOracle)
     }
 }
 
+// Mixed types: NVL converts its second argument to the first's type, NVL2 its third to the second's, DECODE
+// its results to the first result's (a text when that is NULL); COALESCE and CASE want one type family.
+// Product 30 has no description and no date; MAX over no row is a null number.
+TEST_F(Sql, TiposMisturadosComoOracle)
+{
+    const struct {
+        const char* sql;
+        const char* esperado; // value, " : " and its type (texto, numero, data); or the error's code
+    } casos[] = {
+        {"SELECT NVL(DESCRICAO, 5) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "5 : texto"},
+        {"SELECT NVL(DESCRICAO, PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", ",25 : texto"},
+        {"SELECT NVL(DESCRICAO, CADASTRO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "Picanha : texto"},
+        {"SELECT NVL((SELECT MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0), '2,5') FROM DUAL", "2.5 : numero"},
+        {"SELECT NVL((SELECT MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0), DESCRICAO) FROM KARVO_TST.PRODUTO "
+         "WHERE CODIGO = 10",
+            "ORA-01722"},
+        {"SELECT NVL((SELECT MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0), 'x') FROM DUAL", "ORA-01722"},
+        {"SELECT NVL(CADASTRO, '02/03/2024') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2024-03-02 00:00:00 : data"},
+        {"SELECT NVL(SUM(PRECO), 0) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0", "0 : numero"},
+        {"SELECT NVL2(DESCRICAO, 'a', 2) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2 : texto"},
+        {"SELECT NVL2(DESCRICAO, 1, '7') + 1 FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "8 : numero"},
+        {"SELECT NVL2(DESCRICAO, 1, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "ORA-01722"},
+        {"SELECT NVL2(CODIGO, 'tem', 'não') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "tem : texto"},
+        {"SELECT DECODE(CODIGO, 30, 'trinta', 5) FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "5 : texto"},
+        {"SELECT DECODE(CODIGO, 30, NULL, 5) FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "5 : texto"},
+        {"SELECT DECODE(CODIGO, 30, 1, '7') + 1 FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "8 : numero"},
+        {"SELECT DECODE(CODIGO, 30, 1, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "ORA-01722"},
+        {"SELECT DECODE(CODIGO, '20', 'vinte', 'outro') FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "vinte : texto"},
+        {"SELECT DECODE(DESCRICAO, 5, 'cinco', 'outro') FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "ORA-01722"},
+        {"SELECT COALESCE(DESCRICAO, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "x : texto"},
+        {"SELECT COALESCE(DESCRICAO, NULL, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "x : texto"},
+        {"SELECT COALESCE(PRECO, 1) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "0.25 : numero"},
+        {"SELECT COALESCE(PRECO, '5') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "ORA-00932"},
+        {"SELECT COALESCE(PRECO, DESCRICAO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "ORA-00932"},
+        {"SELECT CASE WHEN CODIGO = 30 THEN 'a' ELSE 5 END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "ORA-00932"},
+        {"SELECT CASE WHEN CODIGO = 30 THEN SYSDATE ELSE '01/01/2024' END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "ORA-00932"},
+        {"SELECT CASE WHEN CODIGO = 1 THEN DESCRICAO ELSE PRECO END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "ORA-00932"},
+        {"SELECT CASE WHEN CODIGO = 20 THEN 'a' WHEN CODIGO = 30 THEN CASE WHEN PRECO > 0 THEN 'b' ELSE 'c' END "
+         "ELSE '' END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "b : texto"},
+        {"SELECT CASE CODIGO WHEN 20 THEN 1 ELSE 2.5 END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2.5 : numero"},
+        {"SELECT 1 || 2 FROM DUAL", "12 : texto"},
+        {"SELECT CODIGO || PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "30,25 : texto"},
+        {"SELECT COUNT(*) || COUNT(*) FROM KARVO_TST.PRODUTO", "33 : texto"},
+    };
+    for (const auto& c : casos) {
+        QSqlQuery q(banco_->admin());
+        QString obtido;
+        if (!q.exec(QString::fromUtf8(c.sql)) || !q.next()) {
+            obtido = q.lastError().text().left(9);
+        } else {
+            const int tipo = q.value(0).metaType().id();
+            obtido = Texto(q.value(0)) + QStringLiteral(" : ")
+                + (tipo == QMetaType::QString          ? QStringLiteral("texto")
+                        : tipo == QMetaType::QDateTime ? QStringLiteral("data")
+                                                       : QStringLiteral("numero"));
+        }
+        EXPECT_EQ(obtido.toStdString(), c.esperado) << c.sql;
+    }
+}
+
+TEST_F(Sql, ListaggDentroDoGrupo)
+{
+    const Caso casos[] = {
+        {"SELECT LISTAGG(DESCRICAO, ', ') WITHIN GROUP (ORDER BY CODIGO DESC) FROM KARVO_TST.PRODUTO",
+            "Alcatra, Picanha"},
+        {"SELECT LISTAGG(PRECO, ';') WITHIN GROUP (ORDER BY CODIGO) FROM KARVO_TST.PRODUTO", "89,9;49,5;,25"},
+        {"SELECT LISTAGG(CODIGO) WITHIN GROUP (ORDER BY CODIGO) FROM KARVO_TST.PRODUTO", "102030"},
+        {"SELECT LISTAGG(DESCRICAO, ',') WITHIN GROUP (ORDER BY CODIGO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "<null>"},
+        {"SELECT MAX(L) FROM (SELECT CODIGO, LISTAGG(DESCRICAO, '+') WITHIN GROUP (ORDER BY DESCRICAO) L "
+         "FROM KARVO_TST.PRODUTO GROUP BY CODIGO)",
+            "Picanha"},
+        // 3 x 1000 characters and two commas fit in 4000 bytes; 3 x 1500 do not
+        {"SELECT LENGTH(LISTAGG(RPAD('x', 1000, 'x'), ',') WITHIN GROUP (ORDER BY CODIGO)) FROM KARVO_TST.PRODUTO",
+            "3002"},
+    };
+    for (const Caso& c : casos) {
+        QSqlQuery q(banco_->admin());
+        ASSERT_TRUE(q.exec(QString::fromUtf8(c.sql)) && q.next()) << c.sql << "\n"
+                                                                  << q.lastError().text().toStdString();
+        EXPECT_EQ(Texto(q.value(0)).toStdString(), c.esperado) << c.sql;
+    }
+    const Caso erros[] = {
+        {"SELECT LENGTH(LISTAGG(RPAD('x', 1500, 'x'), ',') WITHIN GROUP (ORDER BY CODIGO)) FROM KARVO_TST.PRODUTO",
+            "ORA-01489"},
+        {"SELECT LISTAGG(DESCRICAO, ',') FROM KARVO_TST.PRODUTO", "ORA-02000"},
+        {"SELECT LISTAGG(DESCRICAO, ',') WITHIN GROUP (ORDER BY CODIGO) OVER (PARTITION BY CODIGO) "
+         "FROM KARVO_TST.PRODUTO",
+            "ORA-03001"},
+    };
+    for (const Caso& c : erros) {
+        QSqlQuery q(banco_->admin());
+        EXPECT_FALSE(q.exec(QString::fromUtf8(c.sql))) << c.sql;
+        EXPECT_EQ(q.lastError().text().left(9).toStdString(), c.esperado) << c.sql;
+    }
+}
+
 TEST_F(Sql, NomesVoltamEmMaiusculas)
 {
     QSqlQuery q(banco_->admin());
