@@ -324,6 +324,7 @@ LANGUAGE sql IMMUTABLE AS $$
         WHEN p_estado = '22012' THEN -1476
         WHEN p_estado = '23502' THEN -1400
         WHEN p_estado = '22P02' THEN -1722
+        WHEN p_estado = '20000' THEN -6592
         ELSE -20000
     END
 $$;
@@ -336,6 +337,7 @@ LANGUAGE sql IMMUTABLE AS $$
         WHEN p_estado = '23505' THEN 'ORA-00001: unique constraint violated'
         WHEN p_estado = '22012' THEN 'ORA-01476: divisor is equal to zero'
         WHEN p_estado = '22P02' THEN 'ORA-01722: invalid number'
+        WHEN p_estado = '20000' THEN 'ORA-06592: CASE not found while executing CASE statement'
         ELSE 'ORA-20000: ' || p_mensagem
     END
 $$;
