@@ -198,13 +198,15 @@ private:
             if (!abertos_.empty() && abertos_.back() == 'B')
                 abertos_.back() = 'E';
             copia();
-        } else if (t.palavra("ELSE") || t.palavra("LOOP")) {
+        } else if (t.palavra("ELSE")) {
+            copia();
+        } else if (t.palavra("LOOP")) {
+            abertos_.push_back('L');
             copia();
         } else if (t.palavra("END")) {
-            const bool estrutura = i_ + 1 < in_.size() && (in_[i_ + 1].palavra("IF") || in_[i_ + 1].palavra("LOOP"));
-            if (!estrutura && !abertos_.empty())
+            if (!abertos_.empty())
                 abertos_.pop_back();
-            if (!estrutura && abertos_.empty() && aposCommit_)
+            if (abertos_.empty() && aposCommit_)
                 fechaAposCommit();
             const std::size_t fim = atePontoEVirgula();
             copia(fim - i_ + 1);
@@ -223,12 +225,15 @@ private:
         } else if (t.palavra("EXECUTE") && i_ + 1 < in_.size() && in_[i_ + 1].palavra("IMMEDIATE")) {
             executeImmediate();
         } else if (t.palavra("IF") || t.palavra("ELSIF")) {
+            if (t.palavra("IF"))
+                abertos_.push_back('I');
             copia();
             expressao(ate([](const Token& x) { return x.palavra("THEN"); }));
             copia();
         } else if (t.palavra("WHILE")) {
             copia();
             expressao(ate([](const Token& x) { return x.palavra("LOOP"); }));
+            abertos_.push_back('L');
             copia();
         } else if (t.palavra("FOR")) {
             laco();
@@ -472,6 +477,7 @@ private:
         } else {
             expressao(fim); // a cursor, or a range a..b
         }
+        abertos_.push_back('L');
         copia(); // LOOP
     }
 
@@ -525,8 +531,8 @@ private:
     Tokens in_;
     Tokens out_;
     std::size_t i_ = 0;
-    // Open structures whose END or WHEN means something: 'B' a block, 'E' a block in its exception handlers,
-    // 'C' a CASE statement.
+    // Open structures, each closed by its END: 'B' a block, 'E' a block in its exception handlers, 'C' a CASE
+    // statement (its WHEN is a branch), 'I' an IF, 'L' a loop.
     std::vector<char> abertos_;
     bool aposCommit_ = false; // the outermost block's statements after its COMMIT run in a block of their own
     Catalogo& catalogo_;

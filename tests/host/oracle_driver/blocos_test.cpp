@@ -234,6 +234,21 @@ TEST_F(Blocos, FalhaDepoisDoCommit)
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     EXPECT_EQ(naOutra(descricao.arg(51)), QStringLiteral("Alterada"));
 
+    // A COMMIT inside an IF or a loop leaves the block atomic as a whole.
+    QSqlQuery ramo(db_);
+    ASSERT_TRUE(ramo.exec(QStringLiteral(R"(
+        BEGIN
+          FOR r IN (SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO = 51) LOOP
+            IF r.CODIGO > 0 THEN
+              UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'No laço' WHERE CODIGO = r.CODIGO;
+              COMMIT;
+              UPDATE KARVO_TST.PRODUTO SET PRECO = 3 WHERE CODIGO = r.CODIGO;
+            END IF;
+          END LOOP;
+        END;)")))
+        << ramo.lastError().text().toStdString();
+    EXPECT_EQ(naOutra(descricao.arg(51) + QStringLiteral(" AND PRECO = 3")), QStringLiteral("No laço"));
+
     // Inside the caller's transaction the COMMIT takes the caller's work too, and the caller goes on.
     ASSERT_TRUE(db_.transaction());
     QSqlQuery antes(db_);
