@@ -333,6 +333,11 @@ TEST_F(Sql, SeparadoresDaSessao)
     EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-01722"))) << q.lastError().text().toStdString();
     EXPECT_FALSE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS")));
     EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00922")));
+    // A date given no format takes the session's.
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY HH24:MI'")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT TO_CHAR(CADASTRO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("01/03/2024 08:30"));
 }
 
 // L, C and U are the session's currency symbols. Without FM the symbol takes ten characters of the width
