@@ -249,8 +249,14 @@ private:
             t_.blocoTerminaTransacao = true;
             if (aposCommit_)
                 NaoImplementado(QStringLiteral("COMMIT or ROLLBACK after a COMMIT of the outermost block"));
-            const bool divide = marca == QLatin1String("C") && abertos_.size() == 1 && abertos_.back() == 'B'
-                && !ultimaInstrucao() && !blocoExternoTemManipuladores();
+            bool divide = false;
+            if (marca == QLatin1String("C") && !nadaDepois()) {
+                // Only the outermost block's statements after its own COMMIT can run apart.
+                if (abertos_.size() != 1 || abertos_.back() != 'B' || blocoExternoTemManipuladores())
+                    NaoImplementado(QStringLiteral("a COMMIT followed by more statements inside IF, LOOP, CASE or a "
+                                                   "block with exception handlers"));
+                divide = true;
+            }
             ++i_;
             out_.push_back(PalavraT(QStringLiteral("PERFORM")));
             out_.push_back(PalavraT(QStringLiteral("set_config")));
@@ -341,11 +347,45 @@ private:
         ponto();
     }
 
-    // Whether the statement just read is the last of the outermost block.
-    bool ultimaInstrucao() const
+    // From k, the END that closes the structure k stands in (its IF, LOOP, CASE or block).
+    std::size_t fimDaEstrutura(std::size_t k) const
     {
-        const std::size_t fim = atePontoEVirgula();
-        return fim + 1 < in_.size() && in_[fim + 1].palavra("END") && abertos_.size() == 1;
+        int profundidade = 0;
+        for (; k < in_.size(); ++k) {
+            const Token& t = in_[k];
+            const bool aposEnd = k > 0 && in_[k - 1].palavra("END");
+            if (!aposEnd && (t.palavra("IF") || t.palavra("LOOP") || t.palavra("CASE") || t.palavra("BEGIN")))
+                ++profundidade;
+            else if (t.palavra("END") && profundidade-- == 0)
+                return k;
+        }
+        throw ErroOracle(6550, QStringLiteral("PLS-00103: Encountered the symbol \"end-of-file\""));
+    }
+
+    // Whether nothing runs after the statement just read (a COMMIT): what follows it only closes the
+    // structures around it or belongs to branches and handlers that are not taken. A loop goes round again.
+    bool nadaDepois() const
+    {
+        std::vector<char> abertos = abertos_;
+        std::size_t k = atePontoEVirgula() + 1;
+        while (k < in_.size() && !abertos.empty()) {
+            const Token& t = in_[k];
+            const char topo = abertos.back();
+            if (t.palavra("END")) {
+                if (topo == 'L')
+                    return false;
+                abertos.pop_back();
+                while (k < in_.size() && !in_[k].simbolo(";"))
+                    ++k;
+                ++k;
+            } else if (((t.palavra("ELSE") || t.palavra("ELSIF")) && (topo == 'I' || topo == 'C'))
+                || (t.palavra("WHEN") && (topo == 'C' || topo == 'E')) || (t.palavra("EXCEPTION") && topo == 'B')) {
+                k = fimDaEstrutura(k + 1);
+            } else {
+                return false;
+            }
+        }
+        return true;
     }
 
     // The outermost block's own EXCEPTION section, looked for after the current statement.

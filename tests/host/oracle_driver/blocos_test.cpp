@@ -234,20 +234,23 @@ TEST_F(Blocos, FalhaDepoisDoCommit)
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     EXPECT_EQ(naOutra(descricao.arg(51)), QStringLiteral("Alterada"));
 
-    // A COMMIT inside an IF or a loop leaves the block atomic as a whole.
+    // A COMMIT that ends a branch, or that handlers follow, has nothing after it to fail.
     QSqlQuery ramo(db_);
     ASSERT_TRUE(ramo.exec(QStringLiteral(R"(
         BEGIN
-          FOR r IN (SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO = 51) LOOP
-            IF r.CODIGO > 0 THEN
-              UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'No laço' WHERE CODIGO = r.CODIGO;
-              COMMIT;
-              UPDATE KARVO_TST.PRODUTO SET PRECO = 3 WHERE CODIGO = r.CODIGO;
-            END IF;
-          END LOOP;
+          IF 1 = 1 THEN
+            UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'No ramo' WHERE CODIGO = 51;
+            COMMIT;
+          ELSIF 1 = 2 THEN
+            UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Outro' WHERE CODIGO = 51;
+          ELSE
+            BEGIN NULL; END;
+          END IF;
+        EXCEPTION
+          WHEN OTHERS THEN RAISE;
         END;)")))
         << ramo.lastError().text().toStdString();
-    EXPECT_EQ(naOutra(descricao.arg(51) + QStringLiteral(" AND PRECO = 3")), QStringLiteral("No laço"));
+    EXPECT_EQ(naOutra(descricao.arg(51)), QStringLiteral("No ramo"));
 
     // Inside the caller's transaction the COMMIT takes the caller's work too, and the caller goes on.
     ASSERT_TRUE(db_.transaction());
@@ -329,6 +332,15 @@ TEST_F(Blocos, RecusaPeloNomeOQueNaoRoda)
             "a cursor's %ROWTYPE"},
         {"BEGIN UPDATE KARVO_TST.PRODUTO SET PRECO = 1; COMMIT; UPDATE KARVO_TST.PRODUTO SET PRECO = 2; COMMIT; END;",
             "COMMIT or ROLLBACK after a COMMIT"},
+        // Statements after a COMMIT that cannot run apart from what the COMMIT keeps
+        {"BEGIN FOR r IN (SELECT CODIGO FROM KARVO_TST.PRODUTO) LOOP UPDATE KARVO_TST.PRODUTO SET PRECO = 1 "
+         "WHERE CODIGO = r.CODIGO; COMMIT; END LOOP; END;",
+            "a COMMIT followed by more statements"},
+        {"BEGIN IF 1 = 1 THEN COMMIT; UPDATE KARVO_TST.PRODUTO SET PRECO = 1; END IF; END;",
+            "a COMMIT followed by more statements"},
+        {"BEGIN UPDATE KARVO_TST.PRODUTO SET PRECO = 1; COMMIT; UPDATE KARVO_TST.PRODUTO SET PRECO = 2; "
+         "EXCEPTION WHEN OTHERS THEN NULL; END;",
+            "a COMMIT followed by more statements"},
     };
     for (const auto& c : casos) {
         QSqlQuery q(db_);
