@@ -29,12 +29,19 @@ QString Excecao(const Token& t)
         {QStringLiteral("INVALID_NUMBER"), QStringLiteral("invalid_text_representation")},
         {QStringLiteral("NO_DATA_FOUND"), QStringLiteral("no_data_found")},
         {QStringLiteral("TOO_MANY_ROWS"), QStringLiteral("too_many_rows")},
+        {QStringLiteral("CASE_NOT_FOUND"), QStringLiteral("case_not_found")},
         {QStringLiteral("OTHERS"), QStringLiteral("OTHERS")},
     };
     const auto achado = nomes.constFind(t.upper());
     if (achado == nomes.constEnd())
         throw ErroOracle(6550, QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(t.upper()));
     return *achado;
+}
+
+// What Oracle runs and this server cannot: said by name, so that nobody mistakes it for a fault of the block.
+[[noreturn]] void NaoImplementado(const QString& construcao)
+{
+    throw ErroOracle(3001, QStringLiteral("unimplemented feature: %1 on this server").arg(construcao));
 }
 
 class Tradutor {
@@ -183,23 +190,50 @@ private:
             copia();
         } else if (t.palavra("BEGIN")) {
             declarando_ = false;
+            abertos_.push_back('B');
             copia();
         } else if (declarando_) {
             declaracao();
-        } else if (t.palavra("EXCEPTION") || t.palavra("ELSE") || t.palavra("LOOP")) {
+        } else if (t.palavra("EXCEPTION")) {
+            if (!abertos_.empty() && abertos_.back() == 'B')
+                abertos_.back() = 'E';
+            copia();
+        } else if (t.palavra("ELSE")) {
+            copia();
+        } else if (t.palavra("LOOP")) {
+            abertos_.push_back('L');
             copia();
         } else if (t.palavra("END")) {
+            if (!abertos_.empty())
+                abertos_.pop_back();
+            if (abertos_.empty() && aposCommit_)
+                fechaAposCommit();
             const std::size_t fim = atePontoEVirgula();
             copia(fim - i_ + 1);
+        } else if (t.palavra("CASE")) {
+            // PL/SQL's CASE statement is the server's, CASE_NOT_FOUND included.
+            abertos_.push_back('C');
+            copia();
+            if (!atual().palavra("WHEN"))
+                expressao(ate([](const Token& x) { return x.palavra("WHEN"); }));
+        } else if (t.palavra("WHEN") && !abertos_.empty() && abertos_.back() == 'C') {
+            copia();
+            expressao(ate([](const Token& x) { return x.palavra("THEN"); }));
+            copia();
         } else if (t.palavra("WHEN")) {
             manipulador();
+        } else if (t.palavra("EXECUTE") && i_ + 1 < in_.size() && in_[i_ + 1].palavra("IMMEDIATE")) {
+            executeImmediate();
         } else if (t.palavra("IF") || t.palavra("ELSIF")) {
+            if (t.palavra("IF"))
+                abertos_.push_back('I');
             copia();
             expressao(ate([](const Token& x) { return x.palavra("THEN"); }));
             copia();
         } else if (t.palavra("WHILE")) {
             copia();
             expressao(ate([](const Token& x) { return x.palavra("LOOP"); }));
+            abertos_.push_back('L');
             copia();
         } else if (t.palavra("FOR")) {
             laco();
@@ -213,6 +247,16 @@ private:
             // signals it and the driver commits or rolls back when the block returns.
             const QString marca = t.palavra("COMMIT") ? QStringLiteral("C") : QStringLiteral("R");
             t_.blocoTerminaTransacao = true;
+            if (aposCommit_)
+                NaoImplementado(QStringLiteral("COMMIT or ROLLBACK after a COMMIT of the outermost block"));
+            bool divide = false;
+            if (marca == QLatin1String("C") && !nadaDepois()) {
+                // Only the outermost block's statements after its own COMMIT can run apart.
+                if (abertos_.size() != 1 || abertos_.back() != 'B' || blocoExternoTemManipuladores())
+                    NaoImplementado(QStringLiteral("a COMMIT followed by more statements inside IF, LOOP, CASE or a "
+                                                   "block with exception handlers"));
+                divide = true;
+            }
             ++i_;
             out_.push_back(PalavraT(QStringLiteral("PERFORM")));
             out_.push_back(PalavraT(QStringLiteral("set_config")));
@@ -224,6 +268,12 @@ private:
             out_.push_back(PalavraT(QStringLiteral("true")));
             out_.push_back(Novo(Tipo::Simbolo, QStringLiteral(")")));
             ponto();
+            if (divide) {
+                // What follows the COMMIT may fail without undoing what the COMMIT made permanent: it runs
+                // in a block of its own, whose error the driver reports once it has committed.
+                aposCommit_ = true;
+                out_.push_back(PalavraT(QStringLiteral("BEGIN")));
+            }
         } else if (t.palavra("SELECT") || t.palavra("WITH")) {
             expressao(atePontoEVirgula(), true);
             linhas();
@@ -280,10 +330,151 @@ private:
             ponto();
             return;
         }
-        if (t.palavra("PRAGMA") || t.palavra("TYPE"))
-            throw ErroOracle(6550, QStringLiteral("PLS-00103: %1 is not available in anonymous blocks").arg(t.upper()));
+        if (t.palavra("PRAGMA")) {
+            const QString qual = i_ + 1 < in_.size() ? in_[i_ + 1].upper() : QString();
+            NaoImplementado(QStringLiteral("PRAGMA %1").arg(qual));
+        }
+        if (t.palavra("TYPE") || t.palavra("SUBTYPE"))
+            NaoImplementado(QStringLiteral("%1 declarations").arg(t.upper()));
+        if (t.palavra("PROCEDURE") || t.palavra("FUNCTION"))
+            NaoImplementado(QStringLiteral("%1 declared in a block").arg(t.upper()));
+        // A cursor's row type: the server knows the row types of tables only.
+        for (std::size_t k = i_ + 1; k + 2 < in_.size() && !in_[k].simbolo(";"); ++k)
+            if (in_[k + 1].simbolo("%") && in_[k + 2].palavra("ROWTYPE") && cursores_.contains(in_[k].texto.toLower()))
+                NaoImplementado(QStringLiteral("a cursor's %ROWTYPE"));
         copia(); // the variable's name
         expressao(atePontoEVirgula());
+        ponto();
+    }
+
+    // From k, the END that closes the structure k stands in (its IF, LOOP, CASE or block).
+    std::size_t fimDaEstrutura(std::size_t k) const
+    {
+        int profundidade = 0;
+        for (; k < in_.size(); ++k) {
+            const Token& t = in_[k];
+            const bool aposEnd = k > 0 && in_[k - 1].palavra("END");
+            if (!aposEnd && (t.palavra("IF") || t.palavra("LOOP") || t.palavra("CASE") || t.palavra("BEGIN")))
+                ++profundidade;
+            else if (t.palavra("END") && profundidade-- == 0)
+                return k;
+        }
+        throw ErroOracle(6550, QStringLiteral("PLS-00103: Encountered the symbol \"end-of-file\""));
+    }
+
+    // Whether nothing runs after the statement just read (a COMMIT): what follows it only closes the
+    // structures around it or belongs to branches and handlers that are not taken. A loop goes round again.
+    bool nadaDepois() const
+    {
+        std::vector<char> abertos = abertos_;
+        std::size_t k = atePontoEVirgula() + 1;
+        while (k < in_.size() && !abertos.empty()) {
+            const Token& t = in_[k];
+            const char topo = abertos.back();
+            if (t.palavra("END")) {
+                if (topo == 'L')
+                    return false;
+                abertos.pop_back();
+                while (k < in_.size() && !in_[k].simbolo(";"))
+                    ++k;
+                ++k;
+            } else if (((t.palavra("ELSE") || t.palavra("ELSIF")) && (topo == 'I' || topo == 'C'))
+                || (t.palavra("WHEN") && (topo == 'C' || topo == 'E')) || (t.palavra("EXCEPTION") && topo == 'B')) {
+                k = fimDaEstrutura(k + 1);
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The outermost block's own EXCEPTION section, looked for after the current statement.
+    bool blocoExternoTemManipuladores() const
+    {
+        int profundidade = 0;
+        int casos = 0;
+        for (std::size_t k = i_; k < in_.size(); ++k) {
+            const Token& t = in_[k];
+            if (t.palavra("CASE")) {
+                ++casos;
+            } else if (t.palavra("END") && k + 1 < in_.size() && in_[k + 1].palavra("CASE")) {
+                --casos;
+                ++k;
+            } else if (t.palavra("END") && k + 1 < in_.size()
+                && (in_[k + 1].palavra("IF") || in_[k + 1].palavra("LOOP"))) {
+                ++k;
+            } else if (t.palavra("END") && casos > 0) {
+                --casos;
+            } else if (t.palavra("BEGIN")) {
+                ++profundidade;
+            } else if (t.palavra("END") && --profundidade < 0) {
+                return false;
+            } else if (t.palavra("EXCEPTION") && profundidade == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void fechaAposCommit()
+    {
+        aposCommit_ = false;
+        for (const char* palavra : {"EXCEPTION", "WHEN", "OTHERS", "THEN", "PERFORM", "set_config"})
+            out_.push_back(PalavraT(QString::fromLatin1(palavra)));
+        out_.push_back(Token{Tipo::Simbolo, QStringLiteral("("), false});
+        out_.push_back(Novo(Tipo::Texto, QStringLiteral("karvo_ora.erro_apos_commit")));
+        out_.push_back(Novo(Tipo::Simbolo, QStringLiteral(",")));
+        out_.push_back(PalavraT(QStringLiteral("karvo_ora.sqlerrm")));
+        out_.push_back(Token{Tipo::Simbolo, QStringLiteral("("), false});
+        out_.push_back(PalavraT(QStringLiteral("SQLSTATE")));
+        out_.push_back(Novo(Tipo::Simbolo, QStringLiteral(",")));
+        out_.push_back(PalavraT(QStringLiteral("SQLERRM")));
+        out_.push_back(Novo(Tipo::Simbolo, QStringLiteral(")")));
+        out_.push_back(Novo(Tipo::Simbolo, QStringLiteral(",")));
+        out_.push_back(PalavraT(QStringLiteral("true")));
+        out_.push_back(Novo(Tipo::Simbolo, QStringLiteral(")")));
+        out_.push_back(Novo(Tipo::Simbolo, QStringLiteral(";")));
+        out_.push_back(PalavraT(QStringLiteral("END")));
+        out_.push_back(Novo(Tipo::Simbolo, QStringLiteral(";")));
+    }
+
+    // EXECUTE IMMEDIATE 'statement' [INTO v, ...] [USING a, ...]: a statement written in the block is
+    // translated here, its placeholders taking the USING values in order, as Oracle binds them. A statement
+    // built at run time cannot be translated, nor can a block or OUT values.
+    void executeImmediate()
+    {
+        i_ += 2;
+        const Token texto = atual();
+        if (texto.tipo != Tipo::Texto || i_ + 1 >= in_.size()
+            || !(in_[i_ + 1].simbolo(";") || in_[i_ + 1].palavra("INTO") || in_[i_ + 1].palavra("USING")))
+            NaoImplementado(QStringLiteral("EXECUTE IMMEDIATE of a statement built at run time"));
+        Traducao dinamica = Traduz(texto.texto, catalogo_);
+        if (dinamica.especie != Especie::Consulta && dinamica.especie != Especie::Comando)
+            NaoImplementado(QStringLiteral("EXECUTE IMMEDIATE of a block, COMMIT or SET ROLE"));
+        ++i_;
+        out_.push_back(PalavraT(QStringLiteral("EXECUTE")));
+        out_.push_back(Novo(Tipo::Texto, dinamica.sql));
+        const std::size_t fim = atePontoEVirgula();
+        if (atual().palavra("INTO")) {
+            copia();
+            out_.push_back(PalavraT(QStringLiteral("STRICT")));
+            expressao(ate([](const Token& x) { return x.palavra("USING") || x.simbolo(";"); }));
+        }
+        int valores = 0;
+        if (atual().palavra("USING")) {
+            copia();
+            for (std::size_t k = i_; k < fim; ++k)
+                if ((in_[k].palavra("OUT") || in_[k].palavra("IN")) && (k == i_ || in_[k - 1].simbolo(",")))
+                    NaoImplementado(QStringLiteral("EXECUTE IMMEDIATE ... USING IN/OUT"));
+            Tokens resto(in_.begin() + i_, in_.begin() + fim);
+            valores = resto.empty() ? 0 : int(Argumentos(Aninha(resto)).size());
+            expressao(fim);
+        }
+        if (valores < dinamica.binds.size())
+            throw ErroOracle(1008, QStringLiteral("not all variables bound"));
+        if (valores > dinamica.binds.size())
+            throw ErroOracle(1006, QStringLiteral("bind variable does not exist"));
+        linhas();
         ponto();
     }
 
@@ -326,6 +517,7 @@ private:
         } else {
             expressao(fim); // a cursor, or a range a..b
         }
+        abertos_.push_back('L');
         copia(); // LOOP
     }
 
@@ -379,6 +571,10 @@ private:
     Tokens in_;
     Tokens out_;
     std::size_t i_ = 0;
+    // Open structures, each closed by its END: 'B' a block, 'E' a block in its exception handlers, 'C' a CASE
+    // statement (its WHEN is a branch), 'I' an IF, 'L' a loop.
+    std::vector<char> abertos_;
+    bool aposCommit_ = false; // the outermost block's statements after its COMMIT run in a block of their own
     Catalogo& catalogo_;
     Traducao& t_;
     bool declarando_ = false;

@@ -108,6 +108,8 @@ ErroOracle ErroDoServidor(const PGresult* r, PGconn* conexao)
         return ErroOracle(1013, QStringLiteral("user requested cancel of current operation"));
     if (estado.startsWith(QLatin1String("08")) || estado == QLatin1String("57P01"))
         return ErroOracle(3113, QStringLiteral("end-of-file on communication channel"));
+    if (estado == QLatin1String("20000"))
+        return ErroOracle(6592, QStringLiteral("CASE not found while executing CASE statement"));
     if (estado == QLatin1String("P0001"))
         return ErroOracle(20000, mensagem);
     return ErroOracle(600, QStringLiteral("internal error code, arguments: [%1], [%2]").arg(estado, mensagem));

@@ -111,7 +111,49 @@ No Chamada(const QString& nome, Nivel argumentos)
     return chamada;
 }
 
-// NVL(a, b) -> COALESCE(a, b); NVL2(a, b, c) and DECODE(x, s1, r1, ..., d) -> CASE, null matching null.
+bool BindSozinho(const Nivel& expr)
+{
+    return expr.size() == 1 && !expr.front().grupo && expr.front().token.tipo == Tipo::Simbolo
+        && expr.front().token.texto.startsWith(QLatin1Char('$'));
+}
+
+bool TemBind(const Nivel& expr)
+{
+    for (const No& no : expr)
+        if ((no.grupo && TemBind(no.filhos))
+            || (!no.grupo && no.token.tipo == Tipo::Simbolo && no.token.texto.startsWith(QLatin1Char('$'))))
+            return true;
+    return false;
+}
+
+bool EhNulo(const Nivel& expr)
+{
+    return expr.size() == 1 && expr.front().palavra("NULL");
+}
+
+No Parenteses(const Nivel& expr)
+{
+    return Grupo(expr);
+}
+
+// karvo_ora.nvl(a, b): b converted to a's type, as NVL converts its second argument (a text to a number, a
+// number or a date to a text); the same types go through as COALESCE does.
+No Nvl(const Nivel& a, const Nivel& b)
+{
+    return Chamada(QStringLiteral("karvo_ora.nvl"), {Parenteses(a), Simbolo(QStringLiteral(",")), Parenteses(b)});
+}
+
+// `valor` in the type of `modelo`, which is never evaluated: the server folds the CASE to a typed null.
+No NoTipoDe(const Nivel& modelo, const Nivel& valor)
+{
+    Nivel nulo{Palavra(QStringLiteral("CASE")), Palavra(QStringLiteral("WHEN")), Palavra(QStringLiteral("FALSE")),
+        Palavra(QStringLiteral("THEN")), Parenteses(modelo), Palavra(QStringLiteral("END"))};
+    return Nvl(nulo, valor);
+}
+
+// NVL(a, b) takes a's type; NVL2(a, b, c) b's; DECODE(x, s1, r1, ..., d) compares as the server converts and
+// answers in r1's type, null matching null. A placeholder alone keeps the plain COALESCE, whose type comes
+// from the other side, as an untyped text bind has always met numbers.
 bool ReescreveFuncao(Nivel& nivel, std::size_t i)
 {
     No& nome = nivel[i];
@@ -120,52 +162,155 @@ bool ReescreveFuncao(Nivel& nivel, std::size_t i)
     if (i > 0 && nivel[i - 1].simbolo("."))
         return false;
     const std::vector<Nivel> args = Argumentos(nivel[i + 1].filhos);
-    auto parenteses = [](const Nivel& expr) {
-        No g = Grupo(expr);
-        return g;
-    };
+    No novo;
     if (nome.palavra("NVL")) {
         if (args.size() != 2)
             throw ErroOracle(909, QStringLiteral("invalid number of arguments"));
-        nome.token.texto = QStringLiteral("COALESCE");
-        return true;
-    }
-    Nivel caso;
-    if (nome.palavra("NVL2")) {
+        if (BindSozinho(args[0]) || EhNulo(args[0])) {
+            nome.token.texto = QStringLiteral("COALESCE");
+            return true;
+        }
+        novo = Nvl(args[0], args[1]);
+    } else if (nome.palavra("NVL2")) {
         if (args.size() != 3)
             throw ErroOracle(909, QStringLiteral("invalid number of arguments"));
-        caso = {Palavra(QStringLiteral("CASE")), Palavra(QStringLiteral("WHEN")), parenteses(args[0]),
+        const Nivel seNaoNulo{Palavra(QStringLiteral("CASE")), Palavra(QStringLiteral("WHEN")), Parenteses(args[0]),
             Palavra(QStringLiteral("IS")), Palavra(QStringLiteral("NOT")), Palavra(QStringLiteral("NULL")),
-            Palavra(QStringLiteral("THEN")), parenteses(args[1]), Palavra(QStringLiteral("ELSE")), parenteses(args[2]),
-            Palavra(QStringLiteral("END"))};
+            Palavra(QStringLiteral("THEN")), Parenteses(args[1]), Palavra(QStringLiteral("END"))};
+        const Nivel seNulo{Palavra(QStringLiteral("CASE")), Palavra(QStringLiteral("WHEN")), Parenteses(args[0]),
+            Palavra(QStringLiteral("IS")), Palavra(QStringLiteral("NULL")), Palavra(QStringLiteral("THEN")),
+            Parenteses(args[2]), Palavra(QStringLiteral("END"))};
+        novo = Nvl(seNaoNulo, seNulo);
     } else if (nome.palavra("DECODE")) {
         if (args.size() < 3)
             throw ErroOracle(938, QStringLiteral("not enough arguments for function"));
-        caso.push_back(Palavra(QStringLiteral("CASE")));
+        const Nivel& primeiro = args[2];
+        const bool converte = !TemBind(primeiro);
+        auto resultado = [&](std::size_t k) {
+            if (k == 2 || !converte || EhNulo(args[k]))
+                return Parenteses(args[k]);
+            return NoTipoDe(primeiro, args[k]);
+        };
+        Nivel caso{Palavra(QStringLiteral("CASE"))};
         std::size_t k = 1;
         for (; k + 1 < args.size(); k += 2) {
             caso.push_back(Palavra(QStringLiteral("WHEN")));
-            caso.push_back(parenteses(args[0]));
+            caso.push_back(Parenteses(args[0]));
             caso.push_back(Palavra(QStringLiteral("IS")));
             caso.push_back(Palavra(QStringLiteral("NOT")));
             caso.push_back(Palavra(QStringLiteral("DISTINCT")));
             caso.push_back(Palavra(QStringLiteral("FROM")));
-            caso.push_back(parenteses(args[k]));
+            caso.push_back(Parenteses(args[k]));
             caso.push_back(Palavra(QStringLiteral("THEN")));
-            caso.push_back(parenteses(args[k + 1]));
+            caso.push_back(resultado(k + 1));
         }
         if (k < args.size()) {
             caso.push_back(Palavra(QStringLiteral("ELSE")));
-            caso.push_back(parenteses(args[k]));
+            caso.push_back(resultado(k));
         }
         caso.push_back(Palavra(QStringLiteral("END")));
+        novo = Grupo(std::move(caso));
     } else {
         return false;
     }
-    No grupo = Grupo(std::move(caso));
-    grupo.token.espacoAntes = nome.token.espacoAntes;
-    nivel[i] = std::move(grupo);
+    novo.token.espacoAntes = nome.token.espacoAntes;
+    nivel[i] = std::move(novo);
     nivel.erase(nivel.begin() + i + 1);
+    return true;
+}
+
+bool TextoSozinho(const Nivel& nivel, std::size_t de, std::size_t ate)
+{
+    if (ate != de + 1)
+        return false;
+    // '' is NULL, which has no type.
+    const No& no = nivel[de].grupo && nivel[de].filhos.size() == 1 ? nivel[de].filhos.front() : nivel[de];
+    return !no.grupo && no.token.tipo == Tipo::Texto && !no.token.texto.isEmpty();
+}
+
+void TextoTipado(No& no)
+{
+    const bool espaco = no.token.espacoAntes;
+    No literal = no.grupo ? no.filhos.front() : no;
+    literal.token.espacoAntes = false;
+    No cast = Grupo({literal, Palavra(QStringLiteral("AS")), Palavra(QStringLiteral("varchar"))});
+    cast.token.espacoAntes = false;
+    no = Grupo({Palavra(QStringLiteral("CAST")), cast});
+    no.token.espacoAntes = espaco;
+}
+
+// COALESCE and CASE answer in one type family: a text literal among numbers or dates is ORA-00932 there, as
+// the server refuses two typed values that do not match. The server would read the literal as the others'
+// type instead, so it is given its text type.
+void FamiliaDeTipos(Nivel& nivel)
+{
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        if (nivel[i].palavra("COALESCE") && i + 1 < nivel.size() && nivel[i + 1].grupo
+            && !(i > 0 && nivel[i - 1].simbolo("."))) {
+            Nivel& args = nivel[i + 1].filhos;
+            std::size_t inicio = 0;
+            for (std::size_t k = 0; k <= args.size(); ++k) {
+                if (k == args.size() || args[k].simbolo(",")) {
+                    if (TextoSozinho(args, inicio, k))
+                        TextoTipado(args[inicio]);
+                    inicio = k + 1;
+                }
+            }
+            continue;
+        }
+        if (!nivel[i].palavra("CASE"))
+            continue;
+        // The results of this CASE: what follows THEN or ELSE up to the next WHEN, ELSE or END of its own.
+        int profundidade = 0;
+        std::size_t resultado = 0;
+        for (std::size_t k = i; k < nivel.size(); ++k) {
+            const No& no = nivel[k];
+            const bool fecha = no.palavra("END") && profundidade == 1;
+            if (profundidade == 1 && (no.palavra("WHEN") || no.palavra("ELSE") || fecha) && resultado > 0) {
+                if (TextoSozinho(nivel, resultado, k))
+                    TextoTipado(nivel[resultado]);
+                resultado = 0;
+            }
+            if (no.palavra("CASE"))
+                ++profundidade;
+            else if (no.palavra("END") && --profundidade == 0)
+                break;
+            if (profundidade == 1 && (no.palavra("THEN") || no.palavra("ELSE")))
+                resultado = k + 1;
+        }
+    }
+}
+
+// LISTAGG(x [, separador]) WITHIN GROUP (ORDER BY ...): the server's string_agg over x as || writes it, and
+// like a VARCHAR2 of SQL the result holds at most 4000 bytes (ORA-01489).
+bool Listagg(Nivel& nivel, std::size_t i)
+{
+    if (!nivel[i].palavra("LISTAGG") || i + 1 >= nivel.size() || !nivel[i + 1].grupo
+        || (i > 0 && nivel[i - 1].simbolo(".")))
+        return false;
+    if (!(i + 3 < nivel.size() && nivel[i + 2].palavra("WITHIN") && nivel[i + 3].palavra("GROUP")))
+        throw ErroOracle(2000, QStringLiteral("missing WITHIN keyword"));
+    if (!(i + 4 < nivel.size() && nivel[i + 4].grupo && !nivel[i + 4].filhos.empty()
+            && nivel[i + 4].filhos.front().palavra("ORDER")))
+        throw ErroOracle(906, QStringLiteral("missing left parenthesis"));
+    if (i + 5 < nivel.size() && nivel[i + 5].palavra("OVER"))
+        throw ErroOracle(3001, QStringLiteral("unimplemented feature: LISTAGG ... OVER on this server"));
+    const std::vector<Nivel> args = Argumentos(nivel[i + 1].filhos);
+    if (args.empty() || args.size() > 2)
+        throw ErroOracle(909, QStringLiteral("invalid number of arguments"));
+    Nivel texto{Palavra(QStringLiteral("CAST")),
+        Grupo({Palavra(QStringLiteral("NULL")), Palavra(QStringLiteral("AS")), Palavra(QStringLiteral("text"))}),
+        Simbolo(QStringLiteral("||")), Parenteses(args[0])};
+    Nivel agregado{Parenteses(texto), Simbolo(QStringLiteral(","))};
+    if (args.size() == 2)
+        agregado.push_back(Parenteses(args[1]));
+    else
+        agregado.push_back(Palavra(QStringLiteral("NULL")));
+    agregado.insert(agregado.end(), nivel[i + 4].filhos.begin(), nivel[i + 4].filhos.end());
+    No chamada = Chamada(QStringLiteral("karvo_ora.listagg_limite"), {Chamada(QStringLiteral("string_agg"), agregado)});
+    chamada.token.espacoAntes = nivel[i].token.espacoAntes;
+    nivel.erase(nivel.begin() + i + 1, nivel.begin() + i + 5);
+    nivel[i] = std::move(chamada);
     return true;
 }
 
@@ -523,6 +668,32 @@ void TipoAntesDeIsNull(Nivel& nivel, Contexto& ctx)
     }
 }
 
+// || takes two numbers as well as texts, and an operand of unknown type would be read as the other's type:
+// a literal text next to || is a text, and so is a placeholder's untyped text.
+void OperandosDeConcatenacao(Nivel& nivel, Contexto& ctx)
+{
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        if (!nivel[i].simbolo("||"))
+            continue;
+        for (std::size_t k : {i - 1, i + 1}) {
+            if (i == 0 || k >= nivel.size() || nivel[k].grupo)
+                continue;
+            No& operando = nivel[k];
+            if (operando.token.tipo == Tipo::Texto) {
+                const bool espaco = operando.token.espacoAntes;
+                No literal = operando;
+                literal.token.espacoAntes = false;
+                No cast = Grupo({literal, Palavra(QStringLiteral("AS")), Palavra(QStringLiteral("text"))});
+                cast.token.espacoAntes = false;
+                operando = Grupo({Palavra(QStringLiteral("CAST")), cast});
+                operando.token.espacoAntes = espaco;
+            } else if (!ctx.bloco && operando.token.tipo == Tipo::Simbolo && operando.token.texto.startsWith('$')) {
+                ctx.textoAntesDeIs.push_back(operando.token.texto.mid(1).toInt() - 1);
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool EhConsulta(const Nivel& nivel)
@@ -599,6 +770,8 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
     for (No& no : nivel)
         if (no.grupo)
             Reescreve(no.filhos, ctx);
+    // Before NVL and DECODE become COALESCE and CASE, which convert as Oracle's do.
+    FamiliaDeTipos(nivel);
     for (std::size_t i = 0; i < nivel.size(); ++i) {
         No& no = nivel[i];
         if (no.grupo)
@@ -622,7 +795,7 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
                 no.token.texto = no.token.texto.toLower();
                 break;
             }
-            if (ReescreveFuncao(nivel, i) || ReescreveNomeComposto(nivel, i, ctx))
+            if (Listagg(nivel, i) || ReescreveFuncao(nivel, i) || ReescreveNomeComposto(nivel, i, ctx))
                 break;
             ReescrevePalavra(nivel, i, ctx);
             break;
@@ -630,6 +803,7 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
             break;
         }
     }
+    OperandosDeConcatenacao(nivel, ctx);
     if (!ctx.bloco)
         TipoAntesDeIsNull(nivel, ctx);
     Rowid(nivel);

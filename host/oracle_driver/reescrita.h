@@ -11,7 +11,7 @@ struct Contexto {
     bool bloco = false; // PL/SQL: TRUE and FALSE exist, Oracle types are declared
     bool ddl = false;   // CREATE/ALTER: Oracle types become the server's
     int subconsultas = 0;
-    std::vector<int> textoAntesDeIs; // occurrences (0-based) of "$n" alone before IS
+    std::vector<int> textoAntesDeIs; // occurrences (0-based) of "$n" alone before IS or next to ||
 };
 
 // Refuses what only PostgreSQL accepts, so that a statement that runs here also runs on Oracle.

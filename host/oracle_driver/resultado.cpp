@@ -195,6 +195,7 @@ void ResultadoOracle::executaBloco(const Traducao& t)
     QString nome;
     d->comSalvaguarda([&] { nome = d->procedimentoDoBloco(t, tipos); });
     QByteArray fim;
+    QString erroAposCommit;
     if (transacaoPropria)
         d->executaSimples(QStringLiteral("BEGIN"));
     try {
@@ -202,9 +203,11 @@ void ResultadoOracle::executaBloco(const Traducao& t)
             resultado_.r.reset(
                 d->executa(QStringLiteral("CALL %1(%2)").arg(nome, argumentos.join(QLatin1String(", "))), p, false));
             if (t.blocoTerminaTransacao) {
-                ResultadoPg marca{
-                    d->executa(QStringLiteral("SELECT current_setting('karvo_ora.fim_transacao', true)"), {}, false)};
+                ResultadoPg marca{d->executa(QStringLiteral("SELECT current_setting('karvo_ora.fim_transacao', true), "
+                                                            "current_setting('karvo_ora.erro_apos_commit', true)"),
+                    {}, false)};
                 fim = PQgetvalue(marca.r.get(), 0, 0);
+                erroAposCommit = QString::fromUtf8(PQgetvalue(marca.r.get(), 0, 1));
             }
         });
     } catch (const ErroOracle&) {
@@ -218,6 +221,11 @@ void ResultadoOracle::executaBloco(const Traducao& t)
         d->blocoCommitou();
     else if (fim == "R")
         d->blocoDesfez();
+    // A statement after the block's COMMIT failed: what was committed stays, and its error is the block's.
+    if (erroAposCommit.startsWith(QLatin1String("ORA-"))) {
+        const qsizetype separador = erroAposCommit.indexOf(QLatin1String(": "));
+        throw ErroOracle(erroAposCommit.mid(4, 5).toInt(), erroAposCommit.mid(separador + 2));
+    }
     // Output binds take the values that the block left in its parameters.
     PGresult* r = resultado_.r.get();
     if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {

@@ -90,7 +90,8 @@ std::optional<PedidoDePapel> LePedidoDePapel(const QString& texto)
     return pedido;
 }
 
-// ALTER SESSION SET NLS_X = 'valor' ...: the session setting karvo.nls_x, which the support functions read.
+// ALTER SESSION SET NLS_X = 'valor' ...: the session setting karvo.nls_x, which the support functions read
+// (karvo_ora.altera_sessao checks the values that name something).
 Traducao AlteraSessao(const Tokens& tokens)
 {
     Traducao t;
@@ -100,9 +101,9 @@ Traducao AlteraSessao(const Tokens& tokens)
             || (tokens[i + 2].tipo != Tipo::Texto && tokens[i + 2].tipo != Tipo::Palavra
                 && tokens[i + 2].tipo != Tipo::Numero))
             throw ErroOracle(922, QStringLiteral("missing or invalid option"));
-        const Token nome{Tipo::Texto, QStringLiteral("karvo.") + tokens[i].texto.toLower(), true};
+        const Token nome{Tipo::Texto, tokens[i].texto.toLower(), true};
         const Token valor{Tipo::Texto, tokens[i + 2].texto, true};
-        ajustes << QStringLiteral("set_config(%1, %2, false)").arg(Escreve(nome), Escreve(valor));
+        ajustes << QStringLiteral("karvo_ora.altera_sessao(%1, %2)").arg(Escreve(nome), Escreve(valor));
     }
     if (ajustes.isEmpty())
         throw ErroOracle(922, QStringLiteral("missing or invalid option"));

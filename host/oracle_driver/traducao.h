@@ -35,8 +35,8 @@ struct Traducao {
     std::vector<int> parametroDaOcorrencia; // for each occurrence, its index in parametrosBloco
     bool blocoTerminaTransacao = false;     // the block holds a COMMIT or ROLLBACK
     bool semSalvaguarda = false;            // SAVEPOINT and ROLLBACK TO manage savepoints themselves
-    // Occurrences that stand alone before IS [NOT] NULL, where the server cannot tell the type of an
-    // untyped text: they are sent as text.
+    // Occurrences that stand alone before IS [NOT] NULL or next to ||, where the server cannot tell the type
+    // of an untyped text: they are sent as text.
     std::vector<int> textoAntesDeIs;
     // Names written quoted in lower case: Oracle gives such a column its name as written.
     QStringList nomesCitados;

@@ -39,7 +39,8 @@ as $$
     select p.no_delete from karvo.permissao_usuario p where p.username = upper(session_user::text)
 $$;
 
--- Brazilian session settings: day-month-year dates and the comma as the decimal separator.
+-- Brazilian session settings: day-month-year dates, the comma as the decimal separator, and the real as
+-- the currency (its symbol, its ISO code through the territory, and the same symbol as the dual currency).
 create procedure karvo.set_nls_parameters()
     language plpgsql
 as $$
@@ -48,5 +49,8 @@ begin
     perform set_config('karvo.nls_date_format', 'DD/MM/YYYY', false);
     perform set_config('karvo.nls_numeric_characters', ',.', false);
     perform set_config('orafce.nls_date_format', 'DD/MM/YYYY', false);
+    perform set_config('karvo.nls_currency', 'R$', false);
+    perform set_config('karvo.nls_iso_currency', 'BRAZIL', false);
+    perform set_config('karvo.nls_dual_currency', 'R$', false);
 end
 $$;

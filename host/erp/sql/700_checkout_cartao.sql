@@ -123,12 +123,19 @@ create table if not exists karvo_ven.notificacao_link_pagamento (
 );
 create index if not exists ix_notificacao_link_pedido on karvo_ven.notificacao_link_pagamento (sequencial_pedido);
 
--- The value of an order's items (kilograms or units times the unit price).
+-- The value of an order's items, each valued as the order's own item value has it: by weight where the item
+-- is weighed or priced per kilogram, each item rounded to the cent.
 create or replace function karvo_ven.pkg_pedido__valor_itens(p_sequencial_pedido numeric) returns numeric
     language sql stable
 as $$
-    select coalesce(sum(coalesce(i.valor_unitario, 0) * coalesce(i.quantidade, 0)), 0)
+    select coalesce(sum(karvo_ven.pkg_item_pedido__calcular_valor_total(
+               i.expedido, i.tipo_unidade, i.quantidade_peso, i.valor_unitario, i.quantidade_expedido, i.quantidade,
+               i.peso_medio_estoque, pr.unidade_peso, pr.unidade_medida, pr.peso_liquido, c.codigo_pais_empresa,
+               p.codigo_indice, c.codigo_moeda_estrangeira1, 2)), 0)
       from karvo_ven.item_pedido i
+      join karvo_ven.pedido p on p.sequencial_pedido = i.sequencial_pedido
+      left join karvo_ven.produto pr on pr.sequencial_produto = i.sequencial_produto
+      left join karvo.config_karvo c on c.id_config_karvo = 1
      where i.sequencial_pedido = p_sequencial_pedido
 $$;
 

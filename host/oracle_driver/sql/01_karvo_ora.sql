@@ -94,18 +94,104 @@ END $$;
 CREATE FUNCTION karvo_ora.to_char(n numeric) RETURNS text
 LANGUAGE sql STABLE AS $$ SELECT karvo_ora.numero_texto(n) $$;
 
--- Formats with D and G take the session's separators; '.' and ',' in a format stay literal.
+-- The session's currency symbols: L is NLS_CURRENCY, C the ISO code of the NLS_ISO_CURRENCY territory and U
+-- NLS_DUAL_CURRENCY. A session that set none is Brazilian, as its separators are.
+CREATE FUNCTION karvo_ora.codigo_iso_moeda(territorio text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE upper(territorio)
+        WHEN 'BRAZIL' THEN 'BRL' WHEN 'AMERICA' THEN 'USD' WHEN 'ARGENTINA' THEN 'ARS' WHEN 'PARAGUAY' THEN 'PYG'
+        WHEN 'URUGUAY' THEN 'UYU' WHEN 'CHILE' THEN 'CLP' WHEN 'SPAIN' THEN 'EUR' WHEN 'PORTUGAL' THEN 'EUR'
+    END
+$$;
+
+CREATE FUNCTION karvo_ora.simbolo_moeda(elemento text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE upper(elemento)
+        WHEN 'L' THEN coalesce(nullif(current_setting('karvo.nls_currency', true), ''), 'R$')
+        WHEN 'U' THEN coalesce(nullif(current_setting('karvo.nls_dual_currency', true), ''), 'R$')
+        ELSE karvo_ora.codigo_iso_moeda(coalesce(nullif(current_setting('karvo.nls_iso_currency', true), ''), 'BRAZIL'))
+    END
+$$;
+
+-- Formats with D and G take the session's separators; '.' and ',' in a format stay literal. A currency
+-- element (L, C or U) stands first, after FM, or last: its symbol sits next to the digits, after a leading
+-- sign, and without FM the result is as wide as the format with ten characters for the symbol, the
+-- longest that the NLS parameters hold.
 CREATE FUNCTION karvo_ora.to_char(n numeric, formato text) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     separadores text := coalesce(nullif(current_setting('karvo.nls_numeric_characters', true), ''), ',.');
+    f text := formato;
+    preenche boolean := true;
+    antes boolean;
+    moeda text;
     t text;
 BEGIN
-    IF formato ~* '[DG]' THEN
-        t := pg_catalog.to_char(n, regexp_replace(regexp_replace(formato, '[Dd]', '.', 'g'), '[Gg]', ',', 'g'));
-        RETURN translate(t, '.,', separadores);
+    IF n IS NULL OR formato IS NULL THEN
+        RETURN NULL;
     END IF;
-    RETURN pg_catalog.to_char(n, formato);
+    IF f !~* '[LCU]' THEN
+        IF f ~* '[DG]' THEN
+            t := pg_catalog.to_char(n, regexp_replace(regexp_replace(f, '[Dd]', '.', 'g'), '[Gg]', ',', 'g'));
+            RETURN translate(t, '.,', separadores);
+        END IF;
+        RETURN pg_catalog.to_char(n, f);
+    END IF;
+    IF upper(left(f, 2)) = 'FM' THEN
+        preenche := false;
+        f := substr(f, 3);
+    END IF;
+    IF f ~* '^[LCU]' THEN
+        antes := true;
+        moeda := karvo_ora.simbolo_moeda(left(f, 1));
+        f := substr(f, 2);
+    ELSIF f ~* '[LCU]$' THEN
+        antes := false;
+        moeda := karvo_ora.simbolo_moeda(right(f, 1));
+        f := left(f, -1);
+    END IF;
+    IF moeda IS NULL OR f ~* '[LCU]' THEN
+        RAISE EXCEPTION 'ORA-01481: invalid number format model';
+    END IF;
+    t := karvo_ora.to_char(n, pg_catalog.textcat('FM', f));
+    IF strpos(t, '#') > 0 THEN
+        RETURN repeat('#', length(karvo_ora.to_char(n, f)) + 10);
+    END IF;
+    IF NOT antes THEN
+        t := pg_catalog.textcat(t, moeda);
+    ELSIF left(t, 1) IN ('-', '+', '<') THEN
+        t := pg_catalog.textcat(pg_catalog.textcat(left(t, 1), moeda), substr(t, 2));
+    ELSE
+        t := pg_catalog.textcat(moeda, t);
+    END IF;
+    IF preenche THEN
+        t := lpad(t, length(karvo_ora.to_char(n, f)) + 10);
+    END IF;
+    RETURN t;
+END $$;
+
+-- Whole numbers take the same formats (the server's own to_char would be an exact match for them), and a
+-- text given a format is read as a number first, as Oracle converts it. A text alone stays as it is.
+CREATE FUNCTION karvo_ora.to_char(n integer, formato text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.to_char(n::numeric, formato) $$;
+CREATE FUNCTION karvo_ora.to_char(n bigint, formato text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.to_char(n::numeric, formato) $$;
+CREATE FUNCTION karvo_ora.to_char(t text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT t $$;
+
+-- ALTER SESSION SET NLS_...: the setting karvo.nls_..., which the functions above read. NLS_ISO_CURRENCY
+-- names a territory, and NLS_DATE_FORMAT is also the format of a date given no format.
+CREATE FUNCTION karvo_ora.altera_sessao(p_nome text, p_valor text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF p_nome = 'nls_iso_currency' AND karvo_ora.codigo_iso_moeda(p_valor) IS NULL THEN
+        RAISE EXCEPTION 'ORA-12705: Cannot access NLS data files or invalid environment specified';
+    END IF;
+    PERFORM set_config(pg_catalog.textcat('karvo.', p_nome),
+        CASE WHEN p_nome = 'nls_iso_currency' THEN upper(p_valor) ELSE p_valor END, false);
+    IF p_nome = 'nls_date_format' THEN
+        PERFORM set_config('orafce.nls_date_format', p_valor, false);
+    END IF;
 END $$;
 
 -- || skips nulls, and takes numbers as text; the result of two nulls is null ('' is null).
@@ -238,6 +324,7 @@ LANGUAGE sql IMMUTABLE AS $$
         WHEN p_estado = '22012' THEN -1476
         WHEN p_estado = '23502' THEN -1400
         WHEN p_estado = '22P02' THEN -1722
+        WHEN p_estado = '20000' THEN -6592
         ELSE -20000
     END
 $$;
@@ -250,6 +337,7 @@ LANGUAGE sql IMMUTABLE AS $$
         WHEN p_estado = '23505' THEN 'ORA-00001: unique constraint violated'
         WHEN p_estado = '22012' THEN 'ORA-01476: divisor is equal to zero'
         WHEN p_estado = '22P02' THEN 'ORA-01722: invalid number'
+        WHEN p_estado = '20000' THEN 'ORA-06592: CASE not found while executing CASE statement'
         ELSE 'ORA-20000: ' || p_mensagem
     END
 $$;
@@ -260,6 +348,9 @@ REVOKE EXECUTE ON FUNCTION karvo_ora.define_senha_papel(text, text) FROM PUBLIC;
 CREATE FUNCTION karvo_ora.to_number(t text) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT karvo_ora.texto_numero(trim(t)) $$;
 GRANT EXECUTE ON FUNCTION karvo_ora.to_number(text) TO PUBLIC;
+CREATE FUNCTION karvo_ora.to_char(t text, formato text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.to_char(karvo_ora.texto_numero(trim(t)), formato) $$;
+GRANT EXECUTE ON FUNCTION karvo_ora.to_char(text, text) TO PUBLIC;
 
 -- REPLACE as Oracle has it: a missing or null replacement removes what was searched for, and a null search
 -- leaves the text as it is (an empty text is null here, so REPLACE(x, ',', '') drops the commas).
@@ -270,3 +361,42 @@ $$;
 CREATE FUNCTION karvo_ora.replace(t text, procurado text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT karvo_ora.replace(t, procurado, NULL) $$;
 GRANT EXECUTE ON FUNCTION karvo_ora.replace(text, text, text), karvo_ora.replace(text, text) TO PUBLIC;
+
+-- NVL answers in its first argument's type and converts the second to it: a text to a number (ORA-01722
+-- when it is none) or to a date, a number or a date to its text. Values of one family go through as
+-- COALESCE has them, in their common type.
+CREATE FUNCTION karvo_ora.nvl(a anycompatible, b anycompatible) RETURNS anycompatible
+LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(a, b) $$;
+CREATE FUNCTION karvo_ora.nvl(a text, b text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(a, b) $$;
+CREATE FUNCTION karvo_ora.nvl(a text, b numeric) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT coalesce(a, karvo_ora.numero_texto(b)) $$;
+CREATE FUNCTION karvo_ora.nvl(a numeric, b text) RETURNS numeric
+LANGUAGE sql STABLE AS $$ SELECT coalesce(a, karvo_ora.texto_numero(b)) $$;
+CREATE FUNCTION karvo_ora.nvl(a text, b timestamp) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT coalesce(a, oracle.to_char(b)) $$;
+CREATE FUNCTION karvo_ora.nvl(a timestamp, b text) RETURNS timestamp
+LANGUAGE sql STABLE AS $$ SELECT coalesce(a, karvo_ora.to_date(b)) $$;
+
+-- LISTAGG's result is a VARCHAR2 of SQL, at most 4000 bytes.
+CREATE FUNCTION karvo_ora.listagg_limite(t text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF octet_length(t) > 4000 THEN
+        RAISE EXCEPTION 'ORA-01489: result of string concatenation is too long';
+    END IF;
+    RETURN t;
+END $$;
+
+-- number || number is the text of both.
+CREATE FUNCTION karvo_ora.concatena(a numeric, b numeric) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.concatena(karvo_ora.numero_texto(a), karvo_ora.numero_texto(b)) $$;
+CREATE FUNCTION karvo_ora.concatena(a integer, b integer) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.concatena(a::numeric, b::numeric) $$;
+CREATE FUNCTION karvo_ora.concatena(a bigint, b bigint) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT karvo_ora.concatena(a::numeric, b::numeric) $$;
+CREATE OPERATOR karvo_ora.|| (LEFTARG = numeric, RIGHTARG = numeric, FUNCTION = karvo_ora.concatena);
+CREATE OPERATOR karvo_ora.|| (LEFTARG = integer, RIGHTARG = integer, FUNCTION = karvo_ora.concatena);
+CREATE OPERATOR karvo_ora.|| (LEFTARG = bigint, RIGHTARG = bigint, FUNCTION = karvo_ora.concatena);
+GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA karvo_ora TO PUBLIC;
+REVOKE EXECUTE ON FUNCTION karvo_ora.define_senha_papel(text, text) FROM PUBLIC;

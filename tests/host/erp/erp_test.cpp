@@ -188,5 +188,30 @@ TEST_F(Erp, ValorDoItemPedido)
     }
 }
 
+// The card is pre-authorised for the order's items as the order values them, plus the species' margin.
+TEST_F(Erp, PreAutorizacaoValeOsItensComoOPedido)
+{
+    banco.executaAdmin(QStringLiteral(R"(
+        insert into karvo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, unidade_medida,
+                                       unidade_peso) values
+            (990001, 990001, 'COSTELA EM CAIXA', 4.32, 'CX', 'KG'), (990002, 990002, 'ACEM', 1, 'KG', 'KG');
+        insert into karvo_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao,
+                                      percentual_pre_autorizacao) values (990001, 1, '99001', 'A', 10);
+        insert into karvo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                           valor_unitario, tipo_unidade, expedido, peso_medio_estoque,
+                                           quantidade_peso) values
+            (990001, 990001, 990001, 12, 98.00, 'U', 0, 4.31, null),
+            (990002, 990001, 990002, 30, 69.90, 'P', 0, null, null),
+            (990003, 990001, 990002, 4, 21.50, 'U', 1, null, 251.2);
+    )"));
+    QSqlDatabase sessao = Sessao();
+    // 12 boxes x 4,31 kg x 98,00 = 5068,56; 30 kg x 69,90 = 2097,00; weighed 251,2 kg x 21,50 = 5400,80.
+    // 12566,36 x 1,10 = 13822,996 -> 13823,00 (unit price x quantity would give 3359,00 x 1,10).
+    EXPECT_DOUBLE_EQ(
+        Valor(sessao, QStringLiteral("SELECT KARVO_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO(990001) FROM DUAL"))
+            .toDouble(),
+        13823.00);
+}
+
 } // namespace
 } // namespace karvo

@@ -199,6 +199,162 @@ TEST_F(Blocos, CommitDentroDoBloco)
     EXPECT_EQ(contaNaOutra(), 4);
 }
 
+// What a block's COMMIT made permanent stays when a later statement of the block fails, and the failure
+// reaches the caller; the statements after the COMMIT are undone, as the block's own statement is.
+TEST_F(Blocos, FalhaDepoisDoCommit)
+{
+    QSqlDatabase outra = banco_.conecta();
+    auto naOutra = [&](const QString& sql) {
+        QSqlQuery q(outra);
+        EXPECT_TRUE(q.exec(sql) && q.next()) << q.lastError().text().toStdString();
+        return q.value(0).toString();
+    };
+    const QString bloco = QStringLiteral(R"(
+        BEGIN
+          INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (:COD, 'Costela');
+          COMMIT;
+          UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Alterada' WHERE CODIGO = :COD;
+          KARVO_TST.VALIDA(:VALOR);
+          :LINHAS := SQL%ROWCOUNT;
+        END;)");
+    const QString descricao
+        = QStringLiteral("SELECT NVL(MAX(DESCRICAO), 'nenhum') FROM KARVO_TST.PRODUTO WHERE CODIGO = %1");
+    QSqlQuery q(db_);
+    ASSERT_TRUE(q.prepare(bloco));
+    q.bindValue(QStringLiteral(":COD"), 50);
+    q.bindValue(QStringLiteral(":VALOR"), -1);
+    q.bindValue(QStringLiteral(":LINHAS"), -7, QSql::Out);
+    EXPECT_FALSE(q.exec());
+    EXPECT_EQ(q.lastError().text().trimmed(), QStringLiteral("ORA-20005: Valor negativo"));
+    EXPECT_EQ(naOutra(descricao.arg(50)), QStringLiteral("Costela"));
+    EXPECT_EQ(q.boundValue(QStringLiteral(":LINHAS")).toInt(), -7);
+
+    q.bindValue(QStringLiteral(":COD"), 51);
+    q.bindValue(QStringLiteral(":VALOR"), 1);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_EQ(naOutra(descricao.arg(51)), QStringLiteral("Alterada"));
+
+    // A COMMIT that ends a branch, or that handlers follow, has nothing after it to fail.
+    QSqlQuery ramo(db_);
+    ASSERT_TRUE(ramo.exec(QStringLiteral(R"(
+        BEGIN
+          IF 1 = 1 THEN
+            UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'No ramo' WHERE CODIGO = 51;
+            COMMIT;
+          ELSIF 1 = 2 THEN
+            UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Outro' WHERE CODIGO = 51;
+          ELSE
+            BEGIN NULL; END;
+          END IF;
+        EXCEPTION
+          WHEN OTHERS THEN RAISE;
+        END;)")))
+        << ramo.lastError().text().toStdString();
+    EXPECT_EQ(naOutra(descricao.arg(51)), QStringLiteral("No ramo"));
+
+    // Inside the caller's transaction the COMMIT takes the caller's work too, and the caller goes on.
+    ASSERT_TRUE(db_.transaction());
+    QSqlQuery antes(db_);
+    ASSERT_TRUE(antes.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 20")));
+    q.bindValue(QStringLiteral(":COD"), 52);
+    q.bindValue(QStringLiteral(":VALOR"), -1);
+    EXPECT_FALSE(q.exec());
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-20005"))) << q.lastError().text().toStdString();
+    EXPECT_EQ(naOutra(descricao.arg(20)), QStringLiteral("nenhum"));
+    EXPECT_EQ(naOutra(descricao.arg(52)), QStringLiteral("Costela"));
+    ASSERT_TRUE(antes.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 10")));
+    ASSERT_TRUE(db_.rollback());
+    EXPECT_EQ(naOutra(descricao.arg(10)), QStringLiteral("Picanha"));
+}
+
+// EXECUTE IMMEDIATE of a statement written in the block, PL/SQL's CASE statement, %TYPE and a table's
+// %ROWTYPE.
+TEST_F(Blocos, ExecuteImmediateCaseETiposDeclarados)
+{
+    const struct {
+        const char* bloco;
+        const char* esperado; // :R after the block, or the error's code
+    } casos[] = {
+        {"DECLARE v NUMBER; BEGIN EXECUTE IMMEDIATE 'SELECT COUNT(*) FROM KARVO_TST.PRODUTO' INTO v; :R := v; END;",
+            "3"},
+        {"DECLARE v VARCHAR2(40); BEGIN EXECUTE IMMEDIATE 'SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE CODIGO = :C' "
+         "INTO v USING 20; :R := v; END;",
+            "Alcatra"},
+        {"BEGIN EXECUTE IMMEDIATE 'UPDATE KARVO_TST.PRODUTO SET PRECO = :P WHERE CODIGO > :C' USING 2.5, 15; "
+         ":R := SQL%ROWCOUNT; END;",
+            "2"},
+        {"BEGIN EXECUTE IMMEDIATE 'DELETE KARVO_TST.PRODUTO WHERE DESCRICAO IS NULL'; :R := SQL%ROWCOUNT; END;", "1"},
+        {"BEGIN EXECUTE IMMEDIATE 'UPDATE KARVO_TST.PRODUTO SET PRECO = :P'; END;", "ORA-01008"},
+        {"BEGIN EXECUTE IMMEDIATE 'UPDATE KARVO_TST.PRODUTO SET PRECO = :P' USING 1, 2; END;", "ORA-01006"},
+        {"DECLARE v NUMBER := 20; BEGIN CASE v WHEN 10 THEN :R := 'dez'; WHEN 20 THEN :R := 'vinte'; "
+         "ELSE :R := 'outro'; END CASE; END;",
+            "vinte"},
+        {"DECLARE v NUMBER := 5; BEGIN CASE WHEN v > 10 THEN :R := 'grande'; WHEN v > 1 THEN "
+         "CASE WHEN v = 5 THEN :R := 'cinco'; ELSE NULL; END CASE; END CASE; END;",
+            "cinco"},
+        {"DECLARE v NUMBER := 7; BEGIN CASE v WHEN 1 THEN :R := 'um'; END CASE; END;", "ORA-06592"},
+        {"DECLARE v NUMBER := 7; BEGIN CASE v WHEN 1 THEN :R := 'um'; END CASE; "
+         "EXCEPTION WHEN CASE_NOT_FOUND THEN :R := 'nenhum'; END;",
+            "nenhum"},
+        {"DECLARE v KARVO_TST.PRODUTO.PRECO%TYPE; BEGIN SELECT PRECO INTO v FROM KARVO_TST.PRODUTO "
+         "WHERE CODIGO = 20; :R := TO_CHAR(v * 2); END;",
+            "99"},
+        {"DECLARE p KARVO_TST.PRODUTO%ROWTYPE; BEGIN SELECT * INTO p FROM KARVO_TST.PRODUTO WHERE CODIGO = 10; "
+         ":R := p.DESCRICAO || ' ' || p.PRECO; END;",
+            "Picanha 89,9"},
+    };
+    for (const auto& c : casos) {
+        QSqlQuery q(db_);
+        ASSERT_TRUE(q.prepare(QString::fromUtf8(c.bloco))) << c.bloco;
+        q.bindValue(QStringLiteral(":R"), QString(), QSql::Out);
+        const QString obtido = q.exec() ? q.boundValue(QStringLiteral(":R")).toString() : q.lastError().text().left(9);
+        EXPECT_EQ(obtido.toStdString(), c.esperado) << c.bloco << "\n" << q.lastError().text().toStdString();
+        banco_.executaAdmin(QStringLiteral("UPDATE karvo_tst.produto SET preco = 49.5 WHERE codigo = 20"));
+    }
+}
+
+// What the module's blocks never use and this server cannot run is refused by name.
+TEST_F(Blocos, RecusaPeloNomeOQueNaoRoda)
+{
+    const struct {
+        const char* bloco;
+        const char* construcao;
+    } casos[] = {
+        {"DECLARE PRAGMA AUTONOMOUS_TRANSACTION; BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (1); COMMIT; END;",
+            "PRAGMA AUTONOMOUS_TRANSACTION"},
+        {"DECLARE v VARCHAR2(100) := 'DELETE KARVO_TST.PRODUTO'; BEGIN EXECUTE IMMEDIATE v; END;",
+            "EXECUTE IMMEDIATE of a statement built at run time"},
+        {"BEGIN EXECUTE IMMEDIATE 'BEGIN NULL; END;'; END;", "EXECUTE IMMEDIATE of a block"},
+        {"DECLARE v NUMBER; BEGIN EXECUTE IMMEDIATE 'UPDATE KARVO_TST.PRODUTO SET PRECO = :P' USING OUT v; END;",
+            "USING IN/OUT"},
+        {"DECLARE TYPE t_lista IS TABLE OF NUMBER; BEGIN NULL; END;", "TYPE declarations"},
+        {"DECLARE CURSOR c IS SELECT CODIGO FROM KARVO_TST.PRODUTO; r c%ROWTYPE; BEGIN NULL; END;",
+            "a cursor's %ROWTYPE"},
+        {"BEGIN UPDATE KARVO_TST.PRODUTO SET PRECO = 1; COMMIT; UPDATE KARVO_TST.PRODUTO SET PRECO = 2; COMMIT; END;",
+            "COMMIT or ROLLBACK after a COMMIT"},
+        // Statements after a COMMIT that cannot run apart from what the COMMIT keeps
+        {"BEGIN FOR r IN (SELECT CODIGO FROM KARVO_TST.PRODUTO) LOOP UPDATE KARVO_TST.PRODUTO SET PRECO = 1 "
+         "WHERE CODIGO = r.CODIGO; COMMIT; END LOOP; END;",
+            "a COMMIT followed by more statements"},
+        {"BEGIN IF 1 = 1 THEN COMMIT; UPDATE KARVO_TST.PRODUTO SET PRECO = 1; END IF; END;",
+            "a COMMIT followed by more statements"},
+        {"BEGIN UPDATE KARVO_TST.PRODUTO SET PRECO = 1; COMMIT; UPDATE KARVO_TST.PRODUTO SET PRECO = 2; "
+         "EXCEPTION WHEN OTHERS THEN NULL; END;",
+            "a COMMIT followed by more statements"},
+    };
+    for (const auto& c : casos) {
+        QSqlQuery q(db_);
+        EXPECT_FALSE(q.exec(QString::fromUtf8(c.bloco))) << c.bloco;
+        const QString erro = q.lastError().text();
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-03001: unimplemented feature: "))
+            && erro.contains(QString::fromUtf8(c.construcao)))
+            << c.bloco << "\n"
+            << erro.toStdString();
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) || '/' || SUM(PRECO) FROM KARVO_TST.PRODUTO")).toString(),
+        QStringLiteral("3/139,65"));
+}
+
 // Touch the row, or insert one copied from the first other row: as the order items do with their
 // chain-distribution rows.
 TEST_F(Blocos, AtualizaOuInsereCopiandoAPrimeiraLinha)

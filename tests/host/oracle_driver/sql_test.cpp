@@ -61,6 +61,9 @@ TEST_F(Sql, ExpressoesComoOracle)
         {"SELECT NVL2(DESCRICAO, 1, 2) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2"},
         {"SELECT TO_CHAR(1234.5, '999G990D00') FROM DUAL", "   1.234,50"},
         {"SELECT TO_CHAR(0.25) FROM DUAL", ",25"},
+        {"SELECT TO_CHAR('abc') FROM DUAL", "abc"},
+        {"SELECT TO_CHAR(DESCRICAO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "Picanha"},
+        {"SELECT TO_CHAR('123,5', '999D00') FROM DUAL", " 123,50"},
         {"SELECT TO_DATE('05/03/2024', 'DD/MM/YYYY') - TO_DATE('01/03/2024', 'DD/MM/YYYY') FROM DUAL", "4"},
         {"SELECT CADASTRO + 1 FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "2024-03-02 08:30:00"},
         {"SELECT CADASTRO + 0.5 FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "2024-03-05 12:00:00"},
@@ -91,6 +94,12 @@ TEST_F(Sql, ExpressoesComoOracle)
         {"SELECT LPAD(CODIGO, 5, '0') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "00010"},
         {"SELECT TO_CHAR(CADASTRO, 'DD/MM/YYYY HH24:MI:SS') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10",
             "01/03/2024 08:30:00"},
+        {"SELECT TO_CHAR(CADASTRO, 'DD/MM/YYYY HH24:mi:ss') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10",
+            "01/03/2024 08:30:00"},
+        {"SELECT TO_CHAR(CADASTRO, 'HH24:MI') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "08:30"},
+        {"SELECT '(' || TO_CHAR(5, '09') || ')' FROM DUAL", "( 05)"},
+        {"SELECT TO_CHAR(1234.5, '999G999G990D00') FROM DUAL", "       1.234,50"},
+        {"SELECT TO_CHAR(25.5, '9G999D000') FROM DUAL", "    25,500"},
         {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE CADASTRO < SYSDATE - 30", "2"},
         {"SELECT TO_NUMBER('12,5') * 2 FROM DUAL", "25"},
         {"SELECT ROUND(2.345, 2) + TRUNC(2.349, 2) + MOD(7, 3) FROM DUAL", "5.69"},
@@ -112,6 +121,106 @@ TEST_F(Sql, ExpressoesComoOracle)
         ASSERT_TRUE(q.exec(QString::fromUtf8(c.sql))) << c.sql << "\n" << q.lastError().text().toStdString();
         ASSERT_TRUE(q.next()) << c.sql;
         EXPECT_EQ(Texto(q.value(0)).toStdString(), c.esperado) << c.sql;
+    }
+}
+
+// Mixed types: NVL converts its second argument to the first's type, NVL2 its third to the second's, DECODE
+// its results to the first result's (a text when that is NULL); COALESCE and CASE want one type family.
+// Product 30 has no description and no date; MAX over no row is a null number.
+TEST_F(Sql, TiposMisturadosComoOracle)
+{
+    const struct {
+        const char* sql;
+        const char* esperado; // value, " : " and its type (texto, numero, data); or the error's code
+    } casos[] = {
+        {"SELECT NVL(DESCRICAO, 5) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "5 : texto"},
+        {"SELECT NVL(DESCRICAO, PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", ",25 : texto"},
+        {"SELECT NVL(DESCRICAO, CADASTRO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "Picanha : texto"},
+        {"SELECT NVL((SELECT MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0), '2,5') FROM DUAL", "2.5 : numero"},
+        {"SELECT NVL((SELECT MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0), DESCRICAO) FROM KARVO_TST.PRODUTO "
+         "WHERE CODIGO = 10",
+            "ORA-01722"},
+        {"SELECT NVL((SELECT MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0), 'x') FROM DUAL", "ORA-01722"},
+        {"SELECT NVL(CADASTRO, '02/03/2024') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2024-03-02 00:00:00 : data"},
+        {"SELECT NVL(SUM(PRECO), 0) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0", "0 : numero"},
+        {"SELECT NVL2(DESCRICAO, 'a', 2) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2 : texto"},
+        {"SELECT NVL2(DESCRICAO, 1, '7') + 1 FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "8 : numero"},
+        {"SELECT NVL2(DESCRICAO, 1, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "ORA-01722"},
+        {"SELECT NVL2(CODIGO, 'tem', 'não') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "tem : texto"},
+        {"SELECT DECODE(CODIGO, 30, 'trinta', 5) FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "5 : texto"},
+        {"SELECT DECODE(CODIGO, 30, NULL, 5) FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "5 : texto"},
+        {"SELECT DECODE(CODIGO, 30, 1, '7') + 1 FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "8 : numero"},
+        {"SELECT DECODE(CODIGO, 30, 1, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "ORA-01722"},
+        {"SELECT DECODE(CODIGO, '20', 'vinte', 'outro') FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "vinte : texto"},
+        {"SELECT DECODE(DESCRICAO, 5, 'cinco', 'outro') FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "ORA-01722"},
+        {"SELECT COALESCE(DESCRICAO, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "x : texto"},
+        {"SELECT COALESCE(DESCRICAO, NULL, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "x : texto"},
+        {"SELECT COALESCE(PRECO, 1) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "0.25 : numero"},
+        {"SELECT COALESCE(PRECO, '5') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "ORA-00932"},
+        {"SELECT COALESCE(PRECO, DESCRICAO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "ORA-00932"},
+        {"SELECT CASE WHEN CODIGO = 30 THEN 'a' ELSE 5 END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "ORA-00932"},
+        {"SELECT CASE WHEN CODIGO = 30 THEN SYSDATE ELSE '01/01/2024' END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "ORA-00932"},
+        {"SELECT CASE WHEN CODIGO = 1 THEN DESCRICAO ELSE PRECO END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "ORA-00932"},
+        {"SELECT CASE WHEN CODIGO = 20 THEN 'a' WHEN CODIGO = 30 THEN CASE WHEN PRECO > 0 THEN 'b' ELSE 'c' END "
+         "ELSE '' END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "b : texto"},
+        {"SELECT CASE CODIGO WHEN 20 THEN 1 ELSE 2.5 END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2.5 : numero"},
+        {"SELECT 1 || 2 FROM DUAL", "12 : texto"},
+        {"SELECT CODIGO || PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "30,25 : texto"},
+        {"SELECT COUNT(*) || COUNT(*) FROM KARVO_TST.PRODUTO", "33 : texto"},
+    };
+    for (const auto& c : casos) {
+        QSqlQuery q(banco_->admin());
+        QString obtido;
+        if (!q.exec(QString::fromUtf8(c.sql)) || !q.next()) {
+            obtido = q.lastError().text().left(9);
+        } else {
+            const int tipo = q.value(0).metaType().id();
+            obtido = Texto(q.value(0)) + QStringLiteral(" : ")
+                + (tipo == QMetaType::QString          ? QStringLiteral("texto")
+                        : tipo == QMetaType::QDateTime ? QStringLiteral("data")
+                                                       : QStringLiteral("numero"));
+        }
+        EXPECT_EQ(obtido.toStdString(), c.esperado) << c.sql;
+    }
+}
+
+TEST_F(Sql, ListaggDentroDoGrupo)
+{
+    const Caso casos[] = {
+        {"SELECT LISTAGG(DESCRICAO, ', ') WITHIN GROUP (ORDER BY CODIGO DESC) FROM KARVO_TST.PRODUTO",
+            "Alcatra, Picanha"},
+        {"SELECT LISTAGG(PRECO, ';') WITHIN GROUP (ORDER BY CODIGO) FROM KARVO_TST.PRODUTO", "89,9;49,5;,25"},
+        {"SELECT LISTAGG(CODIGO) WITHIN GROUP (ORDER BY CODIGO) FROM KARVO_TST.PRODUTO", "102030"},
+        {"SELECT LISTAGG(DESCRICAO, ',') WITHIN GROUP (ORDER BY CODIGO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "<null>"},
+        {"SELECT MAX(L) FROM (SELECT CODIGO, LISTAGG(DESCRICAO, '+') WITHIN GROUP (ORDER BY DESCRICAO) L "
+         "FROM KARVO_TST.PRODUTO GROUP BY CODIGO)",
+            "Picanha"},
+        // 3 x 1000 characters and two commas fit in 4000 bytes; 3 x 1500 do not
+        {"SELECT LENGTH(LISTAGG(RPAD('x', 1000, 'x'), ',') WITHIN GROUP (ORDER BY CODIGO)) FROM KARVO_TST.PRODUTO",
+            "3002"},
+    };
+    for (const Caso& c : casos) {
+        QSqlQuery q(banco_->admin());
+        ASSERT_TRUE(q.exec(QString::fromUtf8(c.sql)) && q.next()) << c.sql << "\n"
+                                                                  << q.lastError().text().toStdString();
+        EXPECT_EQ(Texto(q.value(0)).toStdString(), c.esperado) << c.sql;
+    }
+    const Caso erros[] = {
+        {"SELECT LENGTH(LISTAGG(RPAD('x', 1500, 'x'), ',') WITHIN GROUP (ORDER BY CODIGO)) FROM KARVO_TST.PRODUTO",
+            "ORA-01489"},
+        {"SELECT LISTAGG(DESCRICAO, ',') FROM KARVO_TST.PRODUTO", "ORA-02000"},
+        {"SELECT LISTAGG(DESCRICAO, ',') WITHIN GROUP (ORDER BY CODIGO) OVER (PARTITION BY CODIGO) "
+         "FROM KARVO_TST.PRODUTO",
+            "ORA-03001"},
+    };
+    for (const Caso& c : erros) {
+        QSqlQuery q(banco_->admin());
+        EXPECT_FALSE(q.exec(QString::fromUtf8(c.sql))) << c.sql;
+        EXPECT_EQ(q.lastError().text().left(9).toStdString(), c.esperado) << c.sql;
     }
 }
 
@@ -224,6 +333,54 @@ TEST_F(Sql, SeparadoresDaSessao)
     EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-01722"))) << q.lastError().text().toStdString();
     EXPECT_FALSE(q.exec(QStringLiteral("ALTER SESSION SET NLS_NUMERIC_CHARACTERS")));
     EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-00922")));
+    // A date given no format takes the session's.
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY HH24:MI'")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT TO_CHAR(CADASTRO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 10")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("01/03/2024 08:30"));
+}
+
+// L, C and U are the session's currency symbols. Without FM the symbol takes ten characters of the width
+// (1 for the sign + 10 + the format's 10 gives 21 for "L999G999D00"), and it sits next to the digits.
+TEST_F(Sql, MoedaDaSessao)
+{
+    QSqlDatabase db = banco_->conecta();
+    auto linha = [&](const char* sql) -> QString {
+        QSqlQuery q(db);
+        if (!q.exec(QString::fromUtf8(sql)) || !q.next())
+            return QStringLiteral("erro ") + q.lastError().text().left(9);
+        QStringList colunas;
+        for (int i = 0; i < q.record().count(); ++i)
+            colunas << q.value(i).toString();
+        return colunas.join(QLatin1Char('|'));
+    };
+    const Caso comoBrasil[] = {
+        {"SELECT TO_CHAR(1020, 'L999G999D00') FROM DUAL", "           R$1.020,00"},
+        {"SELECT TO_CHAR(214.5, 'L999G999D00') FROM DUAL", "             R$214,50"},
+        {"SELECT TO_CHAR(0.5, 'L999G999D00') FROM DUAL", "                R$,50"},
+        {"SELECT TO_CHAR(1020, 'FML999G999D00') FROM DUAL", "R$1.020,00"},
+        {"SELECT TO_CHAR(-5.5, 'FML999G990D00') FROM DUAL", "-R$5,50"},
+        {"SELECT TO_CHAR(7, 'FM990D00L') FROM DUAL", "7,00R$"},
+        {"SELECT TO_CHAR(1234.5, 'FMC999G999D00') FROM DUAL", "BRL1.234,50"},
+        {"SELECT TO_CHAR(1234.5, 'FMU999G999D00') FROM DUAL", "R$1.234,50"},
+        {"SELECT TO_CHAR(1020, '9G999') FROM DUAL", " 1.020"},
+        {"SELECT TO_CHAR(COUNT(*), 'FM0G000') FROM KARVO_TST.PRODUTO", "0.003"},
+        {"SELECT TO_CHAR(1, '9L9') FROM DUAL", "erro ORA-01481"},
+    };
+    for (const Caso& c : comoBrasil)
+        EXPECT_EQ(linha(c.sql).toStdString(), c.esperado) << c.sql;
+
+    // Another session's settings, then the ERP's procedure puts the Brazilian ones back.
+    const char* const moedas = "SELECT TO_CHAR(1020, 'FML9G999D00'), TO_CHAR(1020, 'FMC9G999D00'), "
+                               "TO_CHAR(1020, 'FMU9G999D00') FROM DUAL";
+    EXPECT_EQ(linha("ALTER SESSION SET NLS_ISO_CURRENCY = 'NARNIA'").toStdString(), "erro ORA-12705");
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER SESSION SET NLS_CURRENCY = 'US$' NLS_ISO_CURRENCY = AMERICA "
+                                      "NLS_DUAL_CURRENCY = '€' NLS_NUMERIC_CHARACTERS = '.,'")))
+        << q.lastError().text().toStdString();
+    EXPECT_EQ(linha(moedas), QStringLiteral("US$1,020.00|USD1,020.00|€1,020.00"));
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN KARVO.SET_NLS_PARAMETERS; END;"))) << q.lastError().text().toStdString();
+    EXPECT_EQ(linha(moedas), QStringLiteral("R$1.020,00|BRL1.020,00|R$1.020,00"));
 }
 
 TEST_F(Sql, NumerosSaoDecimaisExatos)
@@ -299,6 +456,7 @@ TEST_F(Sql, RecusaOQueSoOServidorAceita)
         {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO = :FALTA", "ORA-01008"},
         {"SELECT CODIGO ROWID FROM KARVO_TST.PRODUTO", "ORA-00923"},
         {"SELECT CADASTRO - 'abc' FROM KARVO_TST.PRODUTO", "ORA-01843"},
+        {"SELECT TO_CHAR('01/02/2024', 'DD/MM/YYYY') FROM DUAL", "ORA-01722"},
     };
     QSqlDatabase db = banco_->admin();
     for (const Caso& c : casos) {

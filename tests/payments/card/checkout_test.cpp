@@ -87,9 +87,11 @@ TEST_F(Checkout, CriarLinkRenovaOTokenEnviaOPedidoEGravaOLink)
     // One piece per item in the items' order, each closed by "|" and none followed by a comma.
     const QString descricao = QString::fromStdString(corpo["description"].get<std::string>());
     EXPECT_TRUE(descricao.startsWith(QStringLiteral("PICANHA BOVINA RESFR - "))) << descricao.toStdString();
-    EXPECT_TRUE(descricao.contains(QStringLiteral("25,500(KG) - "))) << descricao.toStdString();
-    EXPECT_TRUE(descricao.contains(QStringLiteral("1.020,00|KIT CHURRASCO        - "))) << descricao.toStdString();
-    EXPECT_TRUE(descricao.endsWith(QStringLiteral("214,50|"))) << descricao.toStdString();
+    // The values carry the session's currency symbol, in the width that the mask L999G999D00 gives.
+    EXPECT_TRUE(descricao.startsWith(
+        QStringLiteral("PICANHA BOVINA RESFR -     25,500(KG) -            R$1.020,00|KIT CHURRASCO        - ")))
+        << descricao.toStdString();
+    EXPECT_TRUE(descricao.endsWith(QStringLiteral("(KG) -              R$214,50|"))) << descricao.toStdString();
     EXPECT_FALSE(descricao.contains(QStringLiteral("|,")));
 
     const ordered_json resposta = ordered_json::parse(retorno.toStdString());
