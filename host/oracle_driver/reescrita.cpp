@@ -66,6 +66,93 @@ const QSet<QString>& FuncoesSoDoServidor()
     return nomes;
 }
 
+// Functions that came after Oracle 11g Release 2, the oldest server the module supports: to 11g's parser
+// they are names of nothing.
+const QSet<QString>& FuncoesDepoisDo11g()
+{
+    static const QSet<QString> nomes = {
+        QStringLiteral("JSON_VALUE"),
+        QStringLiteral("JSON_QUERY"),
+        QStringLiteral("JSON_TABLE"),
+        QStringLiteral("JSON_EXISTS"),
+        QStringLiteral("JSON_OBJECT"),
+        QStringLiteral("JSON_OBJECTAGG"),
+        QStringLiteral("JSON_ARRAY"),
+        QStringLiteral("JSON_ARRAYAGG"),
+        QStringLiteral("JSON_SERIALIZE"),
+        QStringLiteral("JSON_TRANSFORM"),
+        QStringLiteral("JSON_MERGEPATCH"),
+        QStringLiteral("JSON_DATAGUIDE"),
+        QStringLiteral("JSON_SCALAR"),
+        QStringLiteral("VALIDATE_CONVERSION"),
+    };
+    return nomes;
+}
+
+bool PalavraEm(const Tokens& tokens, std::size_t i, const char* upper)
+{
+    return i < tokens.size() && tokens[i].palavra(upper);
+}
+
+// What 12c and later brought to SQL, refused with the error an 11g Release 2 server gives for it, so that a
+// statement written the newer way fails here as it would at a plant with the older server. 11g's parser
+// reads LATERAL and APPLY as names and stops at the first token it cannot place: a parenthesis after a
+// table, CROSS without JOIN, a clause after the statement's (or the subquery's) end.
+void RecusaODepoisDo11g(const Tokens& tokens)
+{
+    int profundidade = 0;
+    // The statement ended where a top-level clause was expected; inside parentheses the subquery or the
+    // argument list did, and the parser asks for the closing one.
+    auto fimInesperado = [&] {
+        if (profundidade > 0)
+            return ErroOracle(907, QStringLiteral("missing right parenthesis"));
+        return ErroOracle(933, QStringLiteral("SQL command not properly ended"));
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.simbolo("("))
+            ++profundidade;
+        else if (t.simbolo(")"))
+            --profundidade;
+        if (t.tipo != Tipo::Palavra || (i > 0 && tokens[i - 1].simbolo(".")))
+            continue;
+        const bool chamada = i + 1 < tokens.size() && tokens[i + 1].simbolo("(");
+        if (t.palavra("LATERAL") && chamada) {
+            // After JOIN the table LATERAL must be followed by its ON; after CROSS JOIN or a comma it is complete.
+            const bool pedeOn = i > 0 && tokens[i - 1].palavra("JOIN") && !(i > 1 && tokens[i - 2].palavra("CROSS"));
+            if (pedeOn)
+                throw ErroOracle(905, QStringLiteral("missing keyword"));
+            throw fimInesperado();
+        }
+        if (t.palavra("CROSS") && PalavraEm(tokens, i + 1, "APPLY"))
+            throw ErroOracle(905, QStringLiteral("missing keyword")); // CROSS JOIN was expected
+        if (t.palavra("OUTER") && PalavraEm(tokens, i + 1, "APPLY"))
+            throw fimInesperado(); // OUTER is read as the table's alias, and APPLY has no place
+        if (t.palavra("FETCH") && (PalavraEm(tokens, i + 1, "FIRST") || PalavraEm(tokens, i + 1, "NEXT")))
+            throw fimInesperado();
+        if (t.palavra("OFFSET") && (PalavraEm(tokens, i + 2, "ROW") || PalavraEm(tokens, i + 2, "ROWS")))
+            throw fimInesperado();
+        if (t.palavra("ON") && (PalavraEm(tokens, i + 1, "OVERFLOW") || PalavraEm(tokens, i + 1, "CONVERSION")))
+            throw fimInesperado(); // LISTAGG(... ON OVERFLOW ...), CAST/TO_NUMBER(... DEFAULT x ON CONVERSION ERROR)
+        if (t.palavra("GENERATED")) {
+            // 11g knows only the virtual column, GENERATED ALWAYS AS (expression).
+            if (PalavraEm(tokens, i + 1, "BY") || PalavraEm(tokens, i + 1, "AS"))
+                throw ErroOracle(2000, QStringLiteral("missing ALWAYS keyword"));
+            if (PalavraEm(tokens, i + 1, "ALWAYS") && PalavraEm(tokens, i + 2, "AS")
+                && PalavraEm(tokens, i + 3, "IDENTITY"))
+                throw ErroOracle(2000, QStringLiteral("missing ( keyword"));
+        }
+        if (t.palavra("IS")
+            && (PalavraEm(tokens, i + 1, "JSON")
+                || (PalavraEm(tokens, i + 1, "NOT") && PalavraEm(tokens, i + 2, "JSON"))))
+            throw ErroOracle(908, QStringLiteral("missing NULL keyword"));
+        if (t.palavra("LISTAGG") && chamada && PalavraEm(tokens, i + 2, "DISTINCT"))
+            throw ErroOracle(30482, QStringLiteral("DISTINCT option not allowed for this function"));
+        if (chamada && FuncoesDepoisDo11g().contains(t.upper()))
+            throw ErroOracle(904, QStringLiteral("\"%1\": invalid identifier").arg(t.upper()));
+    }
+}
+
 bool Nome(const No& no)
 {
     return !no.grupo && (no.token.tipo == Tipo::Palavra || no.token.tipo == Tipo::Citado);
@@ -536,6 +623,7 @@ bool EhConsulta(const Nivel& nivel)
 
 void RecusaSintaxe(const Tokens& tokens, bool bloco)
 {
+    RecusaODepoisDo11g(tokens);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
         const bool qualificado = i > 0 && tokens[i - 1].simbolo(".");
