@@ -98,7 +98,7 @@ bool PalavraEm(const Tokens& tokens, std::size_t i, const char* upper)
 // statement written the newer way fails here as it would at a plant with the older server. 11g's parser
 // reads LATERAL and APPLY as names and stops at the first token it cannot place: a parenthesis after a
 // table, CROSS without JOIN, a clause after the statement's (or the subquery's) end.
-void RecusaODepoisDo11g(const Tokens& tokens)
+void RecusaODepoisDo11g(const Tokens& tokens, bool bloco)
 {
     int profundidade = 0;
     // The statement ended where a top-level clause was expected; inside parentheses the subquery or the
@@ -114,6 +114,13 @@ void RecusaODepoisDo11g(const Tokens& tokens)
             ++profundidade;
         else if (t.simbolo(")"))
             --profundidade;
+        // Names of up to 128 bytes came with 12.2; 11g takes 30, placeholders included.
+        const bool nome = t.tipo == Tipo::Palavra || t.tipo == Tipo::Citado || t.tipo == Tipo::Bind;
+        if (nome && t.texto.size() > 10 && t.texto.toUtf8().size() > 30) {
+            if (bloco)
+                throw ErroOracle(6550, QStringLiteral("PLS-00114: identifier '%1' too long").arg(t.texto));
+            throw ErroOracle(972, QStringLiteral("identifier is too long"));
+        }
         if (t.tipo != Tipo::Palavra || (i > 0 && tokens[i - 1].simbolo(".")))
             continue;
         const bool chamada = i + 1 < tokens.size() && tokens[i + 1].simbolo("(");
@@ -623,7 +630,7 @@ bool EhConsulta(const Nivel& nivel)
 
 void RecusaSintaxe(const Tokens& tokens, bool bloco)
 {
-    RecusaODepoisDo11g(tokens);
+    RecusaODepoisDo11g(tokens, bloco);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
         const bool qualificado = i > 0 && tokens[i - 1].simbolo(".");

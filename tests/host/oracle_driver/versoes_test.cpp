@@ -97,6 +97,15 @@ TEST_F(Versoes, RecusaOQueO11gNaoConhece)
             "ORA-00904: \"JSON_EXISTS\": invalid identifier"},
         {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE DESCRICAO IS JSON", "ORA-00908: missing NULL keyword"},
         {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE DESCRICAO IS NOT JSON", "ORA-00908: missing NULL keyword"},
+        // Names longer than 30 bytes: aliases, quoted names (30 letters, 35 bytes), placeholders
+        {"SELECT CODIGO UM_APELIDO_DE_MAIS_DE_TRINTA_LETRAS FROM KARVO_TST.PRODUTO",
+            "ORA-00972: identifier is too long"},
+        {"SELECT CODIGO \"DESCRIÇÃO DO PREÇO À VISTA NÃO\" FROM KARVO_TST.PRODUTO",
+            "ORA-00972: identifier is too long"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO = :OLD_ID_PEDIDO_DISTR_REDE_ENTREGA",
+            "ORA-00972: identifier is too long"},
+        {"BEGIN UPDATE KARVO_TST.PRODUTO SET PRECO = 1 WHERE CODIGO = :UM_PARAMETRO_DE_MAIS_DE_TRINTA_LETRAS; END;",
+            "ORA-06550: PLS-00114: identifier 'UM_PARAMETRO_DE_MAIS_DE_TRINTA_LETRAS' too long"},
     };
     QSqlDatabase db = banco_->admin();
     for (const Caso& c : casos) {
@@ -138,6 +147,9 @@ TEST_F(Versoes, AceitaAsFormasDo11g)
          "KARVO_TST.PRODUTO C WHERE C.CODIGO > A.CODIGO)) FROM KARVO_TST.PRODUTO A WHERE A.CODIGO = 10",
             "Alcatra"},
         {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO A CROSS JOIN KARVO_TST.PRODUTO B", "9"},
+        // thirty bytes are still a name
+        {"SELECT CODIGO APELIDO_DE_TRINTA_LETRAS_EXATA FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "20"},
+        {"SELECT CODIGO \"DESCRIÇÃO DO PREÇO À VISTA\" FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "20"},
     };
     QSqlDatabase db = banco_->admin();
     for (const Caso& c : casos) {
