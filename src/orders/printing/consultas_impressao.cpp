@@ -46,9 +46,10 @@ constexpr char16_t kSqlPedidos[] = uR"(SELECT /*PRG# 0263*/ L.SEQUENCIAL_PEDIDO,
  ORDER BY L.SEQUENCIAL_PEDIDO)";
 
 // The items: their value (four ways for an expedited item, two for one not expedited), weights, the unit shown,
-// the decimals of the price, and the order's tax data. The ICMS rate (%1) is looked up through the category,
-// the customer's state and the product's ICMS group, for a product with its fiscal classification; without one
-// the item is marked as a registration problem and pays no tax.
+// the decimals of the price, and the order's tax data. The ICMS rate is looked up through the category, the
+// customer's state and the product's ICMS group (their row's unique key), for a product with its fiscal
+// classification; without one the item is marked as a registration problem and pays no tax. The rates are
+// read above the level of the window sums, so that the server runs the lookup once an item.
 constexpr char16_t kSqlItens[] = uR"(SELECT /*PRG# 0263*/ V.*, V.VALOR_ITEM + V.VALOR_IPI + V.RATEIO_FRETE TOTAL_ITEM
   FROM (
 SELECT R.*,
@@ -57,6 +58,9 @@ SELECT R.*,
            VALOR_IPI
   FROM (
 SELECT T.*,
+       NVL(T.ICMS_CADASTRO, 0) ALIQ_ICMS,
+       CASE WHEN T.ICMS_CADASTRO IS NOT NULL THEN T.IPI_RECUPERAVEL ELSE 0 END ALIQ_IPI,
+       CASE WHEN T.ICMS_CADASTRO IS NULL THEN '*' END PROBLEMA_CADASTRAL,
        CASE WHEN T.TIPO_FRETE = 'C' AND T.TOTAL_ITEM_GERAL <> 0
             THEN ROUND(T.VALOR_TOTAL / T.TOTAL_ITEM_GERAL * T.VALOR_FRETE, 2) ELSE 0 END RATEIO_FRETE
   FROM (
@@ -92,10 +96,17 @@ SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_PRODUTO,
        CASE WHEN I.TIPO_UNIDADE <> 'U' THEN PR.UNIDADE_PESO
             WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 'PC' ELSE 'CX' END TIPO_UNIDADE_MEDIDA_PRODUTO,
        LENGTH(REPLACE(TO_CHAR(I.VALOR_UNITARIO - TRUNC(I.VALOR_UNITARIO)), ',', '')) CASA_DECIMAL,
-       NVL(%1, 0) ALIQ_ICMS,
-       CASE WHEN %1 IS NOT NULL AND CONFIG_KARVO.RECUPERA_IPI = 1 AND NVL(EMPRESA.INCIDE_IPI, 0) = 1
-            THEN NVL(CLASSIFICACAO.ALIQUOTA_IPI, 0) ELSE 0 END ALIQ_IPI,
-       CASE WHEN %1 IS NULL THEN '*' END PROBLEMA_CADASTRAL,
+       (SELECT ITEM_GRUPO_ICMS.ALIQUOTA
+          FROM KARVO_FIN.CLIENTE CLIENTE
+          JOIN KARVO_MAT.ESTADO ESTADO ON ESTADO.UF = CLIENTE.UF
+          JOIN KARVO_VEN.ITEM_GRUPO_ICMS ITEM_GRUPO_ICMS ON ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF
+         WHERE CLIENTE.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+           AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+           AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+           AND CLASSIFICACAO.ID_CLASSIFICACAO_FISCAL IS NOT NULL
+           AND ROWNUM = 1) ICMS_CADASTRO,
+       CASE WHEN CONFIG_KARVO.RECUPERA_IPI = 1 AND NVL(EMPRESA.INCIDE_IPI, 0) = 1
+            THEN NVL(CLASSIFICACAO.ALIQUOTA_IPI, 0) ELSE 0 END IPI_RECUPERAVEL,
        P.TIPO_FRETE,
        NVL(P.VALOR_FRETE, 0) VALOR_FRETE
   FROM KARVO_VEN.ITEM_PEDIDO I
@@ -109,18 +120,6 @@ SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_PRODUTO,
  /*FILTRO*/
 ) B ) T ) R ) V
  ORDER BY V.SEQUENCIAL_ITEM_PEDIDO)";
-
-// The item's ICMS rate: a subquery of its own, where the server plans three small ones faster than one derived
-// table over the order's items. Group, destination and category are the ICMS row's unique key.
-constexpr char16_t kAliquotaIcms[] = uR"((SELECT ITEM_GRUPO_ICMS.ALIQUOTA
-          FROM KARVO_FIN.CLIENTE CLIENTE
-          JOIN KARVO_MAT.ESTADO ESTADO ON ESTADO.UF = CLIENTE.UF
-          JOIN KARVO_VEN.ITEM_GRUPO_ICMS ITEM_GRUPO_ICMS ON ITEM_GRUPO_ICMS.DESTINO = ESTADO.CODIGO_REGIAO_UF
-         WHERE CLIENTE.CODIGO_CLIENTE = P.CODIGO_CLIENTE
-           AND ITEM_GRUPO_ICMS.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
-           AND ITEM_GRUPO_ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
-           AND CLASSIFICACAO.ID_CLASSIFICACAO_FISCAL IS NOT NULL
-           AND ROWNUM = 1))";
 
 constexpr char16_t kSqlMarcaImpresso[]
     = uR"(UPDATE /*PRG# 0263*/ KARVO_VEN.PEDIDO SET IMPRESSO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)";
@@ -136,7 +135,7 @@ QString SqlPedidosImpressao()
 
 QString SqlItensImpressao()
 {
-    return QString::fromUtf16(kSqlItens).arg(QString::fromUtf16(kAliquotaIcms));
+    return QString::fromUtf16(kSqlItens);
 }
 
 QString SqlMarcaImpresso()
