@@ -142,7 +142,8 @@ void RecusaODepoisDo11g(const Tokens& tokens, bool bloco)
         if (t.palavra("ON") && (PalavraEm(tokens, i + 1, "OVERFLOW") || PalavraEm(tokens, i + 1, "CONVERSION")))
             throw fimInesperado(); // LISTAGG(... ON OVERFLOW ...), CAST/TO_NUMBER(... DEFAULT x ON CONVERSION ERROR)
         if (t.palavra("GENERATED")) {
-            // 11g knows only the virtual column, GENERATED ALWAYS AS (expression).
+            // 11g knows only the virtual column, GENERATED ALWAYS AS (expression): after GENERATED its parser
+            // asks for ALWAYS, after ALWAYS AS for the expression's parenthesis.
             if (PalavraEm(tokens, i + 1, "BY") || PalavraEm(tokens, i + 1, "AS"))
                 throw ErroOracle(2000, QStringLiteral("missing ALWAYS keyword"));
             if (PalavraEm(tokens, i + 1, "ALWAYS") && PalavraEm(tokens, i + 2, "AS")
@@ -617,6 +618,95 @@ void TipoAntesDeIsNull(Nivel& nivel, Contexto& ctx)
     }
 }
 
+// The names a query level's FROM list gives its tables: the alias, else the table's own name.
+QSet<QString> NomesDoFrom(const Nivel& nivel)
+{
+    auto chave = [](const No& no) { return no.token.tipo == Tipo::Citado ? no.token.texto : no.token.upper(); };
+    QSet<QString> nomes;
+    bool emFrom = false;
+    bool esperaTabela = false;
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        const No& no = nivel[i];
+        if (no.palavra("FROM")) {
+            emFrom = esperaTabela = true;
+        } else if (!emFrom) {
+            continue;
+        } else if (FimDeFrom(no)) {
+            emFrom = esperaTabela = false;
+        } else if (no.palavra("JOIN") || no.simbolo(",")) {
+            esperaTabela = true;
+        } else if (esperaTabela) {
+            esperaTabela = false;
+            std::size_t j = i;
+            if (no.palavra("TABLE") && j + 1 < nivel.size() && nivel[j + 1].grupo)
+                ++j;
+            QString nome;
+            if (!nivel[j].grupo) {
+                if (!Nome(nivel[j]))
+                    continue;
+                nome = chave(nivel[j]);
+                while (j + 2 < nivel.size() && nivel[j + 1].simbolo(".") && Nome(nivel[j + 2])) {
+                    j += 2;
+                    nome = chave(nivel[j]);
+                }
+            }
+            if (j + 1 < nivel.size() && Nome(nivel[j + 1]) && !PalavraReservada(nivel[j + 1]))
+                nome = chave(nivel[j + 1]);
+            if (!nome.isEmpty())
+                nomes.insert(nome);
+            i = j;
+        }
+    }
+    return nomes;
+}
+
+struct Escopo {
+    QSet<QString> nomes;
+    bool visao = false; // a subquery in a FROM list, which sees no name of the query around it
+};
+
+// 11g lets a subquery in a FROM list (an inline view) see neither the tables beside it nor, through it, any
+// query around it: a column of those is an invalid identifier there, as it is for LATERAL's absence. Nested
+// subqueries in WHERE or the select list see every level above them.
+void RecusaVisaoCorrelacionada(const Nivel& nivel, std::vector<Escopo>& escopos, bool visao)
+{
+    const bool consulta = EhConsulta(nivel);
+    if (consulta)
+        escopos.push_back({NomesDoFrom(nivel), visao});
+    bool emFrom = false;
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        const No& no = nivel[i];
+        if (consulta && no.palavra("FROM"))
+            emFrom = true;
+        else if (FimDeFrom(no))
+            emFrom = false;
+        if (no.grupo) {
+            const bool noFrom = consulta && emFrom && i > 0
+                && (nivel[i - 1].palavra("FROM") || nivel[i - 1].palavra("JOIN") || nivel[i - 1].simbolo(","));
+            RecusaVisaoCorrelacionada(no.filhos, escopos, noFrom && EhConsulta(no.filhos));
+            continue;
+        }
+        if (!Nome(no) || i + 2 >= nivel.size() || !nivel[i + 1].simbolo(".") || !Nome(nivel[i + 2])
+            || (i > 0 && nivel[i - 1].simbolo(".")))
+            continue;
+        const QString nome = no.token.tipo == Tipo::Citado ? no.token.texto : no.token.upper();
+        bool atravessou = false;
+        for (std::size_t k = escopos.size(); k-- > 0;) {
+            if (escopos[k].nomes.contains(nome)) {
+                if (atravessou)
+                    throw ErroOracle(
+                        904, QStringLiteral("\"%1\".\"%2\": invalid identifier").arg(nome, nivel[i + 2].token.upper()));
+                break;
+            }
+            atravessou = atravessou || escopos[k].visao;
+        }
+    }
+    if (consulta)
+        escopos.pop_back();
+}
+
+void RecusaEstruturaDoNivel(const Nivel& nivel);
+
 } // namespace
 
 bool EhConsulta(const Nivel& nivel)
@@ -653,12 +743,21 @@ void RecusaSintaxe(const Tokens& tokens, bool bloco)
 
 void RecusaEstrutura(const Nivel& nivel)
 {
+    RecusaEstruturaDoNivel(nivel);
+    std::vector<Escopo> escopos;
+    RecusaVisaoCorrelacionada(nivel, escopos, false);
+}
+
+namespace {
+
+void RecusaEstruturaDoNivel(const Nivel& nivel)
+{
     bool emFrom = false;
     bool selectSemFrom = false;
     for (std::size_t i = 0; i < nivel.size(); ++i) {
         const No& no = nivel[i];
         if (no.grupo) {
-            RecusaEstrutura(no.filhos);
+            RecusaEstruturaDoNivel(no.filhos);
             continue;
         }
         if (no.palavra("SELECT")) {
@@ -688,6 +787,8 @@ void RecusaEstrutura(const Nivel& nivel)
     if (selectSemFrom)
         throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
 }
+
+} // namespace
 
 void Reescreve(Nivel& nivel, Contexto& ctx)
 {

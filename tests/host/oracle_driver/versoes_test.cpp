@@ -97,6 +97,16 @@ TEST_F(Versoes, RecusaOQueO11gNaoConhece)
             "ORA-00904: \"JSON_EXISTS\": invalid identifier"},
         {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE DESCRICAO IS JSON", "ORA-00908: missing NULL keyword"},
         {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE DESCRICAO IS NOT JSON", "ORA-00908: missing NULL keyword"},
+        // An inline view reaching a column of the query around it or of a table beside it (LATERAL's work)
+        {"SELECT A.CODIGO, (SELECT DESCRICAO FROM (SELECT B.DESCRICAO FROM KARVO_TST.PRODUTO B WHERE B.PRECO < A.PRECO "
+         "ORDER BY B.PRECO DESC) WHERE ROWNUM = 1) FROM KARVO_TST.PRODUTO A",
+            "ORA-00904: \"A\".\"PRECO\": invalid identifier"},
+        {"SELECT A.CODIGO, X.N FROM KARVO_TST.PRODUTO A, (SELECT COUNT(*) N FROM KARVO_TST.PRODUTO B "
+         "WHERE B.PRECO < A.PRECO) X",
+            "ORA-00904: \"A\".\"PRECO\": invalid identifier"},
+        {"SELECT A.CODIGO FROM KARVO_TST.PRODUTO A LEFT JOIN (SELECT B.CODIGO FROM KARVO_TST.PRODUTO B "
+         "WHERE EXISTS (SELECT 1 FROM DUAL WHERE B.CODIGO = A.CODIGO)) X ON X.CODIGO = A.CODIGO",
+            "ORA-00904: \"A\".\"CODIGO\": invalid identifier"},
         // Names longer than 30 bytes: aliases, quoted names (30 letters, 35 bytes), placeholders
         {"SELECT CODIGO UM_APELIDO_DE_MAIS_DE_TRINTA_LETRAS FROM KARVO_TST.PRODUTO",
             "ORA-00972: identifier is too long"},
@@ -147,6 +157,13 @@ TEST_F(Versoes, AceitaAsFormasDo11g)
          "KARVO_TST.PRODUTO C WHERE C.CODIGO > A.CODIGO)) FROM KARVO_TST.PRODUTO A WHERE A.CODIGO = 10",
             "Alcatra"},
         {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO A CROSS JOIN KARVO_TST.PRODUTO B", "9"},
+        // an inline view's own subqueries see its tables, and an alias may repeat one of the query around it
+        {"SELECT COUNT(*) FROM (SELECT B.CODIGO FROM KARVO_TST.PRODUTO B WHERE EXISTS (SELECT 1 FROM "
+         "KARVO_TST.PRODUTO C WHERE C.CODIGO = B.CODIGO AND C.PRECO > 1))",
+            "2"},
+        {"SELECT MAX(A.CODIGO) FROM KARVO_TST.PRODUTO A JOIN (SELECT A.CODIGO FROM KARVO_TST.PRODUTO A "
+         "WHERE A.PRECO < 50) B ON B.CODIGO = A.CODIGO",
+            "30"},
         // thirty bytes are still a name
         {"SELECT CODIGO APELIDO_DE_TRINTA_LETRAS_EXATA FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "20"},
         {"SELECT CODIGO \"DESCRIÇÃO DO PREÇO À VISTA\" FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "20"},
