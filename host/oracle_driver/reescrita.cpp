@@ -66,6 +66,101 @@ const QSet<QString>& FuncoesSoDoServidor()
     return nomes;
 }
 
+// Functions that came after Oracle 11g Release 2, the oldest server the module supports: to 11g's parser
+// they are names of nothing.
+const QSet<QString>& FuncoesDepoisDo11g()
+{
+    static const QSet<QString> nomes = {
+        QStringLiteral("JSON_VALUE"),
+        QStringLiteral("JSON_QUERY"),
+        QStringLiteral("JSON_TABLE"),
+        QStringLiteral("JSON_EXISTS"),
+        QStringLiteral("JSON_OBJECT"),
+        QStringLiteral("JSON_OBJECTAGG"),
+        QStringLiteral("JSON_ARRAY"),
+        QStringLiteral("JSON_ARRAYAGG"),
+        QStringLiteral("JSON_SERIALIZE"),
+        QStringLiteral("JSON_TRANSFORM"),
+        QStringLiteral("JSON_MERGEPATCH"),
+        QStringLiteral("JSON_DATAGUIDE"),
+        QStringLiteral("JSON_SCALAR"),
+        QStringLiteral("VALIDATE_CONVERSION"),
+    };
+    return nomes;
+}
+
+bool PalavraEm(const Tokens& tokens, std::size_t i, const char* upper)
+{
+    return i < tokens.size() && tokens[i].palavra(upper);
+}
+
+// What 12c and later brought to SQL, refused with the error an 11g Release 2 server gives for it, so that a
+// statement written the newer way fails here as it would at a plant with the older server. 11g's parser
+// reads LATERAL and APPLY as names and stops at the first token it cannot place: a parenthesis after a
+// table, CROSS without JOIN, a clause after the statement's (or the subquery's) end.
+void RecusaODepoisDo11g(const Tokens& tokens, bool bloco)
+{
+    int profundidade = 0;
+    // The statement ended where a top-level clause was expected; inside parentheses the subquery or the
+    // argument list did, and the parser asks for the closing one.
+    auto fimInesperado = [&] {
+        if (profundidade > 0)
+            return ErroOracle(907, QStringLiteral("missing right parenthesis"));
+        return ErroOracle(933, QStringLiteral("SQL command not properly ended"));
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.simbolo("("))
+            ++profundidade;
+        else if (t.simbolo(")"))
+            --profundidade;
+        // Names of up to 128 bytes came with 12.2; 11g takes 30, placeholders included.
+        const bool nome = t.tipo == Tipo::Palavra || t.tipo == Tipo::Citado || t.tipo == Tipo::Bind;
+        if (nome && t.texto.size() > 10 && t.texto.toUtf8().size() > 30) {
+            if (bloco)
+                throw ErroOracle(6550, QStringLiteral("PLS-00114: identifier '%1' too long").arg(t.texto));
+            throw ErroOracle(972, QStringLiteral("identifier is too long"));
+        }
+        if (t.tipo != Tipo::Palavra || (i > 0 && tokens[i - 1].simbolo(".")))
+            continue;
+        const bool chamada = i + 1 < tokens.size() && tokens[i + 1].simbolo("(");
+        if (t.palavra("LATERAL") && chamada) {
+            // After JOIN the table LATERAL must be followed by its ON; after CROSS JOIN or a comma it is complete.
+            const bool pedeOn = i > 0 && tokens[i - 1].palavra("JOIN") && !(i > 1 && tokens[i - 2].palavra("CROSS"));
+            if (pedeOn)
+                throw ErroOracle(905, QStringLiteral("missing keyword"));
+            throw fimInesperado();
+        }
+        if (t.palavra("CROSS") && PalavraEm(tokens, i + 1, "APPLY"))
+            throw ErroOracle(905, QStringLiteral("missing keyword")); // CROSS JOIN was expected
+        if (t.palavra("OUTER") && PalavraEm(tokens, i + 1, "APPLY"))
+            throw fimInesperado(); // OUTER is read as the table's alias, and APPLY has no place
+        if (t.palavra("FETCH") && (PalavraEm(tokens, i + 1, "FIRST") || PalavraEm(tokens, i + 1, "NEXT")))
+            throw fimInesperado();
+        if (t.palavra("OFFSET") && (PalavraEm(tokens, i + 2, "ROW") || PalavraEm(tokens, i + 2, "ROWS")))
+            throw fimInesperado();
+        if (t.palavra("ON") && (PalavraEm(tokens, i + 1, "OVERFLOW") || PalavraEm(tokens, i + 1, "CONVERSION")))
+            throw fimInesperado(); // LISTAGG(... ON OVERFLOW ...), CAST/TO_NUMBER(... DEFAULT x ON CONVERSION ERROR)
+        if (t.palavra("GENERATED")) {
+            // 11g knows only the virtual column, GENERATED ALWAYS AS (expression): after GENERATED its parser
+            // asks for ALWAYS, after ALWAYS AS for the expression's parenthesis.
+            if (PalavraEm(tokens, i + 1, "BY") || PalavraEm(tokens, i + 1, "AS"))
+                throw ErroOracle(2000, QStringLiteral("missing ALWAYS keyword"));
+            if (PalavraEm(tokens, i + 1, "ALWAYS") && PalavraEm(tokens, i + 2, "AS")
+                && PalavraEm(tokens, i + 3, "IDENTITY"))
+                throw ErroOracle(2000, QStringLiteral("missing ( keyword"));
+        }
+        if (t.palavra("IS")
+            && (PalavraEm(tokens, i + 1, "JSON")
+                || (PalavraEm(tokens, i + 1, "NOT") && PalavraEm(tokens, i + 2, "JSON"))))
+            throw ErroOracle(908, QStringLiteral("missing NULL keyword"));
+        if (t.palavra("LISTAGG") && chamada && PalavraEm(tokens, i + 2, "DISTINCT"))
+            throw ErroOracle(30482, QStringLiteral("DISTINCT option not allowed for this function"));
+        if (chamada && FuncoesDepoisDo11g().contains(t.upper()))
+            throw ErroOracle(904, QStringLiteral("\"%1\": invalid identifier").arg(t.upper()));
+    }
+}
+
 bool Nome(const No& no)
 {
     return !no.grupo && (no.token.tipo == Tipo::Palavra || no.token.tipo == Tipo::Citado);
@@ -694,6 +789,95 @@ void OperandosDeConcatenacao(Nivel& nivel, Contexto& ctx)
     }
 }
 
+// The names a query level's FROM list gives its tables: the alias, else the table's own name.
+QSet<QString> NomesDoFrom(const Nivel& nivel)
+{
+    auto chave = [](const No& no) { return no.token.tipo == Tipo::Citado ? no.token.texto : no.token.upper(); };
+    QSet<QString> nomes;
+    bool emFrom = false;
+    bool esperaTabela = false;
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        const No& no = nivel[i];
+        if (no.palavra("FROM")) {
+            emFrom = esperaTabela = true;
+        } else if (!emFrom) {
+            continue;
+        } else if (FimDeFrom(no)) {
+            emFrom = esperaTabela = false;
+        } else if (no.palavra("JOIN") || no.simbolo(",")) {
+            esperaTabela = true;
+        } else if (esperaTabela) {
+            esperaTabela = false;
+            std::size_t j = i;
+            if (no.palavra("TABLE") && j + 1 < nivel.size() && nivel[j + 1].grupo)
+                ++j;
+            QString nome;
+            if (!nivel[j].grupo) {
+                if (!Nome(nivel[j]))
+                    continue;
+                nome = chave(nivel[j]);
+                while (j + 2 < nivel.size() && nivel[j + 1].simbolo(".") && Nome(nivel[j + 2])) {
+                    j += 2;
+                    nome = chave(nivel[j]);
+                }
+            }
+            if (j + 1 < nivel.size() && Nome(nivel[j + 1]) && !PalavraReservada(nivel[j + 1]))
+                nome = chave(nivel[j + 1]);
+            if (!nome.isEmpty())
+                nomes.insert(nome);
+            i = j;
+        }
+    }
+    return nomes;
+}
+
+struct Escopo {
+    QSet<QString> nomes;
+    bool visao = false; // a subquery in a FROM list, which sees no name of the query around it
+};
+
+// 11g lets a subquery in a FROM list (an inline view) see neither the tables beside it nor, through it, any
+// query around it: a column of those is an invalid identifier there, as it is for LATERAL's absence. Nested
+// subqueries in WHERE or the select list see every level above them.
+void RecusaVisaoCorrelacionada(const Nivel& nivel, std::vector<Escopo>& escopos, bool visao)
+{
+    const bool consulta = EhConsulta(nivel);
+    if (consulta)
+        escopos.push_back({NomesDoFrom(nivel), visao});
+    bool emFrom = false;
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        const No& no = nivel[i];
+        if (consulta && no.palavra("FROM"))
+            emFrom = true;
+        else if (FimDeFrom(no))
+            emFrom = false;
+        if (no.grupo) {
+            const bool noFrom = consulta && emFrom && i > 0
+                && (nivel[i - 1].palavra("FROM") || nivel[i - 1].palavra("JOIN") || nivel[i - 1].simbolo(","));
+            RecusaVisaoCorrelacionada(no.filhos, escopos, noFrom && EhConsulta(no.filhos));
+            continue;
+        }
+        if (!Nome(no) || i + 2 >= nivel.size() || !nivel[i + 1].simbolo(".") || !Nome(nivel[i + 2])
+            || (i > 0 && nivel[i - 1].simbolo(".")))
+            continue;
+        const QString nome = no.token.tipo == Tipo::Citado ? no.token.texto : no.token.upper();
+        bool atravessou = false;
+        for (std::size_t k = escopos.size(); k-- > 0;) {
+            if (escopos[k].nomes.contains(nome)) {
+                if (atravessou)
+                    throw ErroOracle(
+                        904, QStringLiteral("\"%1\".\"%2\": invalid identifier").arg(nome, nivel[i + 2].token.upper()));
+                break;
+            }
+            atravessou = atravessou || escopos[k].visao;
+        }
+    }
+    if (consulta)
+        escopos.pop_back();
+}
+
+void RecusaEstruturaDoNivel(const Nivel& nivel);
+
 } // namespace
 
 bool EhConsulta(const Nivel& nivel)
@@ -707,6 +891,7 @@ bool EhConsulta(const Nivel& nivel)
 
 void RecusaSintaxe(const Tokens& tokens, bool bloco)
 {
+    RecusaODepoisDo11g(tokens, bloco);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
         const bool qualificado = i > 0 && tokens[i - 1].simbolo(".");
@@ -729,12 +914,21 @@ void RecusaSintaxe(const Tokens& tokens, bool bloco)
 
 void RecusaEstrutura(const Nivel& nivel)
 {
+    RecusaEstruturaDoNivel(nivel);
+    std::vector<Escopo> escopos;
+    RecusaVisaoCorrelacionada(nivel, escopos, false);
+}
+
+namespace {
+
+void RecusaEstruturaDoNivel(const Nivel& nivel)
+{
     bool emFrom = false;
     bool selectSemFrom = false;
     for (std::size_t i = 0; i < nivel.size(); ++i) {
         const No& no = nivel[i];
         if (no.grupo) {
-            RecusaEstrutura(no.filhos);
+            RecusaEstruturaDoNivel(no.filhos);
             continue;
         }
         if (no.palavra("SELECT")) {
@@ -764,6 +958,8 @@ void RecusaEstrutura(const Nivel& nivel)
     if (selectSemFrom)
         throw ErroOracle(923, QStringLiteral("FROM keyword not found where expected"));
 }
+
+} // namespace
 
 void Reescreve(Nivel& nivel, Contexto& ctx)
 {

@@ -322,10 +322,11 @@ const TQuery::Texto::Parametro* TQuery::Texto::Procura(const QString& nome) cons
 
 namespace {
 
-// Qt's own scan takes a placeholder name of ASCII letters, digits and underscores only.
+// Qt's own scan takes a placeholder name of ASCII letters, digits and underscores only, and Oracle before
+// 12.2 a name of at most 30 bytes (an update's ":OLD_" name may be longer than its column's).
 bool nomeSimples(const QString& nome)
 {
-    return !nome.isEmpty() && std::all_of(nome.begin(), nome.end(), [](QChar c) {
+    return !nome.isEmpty() && nome.size() <= 30 && std::all_of(nome.begin(), nome.end(), [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
     });
 }

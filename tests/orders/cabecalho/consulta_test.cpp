@@ -147,3 +147,46 @@ TEST(ConsultaPedido, SearchByNumberFindsTheOrderWhateverThePeriod)
     q = AbreCabecalho(1, &c);
     EXPECT_EQ(Situacoes(*q), (std::map<QString, QString>{{"100106", "Faturado"}}));
 }
+
+TEST(ConsultaPedido, TheInvoiceShownAmongEqualDatesAndCancellationsAndAnOrderWithoutItems)
+{
+    test::SessaoDePedidos sessao;
+    sessao.sql(QStringLiteral(
+        "insert into karvo_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, nota_saida, serie,"
+        " especie, situacao, data_emissao) values"
+        // 100106 has 15231 (70001) of the same day: the later key of the two is shown
+        " (70005, 1, 100106, 15240, '2', 'NFC-e', 'F', current_date - 2),"
+        // 100117 has 14902, valid: a newer cancelled one does not hide it
+        " (70006, 1, 100117, 14950, '1', 'NF-e', 'C', current_date - 1),"
+        // 100109 has only cancelled ones: the latest of them
+        " (70008, 1, 100109, 14991, '1', 'NF-e', 'C', current_date - 5),"
+        " (70007, 1, 100109, 14990, '1', 'NF-e', 'C', current_date - 3);"
+        "delete from karvo_ven.item_pedido where sequencial_pedido = 100109"));
+    auto q = AbreCabecalho(1);
+    auto campo = [&](const char* pedido, const char* nome) {
+        EXPECT_TRUE(q->Locate(QStringLiteral("NUMERO_PEDIDO"), QString::fromLatin1(pedido))) << pedido;
+        return q->FieldByName(QString::fromLatin1(nome)).AsString();
+    };
+    EXPECT_EQ(campo("100106", "NR_NF"), QStringLiteral("15240"));
+    EXPECT_EQ(campo("100106", "SERIE"), QStringLiteral("2"));
+    EXPECT_EQ(campo("100106", "ESPECIE"), QStringLiteral("NFC-e"));
+    EXPECT_EQ(campo("100106", "NOTA_SAIDA"), QStringLiteral("2"));
+    EXPECT_EQ(campo("100106", "SITUACAO_NF"), QString()); // no electronic invoice behind it
+    EXPECT_EQ(campo("100117", "NR_NF"), QStringLiteral("14902"));
+    EXPECT_EQ(campo("100117", "SITUACAO_NF"), QStringLiteral("Autorizada"));
+    EXPECT_EQ(campo("100109", "NR_NF"), QStringLiteral("14990"));
+    EXPECT_EQ(campo("100109", "NOTA_SAIDA"), QStringLiteral("2"));
+    // Without items: one row all the same, with nothing counted.
+    EXPECT_EQ(campo("100109", "QUANTIA_ITENS"), QStringLiteral("0"));
+    EXPECT_EQ(campo("100109", "COUNT_EXPEDIDO"), QStringLiteral("0"));
+    EXPECT_EQ(campo("100109", "VALOR_TOTAL"), QStringLiteral("0"));
+    EXPECT_EQ(campo("100109", "QUANTIDADE_PESO"), QStringLiteral("0"));
+    EXPECT_EQ(campo("100109", "PESO"), QString());
+    EXPECT_EQ(campo("100109", "SITUACAO_PED"), QStringLiteral("Incompleto"));
+    std::map<QString, int> vezes;
+    for (q->First(); !q->Eof(); q->Next())
+        ++vezes[q->FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString()];
+    EXPECT_EQ(vezes[QStringLiteral("100106")], 1);
+    EXPECT_EQ(vezes[QStringLiteral("100109")], 1);
+    EXPECT_EQ(vezes[QStringLiteral("100117")], 1);
+}

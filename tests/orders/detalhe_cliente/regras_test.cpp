@@ -1,6 +1,7 @@
 // The header's rules of customer, agent, category, price table, condition and species on the demo plant:
 // what each answers for the registers as the demo keeps them, and for the changes a case makes first.
 #include "orders/header/regras_cabecalho.h"
+#include "orders/header/validacao.h"
 #include "platform/data/query.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
@@ -196,6 +197,14 @@ TEST(RegrasCabecalho, PriceTablesOfTheCustomerAndTheAgent)
         {
             {"blocked by its latest occurrence", nullptr, [] { return TabelaBloqueada(QStringLiteral("26")); }, true},
             {"released", nullptr, [] { return TabelaBloqueada(QStringLiteral("21")); }, false},
+            {"released on the same day by a later occurrence",
+                "insert into karvo_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco,"
+                " data, situacao, usuario) values (4, 1207, date '2026-12-26', 'A', 'ANA')",
+                [] { return TabelaBloqueada(QStringLiteral("26")); }, false},
+            {"a later key of an earlier day does not count",
+                "insert into karvo_ven.ocorrencia_tabela_preco (id_ocorrencia_tabela_preco, sequencial_tabela_preco,"
+                " data, situacao, usuario) values (5, 1207, date '2026-12-01', 'B', 'ANA')",
+                [] { return TabelaBloqueada(QStringLiteral("26")); }, false},
             {"the customer's own table", nullptr,
                 [] {
                     return TabelaDoClienteOuAgente(QStringLiteral("24"), 40001, 30002, {false, 1}).has_value();
@@ -354,4 +363,21 @@ TEST(RegrasCabecalho, TheFirstFieldANewHeaderLacks)
     semSecao.condicao = false;
     semSecao.cliente = false;
     EXPECT_EQ(PrimeiraPendencia(semSecao, true), Pendencia::Cliente);
+}
+
+TEST(RegrasCabecalho, TheCustomersLatestBlockByDateThenKey)
+{
+    test::SessaoDePedidos sessao;
+    auto ultimo = [](double cliente) -> QString {
+        const Bloqueio b = UltimoBloqueio(cliente);
+        return b.tipo + QLatin1Char('/') + QString::number(b.tipoMotivo);
+    };
+    EXPECT_EQ(ultimo(30002), QStringLiteral("L/1")); // blocked on 2 October, released on the 9th
+    EXPECT_EQ(ultimo(30004), QStringLiteral("B/1"));
+    EXPECT_EQ(ultimo(30005), QStringLiteral("/0")); // never blocked
+    sessao.sql(QStringLiteral(
+        "insert into karvo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo,"
+        " tipo_motivo, usuario) values (6, 30002, date '2026-10-09', 'B', 'SEFAZ', 7, 'ANA'),"
+        " (7, 30002, date '2026-10-01', 'L', 'CADASTRO', 1, 'ANA')"));
+    EXPECT_EQ(ultimo(30002), QStringLiteral("B/7")); // the later key of the latest day
 }

@@ -1,5 +1,6 @@
 // The order detail's small dialogs (card history, release reason) and the credit-limit requests, list and
 // detail, on the demo plant.
+#include "orders/comum/consulta.h"
 #include "orders/credit_requests/solicitacao_limite.h"
 #include "orders/detail/chamadas.h"
 #include "orders/payment_history/historico_pagamento.h"
@@ -221,6 +222,22 @@ TEST_F(Dialogos, ARequestFromTheOrderHasItsCustomerFixedAndSavesWithoutTheList)
                                         " where id_limite_solicitacao = 4"))
                   .toString(),
         QStringLiteral("30006/PD/P/%1/25000/Abertura de nova loja").arg(sessao.usuario()));
+}
+
+TEST_F(Dialogos, TheNetworksOrderLimitIsThatOfTheHeadOfficeOfTheLowestCode)
+{
+    // The Trindade branch (30009) is given the head office's CNPJ as well, with a limit of its own.
+    sessao.sql(QStringLiteral(
+        "update karvo_fin.cliente set cgc = '11.223.344/0001-86', limite_pedido = 777 where codigo_cliente = 30009"));
+    auto rede = [](int cliente) {
+        pedidos::Consulta q(pedidos::SqlSituacaoCliente());
+        q.Com(QStringLiteral("CODIGO_CLIENTE"), cliente).Abre();
+        EXPECT_EQ(q.RecordCount(), 1);
+        return q.FieldByName(QStringLiteral("VALOR_LIMITE_PEDIDO_REDE")).AsFloat();
+    };
+    EXPECT_DOUBLE_EQ(rede(30006), 20000); // 30001 comes before 30009
+    EXPECT_DOUBLE_EQ(rede(30001), 777);   // a customer is not its own network
+    EXPECT_DOUBLE_EQ(rede(30007), 0);     // no head office
 }
 
 TEST_F(Dialogos, AnApprovedRequestOpensReadOnlyAndTheNextOneIsEditableAgain)

@@ -101,6 +101,15 @@ TEST_F(Impressao, ItemValuesFreightShareAndTaxesByHand)
     sem.Next();
     EXPECT_EQ(sem.FieldByName(QStringLiteral("PROBLEMA_CADASTRAL")).AsString(), QStringLiteral("*"));
     EXPECT_DOUBLE_EQ(sem.FieldByName(QStringLiteral("ALIQ_IPI")).AsFloat(), 0);
+    // So is one without its fiscal classification, even with its ICMS row.
+    sem.First();
+    EXPECT_TRUE(sem.FieldByName(QStringLiteral("PROBLEMA_CADASTRAL")).AsString().isEmpty());
+    sessao.sql(
+        QStringLiteral("update karvo_ven.produto set id_classificacao_fiscal = null where sequencial_produto = 5001"));
+    pedidos::Consulta semClassificacao(pedidos::SqlItensImpressao());
+    semClassificacao.Com(QStringLiteral("SEQUENCIAL_PEDIDO"), 100101).Abre();
+    EXPECT_EQ(semClassificacao.FieldByName(QStringLiteral("PROBLEMA_CADASTRAL")).AsString(), QStringLiteral("*"));
+    EXPECT_DOUBLE_EQ(semClassificacao.FieldByName(QStringLiteral("ALIQ_ICMS")).AsFloat(), 0);
 
     // Four decimals in one price; an order worth nothing shares no freight (and divides by nothing).
     sessao.sql(

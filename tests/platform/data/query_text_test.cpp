@@ -21,6 +21,9 @@ TEST(QueryText, OwnPlaceholderScan)
         {"where p = :\"preço unitário\" and q = :Preço", "where p = :P_1 and q = :P_2", {"preço unitário", "Preço"}},
         {"where a = :\"a b\" or b = :p_1 or c = :\"A B\"", "where a = :P_2 or b = :p_1 or c = :P_2",
             {"a b", "p_1", "A B"}},
+        {"where k = :OLD_ID_PEDIDO_DISTR_REDE_ENTREGA and j = :ID_PEDIDO_DISTRIBUICAO_REDE_XY",
+            "where k = :P_1 and j = :ID_PEDIDO_DISTRIBUICAO_REDE_XY",
+            {"OLD_ID_PEDIDO_DISTR_REDE_ENTREGA", "ID_PEDIDO_DISTRIBUICAO_REDE_XY"}},
         {"begin x := :v; end;", "begin x := :v; end;", {"v"}},
         {"select \"col:x\" from t where k = :1", "select \"col:x\" from t where k = :1", {"1"}},
     };
