@@ -192,11 +192,22 @@ QStringList LinhasDoMemo(const TMemoCertificado& memo)
 void MantemLinhasDoMemo(TMemoCertificado& memo, int n)
 {
     // As the memo control deletes its lines: the text of the lines kept stays as it was, soft wraps
-    // included, so positions in the text still point at the same characters.
+    // included, so positions in the text still point at the same characters. The last line kept keeps
+    // the line break that ends it, if one does: without it an empty last line would be no line at all.
     const std::vector<Trecho> trechos = TrechosDoMemo(memo);
     if (static_cast<qsizetype>(trechos.size()) <= n)
         return;
-    memo.Text = n <= 0 ? QString() : memo.Text.left(trechos[n - 1].inicio + trechos[n - 1].tamanho);
+    if (n <= 0) {
+        memo.Text.clear();
+        return;
+    }
+    const QString& texto = memo.Text;
+    qsizetype fim = trechos[n - 1].inicio + trechos[n - 1].tamanho;
+    if (texto.at(fim) == u'\r')
+        fim += fim + 1 < texto.size() && texto.at(fim + 1) == u'\n' ? 2 : 1;
+    else if (texto.at(fim) == u'\n')
+        ++fim;
+    memo.Text = texto.left(fim);
 }
 
 TDateTime DataFaturamento(qint64 empresa)

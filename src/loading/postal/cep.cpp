@@ -55,10 +55,24 @@ pugi::xml_attribute Atributo(pugi::xml_node no, const char* nome)
     return {};
 }
 
+// An attribute's value without the white space around it: the encoding's ids, references and root
+// flag are of schema types that collapse it.
+QString Colapsado(pugi::xml_attribute a)
+{
+    const QString v = QString::fromUtf8(a.value());
+    const auto branco = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype inicio = 0, fim = v.size();
+    while (inicio < fim && branco(v.at(inicio)))
+        ++inicio;
+    while (fim > inicio && branco(v.at(fim - 1)))
+        --fim;
+    return v.mid(inicio, fim - inicio);
+}
+
 // A value written once at the body's level for the references to it (SOAP-ENC:root="0").
 bool ValorIndependente(pugi::xml_node no)
 {
-    return std::strcmp(Atributo(no, "root").as_string(), "0") == 0;
+    return Colapsado(Atributo(no, "root")) == u"0";
 }
 
 // SOAP 1.1 encoding may write any value in place or as href="#id", pointing at the element with
@@ -74,7 +88,7 @@ public:
         QSet<QString> vistos;
         pugi::xml_node atual = no;
         while (const pugi::xml_attribute href = atual.attribute("href")) {
-            const QString alvo = QString::fromUtf8(href.value());
+            const QString alvo = Colapsado(href);
             if (!alvo.startsWith(u'#'))
                 throw Exception(QStringLiteral("Resposta SOAP inválida: referência externa %1").arg(alvo));
             const auto destino = ids_.constFind(alvo.mid(1));
@@ -91,23 +105,40 @@ public:
         return atual;
     }
 
+    // A value that a reference points at: a part of the answer, never the answer itself, whether
+    // or not it is marked as no root.
+    bool referido(pugi::xml_node no) const
+    {
+        const pugi::xml_attribute id = no.attribute("id");
+        return id && referidos_.contains(Colapsado(id));
+    }
+
 private:
     // Walks the whole envelope without recursion, however deep the answer nests.
     void indexa(pugi::xml_node envelope)
     {
         struct Indice : pugi::xml_tree_walker {
             QHash<QString, pugi::xml_node>& ids;
+            QSet<QString>& referidos;
             QString repetido;
-            explicit Indice(QHash<QString, pugi::xml_node>& i)
+            Indice(QHash<QString, pugi::xml_node>& i, QSet<QString>& r)
                 : ids(i)
+                , referidos(r)
             {
             }
             bool for_each(pugi::xml_node& no) override
             {
-                const pugi::xml_attribute a = no.attribute("id");
-                if (!a || no.type() != pugi::node_element)
+                if (no.type() != pugi::node_element)
                     return true;
-                const QString id = QString::fromUtf8(a.value());
+                if (const pugi::xml_attribute href = no.attribute("href")) {
+                    const QString alvo = Colapsado(href);
+                    if (alvo.startsWith(u'#'))
+                        referidos.insert(alvo.mid(1));
+                }
+                const pugi::xml_attribute a = no.attribute("id");
+                if (!a)
+                    return true;
+                const QString id = Colapsado(a);
                 if (ids.contains(id)) {
                     repetido = id;
                     return false;
@@ -115,7 +146,7 @@ private:
                 ids.insert(id, no);
                 return true;
             }
-        } indice(ids_);
+        } indice(ids_, referidos_);
         envelope.traverse(indice);
         if (!indice.repetido.isNull())
             throw Exception(
@@ -123,6 +154,7 @@ private:
     }
 
     QHash<QString, pugi::xml_node> ids_;
+    QSet<QString> referidos_;
 };
 
 QString Escapa(const QString& t)
@@ -198,7 +230,7 @@ CepStructArray LeRespostaSoap(const QByteArray& resposta)
     // The answer is the body's first element that is not one of the values it refers to.
     pugi::xml_node resposta_;
     for (pugi::xml_node f = corpo.first_child(); f && !resposta_; f = f.next_sibling())
-        if (f.type() == pugi::node_element && !ValorIndependente(f))
+        if (f.type() == pugi::node_element && !ValorIndependente(f) && !referencias.referido(f))
             resposta_ = f;
     pugi::xml_node retorno;
     for (pugi::xml_node f = resposta_.first_child(); f && !retorno; f = f.next_sibling())

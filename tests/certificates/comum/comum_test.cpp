@@ -84,6 +84,22 @@ TEST(Textos, LineBreaksBecomeBlanksAndMemoLinesWrapAtTheControlsWidth)
         {"ABCDEFGHIJ", 4, 2, "ABCDEFGH"},
         {"A B\r\n", 3, 1, "A B\r\n"}, // one line already
         {"A B C", 3, 0, ""},
+        {"", 66, 10, ""},
+        // Exactly ten lines stay as they are, a final line break included; an eleventh goes, and the
+        // tenth keeps the break that ends it.
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10", 5, 10, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10"},
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n", 5, 10,
+            "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"},
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11", 5, 10,
+            "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n"},
+        // Words that end exactly at the width wrap at the blank after them.
+        {"ABC DEF GHI", 3, 2, "ABC DEF"},
+        // A word longer than the line is cut after a short one and goes on on the next line.
+        {"AB CDEFGHIJ", 4, 2, "AB CDEF"},
+        // A line break of its own, CR or LF alone, counts as one.
+        {"A\rB\nC\r\nD", 5, 3, "A\rB\nC\r\n"},
+        // An empty last line stays a line: the break that ends it is kept.
+        {"A\r\n\r\nB", 5, 2, "A\r\n\r\n"},
     };
     for (const Caso& c : casos) {
         memo = {c.texto, c.colunas};

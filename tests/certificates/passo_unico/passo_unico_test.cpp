@@ -213,6 +213,61 @@ TEST(GuiaOstrabel, MemoGetsTheFillerAndKeepsItsFirstTenLinesAsTheyStood)
     }
 }
 
+TEST(GuiaOstrabel, AMemoWithALineBreakPrintsTheSameChunksTwice)
+{
+    Ambiente a;
+    const qint64 pedido = CriaRemessa(a, 3);
+    // "LINHA UM", CR LF, "LINHA DOIS" and the filler: the memo's first line is "LINHA UM", its second
+    // "LINHA DOIS" and 28 " X" (66 columns), then lines of 65 ("X" and 32 " X"). The tenth line ends at
+    // character 604: the memo keeps 20 characters of text and 292 " X". The first chunk turns the line
+    // break into two blanks; the fifth is the 100 characters from 505 on.
+    const QString guardado = QStringLiteral("LINHA UM\r\nLINHA DOIS") + QStringLiteral(" X").repeated(292);
+    const QString meio = QStringLiteral("X") + QStringLiteral(" X").repeated(62);
+    QString memo = QStringLiteral("  LINHA UM\r\nLINHA DOIS \r\n");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        Impressao p({pedido}, QStringLiteral("ex_impressao_guia_transito_ostrabelbel"));
+        p.f.Memo1.Text = memo;
+        impressao_guia_transito_ostrabelbel(p.ponteiro);
+        const TRDprint& rd = p.formulario.rd2;
+        ASSERT_EQ(rd.Paginas().size(), 2u);
+        Confere(rd,
+            {
+                {1, 16, 5, "OBS:", comp17},
+                {1, 16, 9, QStringLiteral("LINHA UM  LINHA DOIS") + QStringLiteral(" X").repeated(53), normal},
+                {1, 17, 9, meio, normal},
+                {1, 18, 9, meio, normal},
+                {1, 19, 9, meio, normal},
+                {1, 20, 9, QStringLiteral("X") + QStringLiteral(" X").repeated(49), normal},
+                {2, 12, 5, "OBS:", comp17},
+            });
+        EXPECT_TRUE(TextoEm(rd, 1, 21, 9).isEmpty());
+        EXPECT_EQ(p.f.Memo1.Text, guardado);
+        memo = p.f.Memo1.Text; // the next print starts from what this one left
+    }
+}
+
+TEST(GuiaYarnholtnorte, AnEmptyEighthMemoLineIsStillALine)
+{
+    Ambiente a;
+    Impressao p({CriaRemessa(a, 4)}, QStringLiteral("ex_impressao_guia_transito_yarnholtnorte"));
+    // "ABC", eight line breaks, "DEF": the memo's lines are "ABC", seven empty ones, and "DEF" with the
+    // filler. Eight are kept, the last of them empty. Items on 11 to 14, the rule on 15, observation
+    // lines from 16: the eighth finds line 23, so the page block and a new sheet come first.
+    const QString texto = QStringLiteral("ABC") + QStringLiteral("\r\n").repeated(8) + QStringLiteral("DEF");
+    p.f.Memo1.Text = texto;
+    impressao_guia_transito_yarnholtnorte(p.ponteiro);
+    const TRDprint& rd = p.formulario.rd2;
+    ASSERT_EQ(rd.Paginas().size(), 2u);
+    EXPECT_EQ(TextoEm(rd, 1, 15, 9), Repete('*', 74));
+    EXPECT_EQ(TextoEm(rd, 1, 16, 5), QStringLiteral("OBS:"));
+    EXPECT_TRUE(TextoEm(rd, 1, 16, 9).startsWith(QStringLiteral(" ABC")));
+    EXPECT_EQ(TextoEm(rd, 2, 11, 5), QStringLiteral("OBS:"));
+    EXPECT_FALSE(Pagina(rd, 1).contains(QStringLiteral("DEF")));
+    EXPECT_FALSE(Pagina(rd, 2).contains(QStringLiteral("DEF")));
+    EXPECT_EQ(p.f.Memo1.Text, texto);
+}
+
 TEST(GuiaKelvarno, MemoLinesPrintTheirFirst72CharactersAndTheMemoSurvivesAFailure)
 {
     {

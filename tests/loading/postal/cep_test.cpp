@@ -178,6 +178,79 @@ TEST_F(Cep, RespostaComReferenciasMultiplasLeOsRegistrosApontados)
     EXPECT_EQ(lista[1].endereco, u"SEGUNDO");
 }
 
+TEST_F(Cep, ReferenciasEmOutrasFormasLegaisDaCodificacao)
+{
+    // One address, "ACHADO", reached through references written in the other ways the SOAP 1.1
+    // encoding allows.
+    const auto registro = [](const std::string& atributos, const std::string& prefixo = {}) {
+        const auto campo
+            = [&](const char* n, const char* v) { return "<" + prefixo + n + ">" + v + "</" + prefixo + n + ">"; };
+        return "<" + prefixo + "multiRef " + atributos + ">" + campo("cod_munic", "3550308") + campo("cep", "01310100")
+            + campo("endereco", "ACHADO") + campo("uf", "SP") + campo("nome_munic", "SÃO PAULO")
+            + campo("bairro", "BELA VISTA") + "</" + prefixo + "multiRef>";
+    };
+    const auto resposta = [](const std::string& itens) {
+        return "<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return>" + itens
+            + "</return></NS1:ConsultaCepResponse>";
+    };
+    using host::servicos::CepSoap;
+    struct Caso {
+        const char* nome;
+        std::string envelope;
+    };
+    const std::vector<Caso> casos{
+        {"the value before the reply",
+            CepSoap::Envelope(registro("id=\"a\" SOAP-ENC:root=\"0\"") + resposta("<item href=\"#a\"/>"))},
+        // An independent value that something refers to is not the reply, marked or not.
+        {"the value before the reply, without root",
+            CepSoap::Envelope(registro("id=\"a\"") + resposta("<item href=\"#a\"/>"))},
+        {"a value nested in another",
+            CepSoap::Envelope(resposta("<item href=\"#dentro\"/>") + "<multiRef id=\"fora\" SOAP-ENC:root=\"0\"><x>"
+                + registro("id=\"dentro\"") + "</x></multiRef>")},
+        {"blanks around the equals sign and single quotes",
+            CepSoap::Envelope(resposta("<item href = '#a' />") + registro("id = 'a' SOAP-ENC:root = '0'"))},
+        // Both attributes collapse their blanks (an ID and a URI reference).
+        {"blanks around the id and the reference",
+            CepSoap::Envelope(resposta("<item href=\" #a \"/>") + registro("id=\"  a\" SOAP-ENC:root=\"0\""))},
+        {"other prefixes, declared where they are used",
+            "<?xml version=\"1.0\"?><soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+            "<soapenv:Body><ns1:ConsultaCepResponse xmlns:ns1=\"urn:U_SDM-ISDMCep\"><ns1:return><ns2:item "
+            "xmlns:ns2=\"urn:ActionWebService\" href=\"#id0\"/></ns1:return></ns1:ConsultaCepResponse>"
+                + registro("id=\"id0\" soapenc:root=\"0\" xmlns:soapenc=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+                           "xmlns:ns3=\"urn:ActionWebService\"",
+                    "ns3:")
+                + "</soapenv:Body></soapenv:Envelope>"},
+        {"no prefixes at all",
+            "<Envelope xmlns=\"http://schemas.xmlsoap.org/soap/envelope/\"><Body>"
+            "<ConsultaCepResponse xmlns=\"urn:U_SDM-ISDMCep\"><return><item href=\"#a\"/></return>"
+            "</ConsultaCepResponse>"
+                + registro("id=\"a\" xmlns:e=\"http://schemas.xmlsoap.org/soap/encoding/\" e:root=\"0\"")
+                + "</Body></Envelope>"},
+    };
+    const ISDMCep s = GetISDMCep();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+            res.set_content(caso.envelope, "text/xml");
+            return true;
+        };
+        CepStructArray lista;
+        try {
+            lista = s.ConsultaCep(s.hashAut, u"01310100"_qs, s.info);
+        } catch (const Exception& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+        EXPECT_EQ(lista.size(), 1u);
+        if (lista.size() != 1u)
+            continue;
+        EXPECT_EQ(lista[0].cep, u"01310100");
+        EXPECT_EQ(lista[0].endereco, u"ACHADO");
+        EXPECT_EQ(lista[0].bairro, u"BELA VISTA");
+        EXPECT_EQ(cep.Consulta(QStringLiteral("01310-100")), 0);
+        EXPECT_EQ(cep.Dados.Endereco, u"ACHADO");
+    }
+}
+
 TEST_F(Cep, ReferenciaSemDestinoOuCircularEhUmaRespostaInvalida)
 {
     const auto resposta = [](const std::string& itens, const std::string& valores) {

@@ -39,6 +39,13 @@ TEST(Digitos, FatorDeVencimentoComAsDuasViradas)
         {EncodeDate(2025, 2, 21) + EncodeTime(23, 59, 0).Value(), u"9999"},
         {EncodeDate(2025, 3, 15) + EncodeTime(22, 30, 0).Value(), u"1021"},
         {EncodeDate(2000, 7, 3) + EncodeTime(6, 0, 0).Value(), u"1000"},
+        // The last moment of a day and the first of the next, at the restarts and at a month's end.
+        {EncodeDate(2025, 2, 22) + EncodeTime(23, 59, 59, 999).Value(), u"1000"},
+        {EncodeDate(2049, 10, 13) + EncodeTime(23, 59, 59, 999).Value(), u"9999"},
+        {EncodeDate(2049, 10, 14) + EncodeTime(0, 0, 1).Value(), u"1000"},
+        {EncodeDate(2025, 2, 28) + EncodeTime(23, 59, 0).Value(), u"1006"},
+        {EncodeDate(2025, 3, 1) + EncodeTime(0, 0, 0).Value(), u"1007"},
+        {EncodeDate(1997, 10, 7) + EncodeTime(23, 59, 0).Value(), u"0"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(FatorVencimento(c.data), QString::fromUtf16(c.fator)) << karvo::DateTimeToStr(c.data).toStdString();

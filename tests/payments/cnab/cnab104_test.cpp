@@ -278,6 +278,35 @@ TEST(Caixa240, DiasDeProtestoEBaixaSaoDiasInteirosEntreDataHoras)
         EXPECT_EQ(p.mid(77, 8), u"10062024");
         EXPECT_EQ(p.mid(109, 8), u"02052024");
     }
+
+    // Due at the first and at the last minute of a day, across the end of a month (February 2026 has
+    // 28 days), and a protest on the due day itself a few hours later: later than the due date, so
+    // code 1, and no whole day, so 00.
+    struct Outro {
+        karvo::TDateTime vencimento, protesto, baixa;
+        const char16_t* vence;  // positions 78-85
+        const char16_t* campos; // positions 221-227
+    } outros[] = {
+        {EncodeDate(2026, 1, 31), EncodeDate(2026, 2, 5) + hora(23, 59), EncodeDate(2026, 3, 2), u"31012026",
+            u"1051030"},
+        {EncodeDate(2026, 1, 31) + hora(23, 59), EncodeDate(2026, 2, 5), EncodeDate(2026, 3, 2) + hora(23, 58),
+            u"31012026", u"1041029"},
+        {EncodeDate(2026, 3, 10) + hora(9, 0), EncodeDate(2026, 3, 10) + hora(15, 0),
+            EncodeDate(2026, 3, 10) + hora(9, 0), u"10032026", u"1002000"},
+        {EncodeDate(2026, 3, 10) + EncodeTime(23, 59, 59, 999).Value(), EncodeDate(2026, 3, 11),
+            EncodeDate(2026, 3, 10) + hora(23, 59), u"10032026", u"1002000"},
+    };
+    for (const Outro& c : outros) {
+        auto f = Colecao(0, laCNAB240);
+        auto t = Titulo(u"104");
+        t->DataVencimento = c.vencimento;
+        t->DataProtesto = c.protesto;
+        t->DataBaixa = c.baixa;
+        f->Titulos.Add(*t);
+        const QString p = Remessa(*f)[2];
+        EXPECT_EQ(p.mid(77, 8), QString::fromUtf16(c.vence)) << karvo::DateTimeToStr(c.vencimento).toStdString();
+        EXPECT_EQ(p.mid(220, 7), QString::fromUtf16(c.campos)) << karvo::DateTimeToStr(c.vencimento).toStdString();
+    }
 }
 
 TEST(Caixa240, RemessaRecusada)

@@ -141,6 +141,16 @@ TEST(Cnab400, CamposVariaveisDoDetalhe)
     f.Titulos.Add(*t);
     QString d = Remessa(f)[1];
     EXPECT_EQ(d.mid(173, 6), u"050324");
+    // Dates late in the day are written as their own days.
+    t->DataVencimento = karvo::EncodeDate(2024, 6, 30) + karvo::EncodeTime(23, 59, 59, 999).Value();
+    t->DataDocumento = karvo::EncodeDate(2024, 5, 31) + karvo::EncodeTime(23, 59, 0).Value();
+    t->DataDesconto = karvo::EncodeDate(2024, 3, 5) + karvo::EncodeTime(18, 0, 0).Value();
+    f.Titulos.Clear();
+    f.Titulos.Add(*t);
+    const QString tarde = Remessa(f)[1];
+    EXPECT_EQ(tarde.mid(120, 6), u"300624");
+    EXPECT_EQ(tarde.mid(150, 6), u"310524");
+    EXPECT_EQ(tarde.mid(173, 6), u"050324");
     EXPECT_EQ(d.mid(179, 13), u"0000000000005");
     EXPECT_EQ(d.mid(149, 1), u"A");
     EXPECT_EQ(d.mid(147, 2), u"99");

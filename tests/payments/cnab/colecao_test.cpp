@@ -202,4 +202,17 @@ TEST(Colecao, Relatorio)
     EXPECT_TRUE(r.contains(u"Desconto até     : 10/01/2024"));
     EXPECT_TRUE(r.contains(u"Vr. desconto/dia : 5,00"));
     EXPECT_TRUE(r.contains(u"Despesa cobrança : 2,00"));
+
+    // A title's dates print as their days, whatever their time of day; the file's keeps its time.
+    t->DataVencimento = karvo::EncodeDate(2024, 1, 31) + karvo::EncodeTime(23, 59, 0).Value();
+    t->DataProtesto = karvo::EncodeDate(2024, 2, 5) + karvo::EncodeTime(6, 0, 0).Value();
+    t->DataBaixa = karvo::EncodeDate(2024, 3, 1);
+    f.Titulos.Clear();
+    f.Titulos.Add(*t);
+    f.DataArquivo = QDateTime(QDate(2024, 1, 15), QTime(23, 59, 1));
+    r = f.Relatorio();
+    EXPECT_EQ(r[4], u"Data do arquivo  : 15/01/2024 23:59:01");
+    EXPECT_TRUE(r.contains(u"Data vencimento  : 31/01/2024"));
+    EXPECT_TRUE(r.contains(u"Protestar em     : 05/02/2024"));
+    EXPECT_TRUE(r.contains(u"Baixar em        : 01/03/2024"));
 }

@@ -202,6 +202,20 @@ TEST(Impressao, TextosDoPreenchimento)
     PreencheBoleto(g, *qi);
     EXPECT_EQ(g[u"txtInstrucoes"_qs].text, u"Primeira\nProtestar em 01/02/2026");
 
+    // Dates late in the day print as their days, and the due date's time of day changes neither the
+    // due box nor the barcode.
+    auto tarde = Titulo(u"341"_qs);
+    tarde->GeraObsevacaoPadraoVariaveis = 1;
+    tarde->DataVencimento = karvo::EncodeDate(2026, 1, 20) + karvo::EncodeTime(23, 59, 59, 999).Value();
+    tarde->DataDocumento = karvo::EncodeDate(2026, 1, 2) + karvo::EncodeTime(23, 30, 0).Value();
+    tarde->DataProtesto = karvo::EncodeDate(2026, 2, 1) + karvo::EncodeTime(6, 0, 0).Value();
+    FormularioBoleto h(TipoFormulario::Boleto);
+    PreencheBoleto(h, *tarde);
+    EXPECT_EQ(h[u"txtDataVencimento3"_qs].text, u"20/01/2026");
+    EXPECT_EQ(h[u"txtDataDocumento3"_qs].text, u"02/01/2026");
+    EXPECT_EQ(h[u"txtInstrucoes3"_qs].text, u"Protestar em 01/02/2026");
+    EXPECT_EQ(tarde->CodigoBarra().Codigo, Titulo(u"341"_qs)->CodigoBarra().Codigo);
+
     // The PDF's name and folder.
     EXPECT_EQ(NomeDoPdf(*Titulo(u"341"_qs)), u"Tit4567NF5514122026185538.pdf");
     auto barra = Titulo(u"341"_qs);
@@ -335,19 +349,32 @@ TEST(Impressao, AFichaDeCompensacaoEInteiraEmQualquerArranjoDasPartes)
         const char* nome;
         TImprimeComprovanteEntrega entrega;
         TImprimeFichaRegistro registro;
+        bool cheia; // PIX QR code, beneficiary address, digitable line on the receipt, many instructions
         int paginas;
     } casos[] = {
-        {"so o recibo", aNao, tNao, 1},
-        {"com o comprovante", aSim, tNao, 1},
-        {"com a ficha de registro, a ficha na segunda folha", aNao, tSim, 2},
-        {"com as duas, a ficha na segunda folha", aSim, tSim, 2},
+        {"so o recibo", aNao, tNao, false, 1},
+        {"com o comprovante", aSim, tNao, false, 1},
+        {"com a ficha de registro, a ficha na segunda folha", aNao, tSim, false, 2},
+        {"com as duas, a ficha na segunda folha", aSim, tSim, false, 2},
+        {"so o recibo, tudo preenchido", aNao, tNao, true, 1},
+        {"com o comprovante, tudo preenchido", aSim, tNao, true, 1},
+        {"com a ficha de registro, tudo preenchido", aNao, tSim, true, 2},
+        {"com as duas, tudo preenchido", aSim, tSim, true, 2},
     };
-    QImage referencia;
+    QImage referencia[2];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         auto t = Titulo(u"341"_qs);
         t->ImprimeComprovanteEntrega = c.entrega;
         t->ImprimeFichaRegistro = c.registro;
+        if (c.cheia) {
+            t->EmissaoQrCode.Gerar = 1;
+            t->QRCodePix.QrCode = u"00020101021226830014br.gov.bcb.pix2561qrpix.example/v2/cobv/9d36b84f"_qs;
+            t->Cedente.EnderecoCedente = u"Rodovia SP-127, km 4 - Lins/SP"_qs;
+            t->Cedente.LinhaDigitavelRecibPagador = u"1"_qs;
+            for (int i = 1; i <= 10; ++i)
+                t->Instrucoes << u"Instrução número " + QString::number(i);
+        }
         FormularioBoleto f(TipoFormulario::Boleto);
         PreencheBoleto(f, *t);
         f.relatorio().prepare();
@@ -357,6 +384,8 @@ TEST(Impressao, AFichaDeCompensacaoEInteiraEmQualquerArranjoDasPartes)
             ficha.save(
                 qEnvironmentVariable("KARVO_BOLETO_AMOSTRAS") + u"/ficha-" + QString::number(&c - casos) + u".png");
         EXPECT_EQ(ficha.size(), QSize(794, 404));
+        // A second read gives the same picture.
+        EXPECT_EQ(PixelsDiferentes(ficha, t->ImagemFichaCompensacao()), 0);
         // The barcode at the foot of the stub reads back whole. The cut widens 727 columns of the page
         // to 794, which leaves its narrow bars one or two pixels wide: the scanner reads it at the
         // page's own scale, with the white margin that the cut leaves it none of on the left.
@@ -367,13 +396,44 @@ TEST(Impressao, AFichaDeCompensacaoEInteiraEmQualquerArranjoDasPartes)
         // And the rest, from the bank's header and the digitable line on, is the picture of the stub
         // that stands alone (a cut one row off already differs in several thousand pixels; the
         // rendering of the text may differ in a few).
-        if (referencia.isNull()) {
-            referencia = ficha;
+        QImage& r = referencia[c.cheia];
+        if (r.isNull()) {
+            r = ficha;
             ASSERT_GT(PixelsDiferentes(ficha, ficha.copy(0, 1, ficha.width(), ficha.height())), 4000);
         } else {
-            EXPECT_LT(PixelsDiferentes(ficha, referencia), 400);
+            EXPECT_LT(PixelsDiferentes(ficha, r), 400);
         }
     }
+    // What the filled stub adds (the QR code, the address, the instructions) is part of the picture.
+    EXPECT_GT(PixelsDiferentes(referencia[0], referencia[1]), 4000);
+}
+
+TEST(Impressao, OCodigoDeBarrasSaiIgualQualquerQueSejaOEnchimentoDasLinhasDaFigura)
+{
+    // The bytes that pad each row of a one-bit picture to its length are not part of the picture;
+    // whatever they hold, the stub's page is drawn the same. Here the lower half of the rows pads
+    // with ones, which used to draw the bars in two halves, one row of the page apart.
+    const auto pagina = [](TTitulo& t, bool sujo) {
+        FormularioBoleto f(TipoFormulario::Boleto);
+        PreencheBoleto(f, t);
+        QImage figura = f[u"imgCodigoBarras3"_qs].image;
+        if (sujo) {
+            const int usados = (figura.width() + 7) / 8;
+            EXPECT_LT(usados, figura.bytesPerLine());
+            for (int y = figura.height() / 2; y < figura.height(); ++y)
+                std::fill(figura.scanLine(y) + usados, figura.scanLine(y) + figura.bytesPerLine(), uchar(0xff));
+        }
+        f[u"imgCodigoBarras3"_qs].image = figura;
+        f.relatorio().prepare();
+        return f.relatorio().pageImage(f.relatorio().pageCount() - 1, 1.0);
+    };
+    for (const auto entrega : {aNao, aSim})
+        for (const auto registro : {tNao, tSim}) {
+            auto t = Titulo(u"341"_qs);
+            t->ImprimeComprovanteEntrega = entrega;
+            t->ImprimeFichaRegistro = registro;
+            EXPECT_EQ(PixelsDiferentes(pagina(*t, true), pagina(*t, false)), 0) << entrega << registro;
+        }
 }
 
 TEST(Impressao, SemRegistroComTodasAsPartes)

@@ -559,11 +559,18 @@ void DesenhaModulos(QPainter& p, const QRectF& alvo, const QImage& imagem)
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
+    // Rows are compared pixel by pixel: the bytes that pad a row to its length hold whatever the
+    // memory held, and would make the same picture draw differently from one time to the next.
+    const auto iguais = [&img](int a, int b) {
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelIndex(x, a) != img.pixelIndex(x, b))
+                return false;
+        return true;
+    };
     for (int y = 0; y < img.height(); ++y) {
         // Rows equal to the one above extend its rectangles rather than drawing new ones.
         int fimY = y;
-        while (fimY + 1 < img.height() && img.scanLine(fimY + 1) != nullptr
-            && std::equal(img.constScanLine(y), img.constScanLine(y) + img.bytesPerLine(), img.constScanLine(fimY + 1)))
+        while (fimY + 1 < img.height() && iguais(y, fimY + 1))
             ++fimY;
         for (int x = 0; x < img.width();) {
             if (img.pixel(x, y) != escuro) {
