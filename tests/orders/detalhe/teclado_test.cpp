@@ -107,6 +107,66 @@ TEST_F(Teclado, RegionModeAgentCustomerDefaultsAndDeliveryDate)
         1);
 }
 
+// No to the question about the customer's other order due the same day: the next save abandons the new
+// order. Nothing is written, the form closes, its number stays a gap, and the same order typed again asks
+// again.
+TEST_F(Teclado, NoToTheSameDayOrderAndLeavingAbandonsTheNewOrder)
+{
+    const QString doCliente = QStringLiteral("karvo_ven.pedido where codigo_cliente = 30001");
+    const int antes = sessao.conta(doCliente);
+    double numeroAnterior = 0;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        double numero = 0;
+        clerk.expectMessage(QStringLiteral("Existem pedidos pendentes digitados em dias anteriores"));
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm&) {
+            TF_DigitacaoPedidoDetalhe& f = *formulario;
+            numero = campo("SEQUENCIAL_PEDIDO").AsFloat();
+            clerk.retype(*f.DBEdit1, QStringLiteral("2101"));
+            clerk.press(Qt::Key_Tab);
+            clerk.type(*f.DBEdit4, QStringLiteral("2001"));
+            clerk.press(Qt::Key_Tab);
+            clerk.type(*f.DBEdit9, QStringLiteral("1401"));
+            clerk.press(Qt::Key_Tab);
+            clerk.press(Qt::Key_Space);
+            clerk.press(Qt::Key_Tab);
+            clerk.type(
+                *f.edtDataEntrega, (DateOf(DataHoraServidor()) + 2).ToQDate().toString(QStringLiteral("ddMMyyyy")));
+            clerk.press(Qt::Key_Tab);
+            clerk.press(Qt::Key_Tab);
+            clerk.type(*f.DBEdit6, QStringLiteral("12"));
+            clerk.press(Qt::Key_Tab);
+            clerk.type(*f.DBEdit11, QStringLiteral("901"));
+            // The complete header saves itself for its first item, and asks: the clerk says No, so no item.
+            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrNo);
+            clerk.press(Qt::Key_Tab);
+            EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsInsert);
+            EXPECT_EQ(campo("SEQUENCIAL_PEDIDO").AsFloat(), numero);
+
+            // The next save, by leaving the form (the species' exit saves again) or by "&Grava", is refused
+            // without asking again, and the new order is abandoned: the form closes.
+            if (vez == 0) {
+                clerk.click(*f.B_Sair);
+            } else {
+                clerk.expectMessage(QStringLiteral("Fechar o pedido?"), mrNo);
+                clerk.press(Qt::Key_G, Qt::AltModifier);
+            }
+        });
+        lista.B_Novo->Click();
+        clerk.verify();
+        EXPECT_EQ(sessao.conta(doCliente), antes);
+        EXPECT_EQ(
+            sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = %1").arg(numero, 0, 'f', 0)), 0);
+        // One number each time: the abandoned one is not given again, and no other header was started.
+        EXPECT_GT(numero, numeroAnterior);
+        if (vez == 1) {
+            EXPECT_EQ(numero, numeroAnterior + 1);
+        }
+        numeroAnterior = numero;
+        EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsBrowse);
+    }
+}
+
 namespace {
 
 // The Rio Verde branch types its orders by sales team.

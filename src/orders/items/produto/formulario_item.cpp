@@ -8,6 +8,7 @@
 #include "shell/banco.h"
 #include "shell/controles.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QRadioButton>
 
 namespace karvo {
@@ -443,6 +444,10 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TCloseAction& action)
 
 void TF_DigitacaoPedidoDetalheProduto::B_NovoClick()
 {
+    // One click saves once: the price's exit, run below, asks for the next item as well.
+    if (novoEmCurso_)
+        return;
+    const QScopedValueRollback<bool> emCurso(novoEmCurso_, true);
     if (Codigo_Produto->Text().trimmed().isEmpty()) {
         if (Codigo_Produto->CanFocus())
             Codigo_Produto->SetFocus();

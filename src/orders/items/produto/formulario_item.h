@@ -236,6 +236,8 @@ private:
     void montaTela();
     void travaPeloPedido();
     void mostraEstoques();
+    // A "&Novo" is running: the next item it asks for through a field's exit is its own.
+    bool novoEmCurso_ = false;
 };
 
 // The item form while one item action of the detail form runs; null otherwise.
