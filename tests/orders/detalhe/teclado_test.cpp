@@ -6,6 +6,7 @@
 #include "shell/banco.h"
 #include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
+#include "tests/support/pedidos/lista_de_teste.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <cstdio>
@@ -165,6 +166,55 @@ TEST_F(Teclado, NoToTheSameDayOrderAndLeavingAbandonsTheNewOrder)
         numeroAnterior = numero;
         EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsBrowse);
     }
+}
+
+// One click, one refusal: a company whose orders need a delivery date, a customer the registry reports
+// inactive, and "Adiciona" pressed without the date. The first failing check is the only message, and the
+// refused save leaves nothing behind (the registry's block row of the customer included).
+TEST_F(Teclado, AddingAnItemWithoutTheDeliveryDateRefusesOnceAndWritesNothing)
+{
+    sessao.sql(QStringLiteral("update karvo_ven.parametros set layout_exportacao_dados = 5 where codigo_empresa = 1"));
+    lista.Dados.Q_Parametros.Close();
+    lista.Dados.Q_Parametros.Open();
+    auto* cadastro = new test::CadastroDeTeste;
+    cadastro->resultado = 1; // not active
+    lista.Dados.F_SEFAZ.reset(cadastro);
+    const QString bloqueios = QStringLiteral("karvo_fin.historico_bloqueio_cliente where codigo_cliente = 30001");
+    const QString ocorrencias = QStringLiteral("karvo_fin.ocorrencia_cliente where codigo_cliente = 30001");
+    const int bloqueiosAntes = sessao.conta(bloqueios), ocorrenciasAntes = sessao.conta(ocorrencias);
+    const int pedidosAntes = sessao.conta(QStringLiteral("karvo_ven.pedido"));
+    clerk.expectMessage(QStringLiteral("Existem pedidos pendentes digitados em dias anteriores"));
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm&) {
+        TF_DigitacaoPedidoDetalhe& f = *formulario;
+        clerk.retype(*f.DBEdit1, QStringLiteral("2101"));
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit4, QStringLiteral("2001"));
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit9, QStringLiteral("1401"));
+        clerk.press(Qt::Key_Tab);
+        // The delivery date is left for later: the clerk clicks the condition, then types the species.
+        clerk.type(*f.DBEdit6, QStringLiteral("12"));
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit11, QStringLiteral("901"));
+
+        // Straight from the species to the button, which takes no focus.
+        clerk.expectMessage(QStringLiteral("É necessário informar a data de entrega!"));
+        clerk.click(clerk.find(f, QStringLiteral("B_Adiciona")));
+        clerk.verify();
+        EXPECT_EQ(clerk.messages().size(), 2) << clerk.messages().join(u'|').toStdString();
+        EXPECT_EQ(cadastro->consultas, 1);
+        EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsInsert);
+        EXPECT_TRUE(f.CheckBox1->Checked());
+        EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido")), pedidosAntes);
+        EXPECT_EQ(sessao.conta(bloqueios), bloqueiosAntes);
+        EXPECT_EQ(sessao.conta(ocorrencias), ocorrenciasAntes);
+        clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+        clerk.click(*f.B_Sair);
+    });
+    lista.B_Novo->Click();
+    clerk.verify();
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido")), pedidosAntes);
+    EXPECT_EQ(sessao.conta(bloqueios), bloqueiosAntes);
 }
 
 namespace {
