@@ -107,31 +107,41 @@ TEST(ItemPeloFormulario, ANewItemTheDatabaseRefusesStaysNewAndTheNextNovoStoresI
     EXPECT_DOUBLE_EQ(p.totalDoCabecalho(), total + 570);
 }
 
-// "&Novo" clicked while the price is still being typed: the price's exit asks for the next item too, and
-// the one click stores the item once and starts the next one, with no question about an empty item.
-TEST(ItemPeloFormulario, AClickOnNovoFromThePriceStoresTheItemOnce)
+// "&Novo" or "&Grava" clicked while the price is still being typed: the price's exit asks for the next item
+// too, and the one click stores the item once, with no question about an empty item. "&Novo" then starts
+// the next item; "&Grava" closes the form.
+TEST(ItemPeloFormulario, NovoOrGravaClickedFromThePriceStoresTheItemOnce)
 {
-    PedidoAberto p;
-    p.sessao.sql("delete from karvo_ven.condicao_desconto");
-    Clerk clerk;
-    pedidos::ItensDoPedido& i = p.itens();
-    i.CriaFormularioItem = pedidos::CriaFormularioDoItem;
-    const QString doPedido = QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101");
-    const int antes = p.sessao.conta(doPedido);
-    clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
-        clerk.type(clerk.find(f, QStringLiteral("Codigo_Produto")), QStringLiteral("7003"));
-        clerk.press(Qt::Key_Return);
-        clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("12"));
-        clerk.press(Qt::Key_Return);
-        clerk.retype(clerk.find(f, QStringLiteral("DBEdit3")), QStringLiteral("47,5"));
-        clerk.click(clerk.find(f, QStringLiteral("B_Novo")));
+    for (const char* botao : {"B_Novo", "B_Grava"}) {
+        SCOPED_TRACE(botao);
+        PedidoAberto p;
+        p.sessao.sql("delete from karvo_ven.condicao_desconto");
+        Clerk clerk;
+        pedidos::ItensDoPedido& i = p.itens();
+        i.CriaFormularioItem = pedidos::CriaFormularioDoItem;
+        const QString doPedido = QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101");
+        const int antes = p.sessao.conta(doPedido);
+        const bool novo = QLatin1String(botao) == QLatin1String("B_Novo");
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+            clerk.type(clerk.find(f, QStringLiteral("Codigo_Produto")), QStringLiteral("7003"));
+            clerk.press(Qt::Key_Return);
+            clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("12"));
+            clerk.press(Qt::Key_Return);
+            clerk.retype(clerk.find(f, QStringLiteral("DBEdit3")), QStringLiteral("47,5"));
+            clerk.click(clerk.find(f, QString::fromLatin1(botao)));
+            if (!novo)
+                return; // the form closes
+            EXPECT_EQ(p.sessao.conta(doPedido), antes + 1);
+            EXPECT_EQ(p.item().State(), TDataSetState::dsInsert);
+            EXPECT_TRUE(clerk.find<TDBEdit>(f, QStringLiteral("Codigo_Produto")).Text().isEmpty());
+            clerk.click(clerk.find(f, QStringLiteral("B_Sair")));
+        });
+        i.B_AdicionaClick();
+        clerk.verify();
+        EXPECT_TRUE(clerk.messages().isEmpty()) << clerk.messages().join(u'|').toStdString();
         EXPECT_EQ(p.sessao.conta(doPedido), antes + 1);
-        EXPECT_EQ(p.item().State(), TDataSetState::dsInsert);
-        EXPECT_TRUE(clerk.find<TDBEdit>(f, QStringLiteral("Codigo_Produto")).Text().isEmpty());
-        clerk.click(clerk.find(f, QStringLiteral("B_Sair")));
-    });
-    i.B_AdicionaClick();
-    clerk.verify();
-    EXPECT_TRUE(clerk.messages().isEmpty()) << clerk.messages().join(u'|').toStdString();
-    EXPECT_EQ(p.sessao.conta(doPedido), antes + 1);
+        EXPECT_EQ(p.sessao.conta(doPedido
+                      + QStringLiteral(" and sequencial_produto = 5003 and quantidade = 12 and valor_unitario = 47.5")),
+            1);
+    }
 }

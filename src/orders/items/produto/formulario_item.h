@@ -236,8 +236,8 @@ private:
     void montaTela();
     void travaPeloPedido();
     void mostraEstoques();
-    // A "&Novo" is running: the next item it asks for through a field's exit is its own.
-    bool novoEmCurso_ = false;
+    // A "&Novo" or "&Grava" is running: a "&Novo" that a field's exit asks for meanwhile is part of it.
+    bool gravacaoEmCurso_ = false;
 };
 
 // The item form while one item action of the detail form runs; null otherwise.
