@@ -273,9 +273,10 @@ void TF_DetailGrid5::Grava()
     TDatabase& banco = MainTable->Database();
     if (!banco.InTransaction())
         banco.StartTransaction();
+    const TDataSetState estado = MainTable->State();
+    const TBookmark registro = MainTable->GetBookmark();
     try {
-        const auto s = MainTable->State();
-        if (s == TDataSetState::dsEdit || s == TDataSetState::dsInsert)
+        if (estado == TDataSetState::dsEdit || estado == TDataSetState::dsInsert)
             MainTable->Post();
         MainTable->ApplyUpdates();
         OnCommit(0);
@@ -284,16 +285,36 @@ void TF_DetailGrid5::Grava()
     } catch (...) {
         if (banco.InTransaction())
             banco.Rollback();
-        // The typed values stay, in edit, for the user to correct and save again.
         try {
-            const auto s = MainTable->State();
-            if (s != TDataSetState::dsEdit && s != TDataSetState::dsInsert)
-                MainTable->Edit();
+            retomaRegistro(estado, registro);
         } catch (...) {
         }
         throw;
     }
     MainTable->CommitUpdates();
+}
+
+void TF_DetailGrid5::retomaRegistro(TDataSetState estado, TBookmark registro)
+{
+    // A refusal before the post keeps the record as it was typed.
+    const TDataSetState agora = MainTable->State();
+    if (agora == TDataSetState::dsEdit || agora == TDataSetState::dsInsert)
+        return;
+    // A check of the save that abandoned the record (cancelled it) is obeyed: no other record is taken up.
+    if (registro == 0 || MainTable->GetBookmark() != registro)
+        return;
+    if (estado == TDataSetState::dsEdit && MainTable->UpdateStatus() == TUpdateStatus::usUnmodified)
+        return;
+    // The typed values stay for the user to correct and save again; a new record the database does not
+    // hold after the rollback is a new record again.
+    if (!MainTable->RetomaInsercao())
+        MainTable->Edit();
+}
+
+bool TF_DetailGrid5::registroAbandonado() const
+{
+    const TDataSetState s = MainTable->State();
+    return s != TDataSetState::dsEdit && s != TDataSetState::dsInsert && !MainTable->UpdatesPending();
 }
 
 void TF_DetailGrid5::Cancela()
@@ -350,13 +371,25 @@ void TF_DetailGrid5::FormClose(TCloseAction& action)
 {
     if (!MainTable || NO_Update)
         return;
+    // A check that abandons the record on the way out (the pending exit, or the save chosen below) leaves
+    // nothing to keep: the form closes. Any other failure keeps it open.
+    auto abandona = [this](const std::function<void()>& passo) {
+        try {
+            passo();
+        } catch (...) {
+            if (!registroAbandonado())
+                throw;
+            return true;
+        }
+        return false;
+    };
     const auto s = MainTable->State();
-    if (s == TDataSetState::dsEdit || s == TDataSetState::dsInsert)
-        ExecutaOnExit();
+    if ((s == TDataSetState::dsEdit || s == TDataSetState::dsInsert) && abandona([this] { ExecutaOnExit(); }))
+        return;
     if (MainTable->CachedUpdates() && (MainTable->UpdatesPending() || RegistroAlterado(MainTable))) {
         switch (MessageDlg(IDS_1(), mtConfirmation, {mbYes, mbNo, mbCancel})) {
         case mrYes:
-            Grava();
+            abandona([this] { Grava(); });
             break;
         case mrNo:
             Cancela();

@@ -85,6 +85,10 @@ public:
 private:
     TPanel* cliente_ = nullptr;
     void leDireitos();
+    // After a failed save: the record being saved is taken up again as it was typed.
+    void retomaRegistro(TDataSetState estado, TBookmark registro);
+    // Nothing is being edited and nothing waits to be written: the record was given up.
+    bool registroAbandonado() const;
     void desfazTrava();
     void salva(QObject* o, const QString& classe, bool enabled, bool readOnly);
 

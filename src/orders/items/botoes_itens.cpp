@@ -15,6 +15,8 @@
 #include "shell/banco.h"
 #include "shell/controles.h"
 
+#include <QtCore/QScopedValueRollback>
+
 namespace karvo::pedidos {
 namespace {
 
@@ -164,6 +166,12 @@ void ItensDoPedido::Q_Item_PedidoAfterScroll()
 
 void ItensDoPedido::B_AdicionaClick()
 {
+    // One add at a time, however it is asked for: the automatic first item that a field's exit asks for
+    // while this add runs (a refusal of its header save moves the focus) is this add, as a second click on
+    // the button is. It would post the header again inside the refused post.
+    if (d->adicionando)
+        return;
+    const QScopedValueRollback<bool> emCurso(d->adicionando, true);
     TQuery& cab = Cabecalho();
     if (Lista().vExibirQtdeNegociadaMixProduto) {
         const QString prevista = edtQuantidadePrevista->Text().trimmed();

@@ -34,6 +34,8 @@ struct ItensDoPedido::Impl {
     bool creditoPendente = false;
     // The grid row under the last hint shown; -1 for none.
     int linhaDaDica = -1;
+    // An add action is running.
+    bool adicionando = false;
 };
 
 // The "Nº Itens" hint over the grid.

@@ -1322,6 +1322,25 @@ void TDataSet::CancelUpdates()
     d->avisa(TDataEvent::deDataSetChange);
 }
 
+bool TDataSet::RetomaInsercao()
+{
+    CheckActive();
+    if (d->estado != TDataSetState::dsBrowse)
+        return false;
+    Registro* r = d->corrente();
+    if (!r || r->excluido || r->existeAntigo || r->confirmado)
+        return false;
+    d->buffer = d->linha(*r);
+    d->estado = TDataSetState::dsInsert;
+    // What it holds is not stored yet: leaving the row posts it rather than dropping it.
+    d->modificado = true;
+    for (TField* f : d->ativos)
+        f->modificado_ = false;
+    d->avisa(TDataEvent::deUpdateState);
+    d->avisa(TDataEvent::deRecordChange);
+    return true;
+}
+
 TUpdateStatus TDataSet::UpdateStatus() const
 {
     CheckActive();

@@ -205,6 +205,10 @@ public:
     void ApplyUpdates();
     void CommitUpdates();
     void CancelUpdates(); // back to the last applied values; pending inserts vanish
+    // The current row, when it is a pending insert (one the database does not hold, as after a rollback),
+    // becomes the record being inserted again, with its values and its key; no insert event fires. False,
+    // and nothing changes, for any other row or while a record is being edited.
+    bool RetomaInsercao();
     TUpdateStatus UpdateStatus() const;
 
     // A filter expression over the fields: comparisons (= <> < > <= >=) of a field with a number or

@@ -6,6 +6,7 @@
 #include "shell/banco.h"
 #include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
+#include "tests/support/pedidos/lista_de_teste.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <cstdio>
@@ -105,6 +106,115 @@ TEST_F(Teclado, RegionModeAgentCustomerDefaultsAndDeliveryDate)
         sessao.conta(QStringLiteral("karvo_ven.pedido where codigo_cliente = 30001 and codigo_representante = "
                                     "40001 and data_entrega = trunc(sysdate) + 2 and sequencial_pedido > 100118")),
         1);
+}
+
+// No to the question about the customer's other order due the same day: the next save abandons the new
+// order. Nothing is written, the form closes, its number stays a gap, and the same order typed again asks
+// again.
+TEST_F(Teclado, NoToTheSameDayOrderAndLeavingAbandonsTheNewOrder)
+{
+    const QString doCliente = QStringLiteral("karvo_ven.pedido where codigo_cliente = 30001");
+    const int antes = sessao.conta(doCliente);
+    double numeroAnterior = 0;
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        double numero = 0;
+        clerk.expectMessage(QStringLiteral("Existem pedidos pendentes digitados em dias anteriores"));
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm&) {
+            TF_DigitacaoPedidoDetalhe& f = *formulario;
+            numero = campo("SEQUENCIAL_PEDIDO").AsFloat();
+            clerk.retype(*f.DBEdit1, QStringLiteral("2101"));
+            clerk.press(Qt::Key_Tab);
+            clerk.type(*f.DBEdit4, QStringLiteral("2001"));
+            clerk.press(Qt::Key_Tab);
+            clerk.type(*f.DBEdit9, QStringLiteral("1401"));
+            clerk.press(Qt::Key_Tab);
+            clerk.press(Qt::Key_Space);
+            clerk.press(Qt::Key_Tab);
+            clerk.type(
+                *f.edtDataEntrega, (DateOf(DataHoraServidor()) + 2).ToQDate().toString(QStringLiteral("ddMMyyyy")));
+            clerk.press(Qt::Key_Tab);
+            clerk.press(Qt::Key_Tab);
+            clerk.type(*f.DBEdit6, QStringLiteral("12"));
+            clerk.press(Qt::Key_Tab);
+            clerk.type(*f.DBEdit11, QStringLiteral("901"));
+            // The complete header saves itself for its first item, and asks: the clerk says No, so no item.
+            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrNo);
+            clerk.press(Qt::Key_Tab);
+            EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsInsert);
+            EXPECT_EQ(campo("SEQUENCIAL_PEDIDO").AsFloat(), numero);
+
+            // The next save, by leaving the form (the species' exit saves again) or by "&Grava", is refused
+            // without asking again, and the new order is abandoned: the form closes.
+            if (vez == 0) {
+                clerk.click(*f.B_Sair);
+            } else {
+                clerk.expectMessage(QStringLiteral("Fechar o pedido?"), mrNo);
+                clerk.press(Qt::Key_G, Qt::AltModifier);
+            }
+        });
+        lista.B_Novo->Click();
+        clerk.verify();
+        EXPECT_EQ(sessao.conta(doCliente), antes);
+        EXPECT_EQ(
+            sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = %1").arg(numero, 0, 'f', 0)), 0);
+        // One number each time: the abandoned one is not given again, and no other header was started.
+        EXPECT_GT(numero, numeroAnterior);
+        if (vez == 1) {
+            EXPECT_EQ(numero, numeroAnterior + 1);
+        }
+        numeroAnterior = numero;
+        EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsBrowse);
+    }
+}
+
+// One click, one refusal: a company whose orders need a delivery date, a customer the registry reports
+// inactive, and "Adiciona" pressed without the date. The first failing check is the only message, and the
+// refused save leaves nothing behind (the registry's block row of the customer included).
+TEST_F(Teclado, AddingAnItemWithoutTheDeliveryDateRefusesOnceAndWritesNothing)
+{
+    sessao.sql(QStringLiteral("update karvo_ven.parametros set layout_exportacao_dados = 5 where codigo_empresa = 1"));
+    lista.Dados.Q_Parametros.Close();
+    lista.Dados.Q_Parametros.Open();
+    auto* cadastro = new test::CadastroDeTeste;
+    cadastro->resultado = 1; // not active
+    lista.Dados.F_SEFAZ.reset(cadastro);
+    const QString bloqueios = QStringLiteral("karvo_fin.historico_bloqueio_cliente where codigo_cliente = 30001");
+    const QString ocorrencias = QStringLiteral("karvo_fin.ocorrencia_cliente where codigo_cliente = 30001");
+    const int bloqueiosAntes = sessao.conta(bloqueios), ocorrenciasAntes = sessao.conta(ocorrencias);
+    const int pedidosAntes = sessao.conta(QStringLiteral("karvo_ven.pedido"));
+    clerk.expectMessage(QStringLiteral("Existem pedidos pendentes digitados em dias anteriores"));
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm&) {
+        TF_DigitacaoPedidoDetalhe& f = *formulario;
+        clerk.retype(*f.DBEdit1, QStringLiteral("2101"));
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit4, QStringLiteral("2001"));
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit9, QStringLiteral("1401"));
+        clerk.press(Qt::Key_Tab);
+        // The delivery date is left for later: the clerk clicks the condition, then types the species.
+        clerk.type(*f.DBEdit6, QStringLiteral("12"));
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit11, QStringLiteral("901"));
+
+        // Straight from the species to the button, which takes no focus.
+        clerk.expectMessage(QStringLiteral("É necessário informar a data de entrega!"));
+        clerk.click(clerk.find(f, QStringLiteral("B_Adiciona")));
+        clerk.verify();
+        EXPECT_EQ(clerk.messages().size(), 2) << clerk.messages().join(u'|').toStdString();
+        EXPECT_EQ(cadastro->consultas, 1);
+        EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsInsert);
+        EXPECT_TRUE(f.CheckBox1->Checked());
+        EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido")), pedidosAntes);
+        EXPECT_EQ(sessao.conta(bloqueios), bloqueiosAntes);
+        EXPECT_EQ(sessao.conta(ocorrencias), ocorrenciasAntes);
+        clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+        clerk.click(*f.B_Sair);
+    });
+    lista.B_Novo->Click();
+    clerk.verify();
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido")), pedidosAntes);
+    EXPECT_EQ(sessao.conta(bloqueios), bloqueiosAntes);
 }
 
 namespace {

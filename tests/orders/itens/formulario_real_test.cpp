@@ -95,3 +95,96 @@ TEST(ItemPeloFormulario, ANewItemsCommissionAboveTheProposedOneIsRefusedAsAStore
     clerk.verify();
     EXPECT_EQ(p.sessao.conta(itens + QStringLiteral(" and sequencial_produto = 5003 and comissao = 2")), 1);
 }
+
+// The database refuses a new item (a trigger of the plant): the item stays new, as typed, with nothing
+// stored; once the refusal is lifted "&Novo" stores it and starts the next item, and the order's total
+// counts it once.
+TEST(ItemPeloFormulario, ANewItemTheDatabaseRefusesStaysNewAndTheNextNovoStoresIt)
+{
+    PedidoAberto p;
+    p.sessao.sql("delete from karvo_ven.condicao_desconto");
+    p.sessao.sql(QStringLiteral(R"(
+        create function karvo_ven.recusa_item_teste() returns trigger language plpgsql as $$
+        begin raise exception 'Item recusado pela regra da planta'; end $$;
+        create trigger recusa_item_teste before insert on karvo_ven.item_pedido
+          for each row execute function karvo_ven.recusa_item_teste();)"));
+    Clerk clerk;
+    pedidos::ItensDoPedido& i = p.itens();
+    i.CriaFormularioItem = pedidos::CriaFormularioDoItem;
+    const QString doPedido = QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101");
+    const int antes = p.sessao.conta(doPedido);
+    const double total = p.totalDoCabecalho();
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+        const double chave = p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
+        clerk.type(clerk.find(f, QStringLiteral("Codigo_Produto")), QStringLiteral("7003"));
+        clerk.press(Qt::Key_Return);
+        clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("12"));
+        clerk.press(Qt::Key_Return);
+        clerk.retype(clerk.find(f, QStringLiteral("DBEdit3")), QStringLiteral("47,5"));
+        clerk.expectMessage(QStringLiteral("Item recusado pela regra da planta"));
+        clerk.press(Qt::Key_Return);
+        EXPECT_EQ(p.sessao.conta(doPedido), antes);
+        EXPECT_EQ(p.item().State(), TDataSetState::dsInsert);
+        EXPECT_EQ(p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(), chave);
+        EXPECT_EQ(clerk.find<TDBEdit>(f, QStringLiteral("Codigo_Produto")).Text(), QStringLiteral("7003"));
+        EXPECT_DOUBLE_EQ(p.item().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 12);
+        EXPECT_DOUBLE_EQ(p.totalDoCabecalho(), total);
+
+        p.sessao.sql("drop trigger recusa_item_teste on karvo_ven.item_pedido");
+        clerk.click(clerk.find(f, QStringLiteral("B_Novo")));
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(
+            p.sessao.conta(doPedido + QStringLiteral(" and sequencial_item_pedido = %1").arg(chave, 0, 'f', 0)), 1);
+        // The next item, empty.
+        EXPECT_EQ(p.item().State(), TDataSetState::dsInsert);
+        EXPECT_NE(p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(), chave);
+        EXPECT_TRUE(clerk.find<TDBEdit>(f, QStringLiteral("Codigo_Produto")).Text().isEmpty());
+        clerk.click(clerk.find(f, QStringLiteral("B_Sair")));
+    });
+    i.B_AdicionaClick();
+    clerk.verify();
+    EXPECT_EQ(p.sessao.conta(doPedido), antes + 1);
+    EXPECT_EQ(p.sessao.conta(doPedido
+                  + QStringLiteral(" and sequencial_produto = 5003 and quantidade = 12 and valor_unitario = 47.5")),
+        1);
+    EXPECT_DOUBLE_EQ(p.totalDoCabecalho(), total + 570);
+}
+
+// "&Novo" or "&Grava" clicked while the price is still being typed: the price's exit asks for the next item
+// too, and the one click stores the item once, with no question about an empty item. "&Novo" then starts
+// the next item; "&Grava" closes the form.
+TEST(ItemPeloFormulario, NovoOrGravaClickedFromThePriceStoresTheItemOnce)
+{
+    for (const char* botao : {"B_Novo", "B_Grava"}) {
+        SCOPED_TRACE(botao);
+        PedidoAberto p;
+        p.sessao.sql("delete from karvo_ven.condicao_desconto");
+        Clerk clerk;
+        pedidos::ItensDoPedido& i = p.itens();
+        i.CriaFormularioItem = pedidos::CriaFormularioDoItem;
+        const QString doPedido = QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101");
+        const int antes = p.sessao.conta(doPedido);
+        const bool novo = QLatin1String(botao) == QLatin1String("B_Novo");
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+            clerk.type(clerk.find(f, QStringLiteral("Codigo_Produto")), QStringLiteral("7003"));
+            clerk.press(Qt::Key_Return);
+            clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("12"));
+            clerk.press(Qt::Key_Return);
+            clerk.retype(clerk.find(f, QStringLiteral("DBEdit3")), QStringLiteral("47,5"));
+            clerk.click(clerk.find(f, QString::fromLatin1(botao)));
+            if (!novo)
+                return; // the form closes
+            EXPECT_EQ(p.sessao.conta(doPedido), antes + 1);
+            EXPECT_EQ(p.item().State(), TDataSetState::dsInsert);
+            EXPECT_TRUE(clerk.find<TDBEdit>(f, QStringLiteral("Codigo_Produto")).Text().isEmpty());
+            clerk.click(clerk.find(f, QStringLiteral("B_Sair")));
+        });
+        i.B_AdicionaClick();
+        clerk.verify();
+        EXPECT_TRUE(clerk.messages().isEmpty()) << clerk.messages().join(u'|').toStdString();
+        EXPECT_EQ(p.sessao.conta(doPedido), antes + 1);
+        EXPECT_EQ(p.sessao.conta(doPedido
+                      + QStringLiteral(" and sequencial_produto = 5003 and quantidade = 12 and valor_unitario = 47.5")),
+            1);
+    }
+}

@@ -313,6 +313,42 @@ TEST_P(CachedUpdates, AFailedApplyOrAnAbortAfterPostLeavesTheRowPending)
     EXPECT_EQ(q.escritas, (std::vector<std::string>{"M Acém old=Alcatra"}));
 }
 
+// A posted insert the database does not hold is taken up again as the record being inserted: with its
+// values, without the insert events, kept when the cursor moves on, gone when cancelled. A stored row is
+// not an insert.
+TEST_P(CachedUpdates, APendingInsertIsTakenUpAgainAsAnInsert)
+{
+    Memoria q;
+    q.SetCachedUpdates(true);
+    q.Open();
+    q.Append();
+    q.FieldByName("CODIGO").SetAsInteger(4);
+    q.FieldByName("NOME").SetAsString(QStringLiteral("Fraldinha"));
+    q.Post();
+    Diario diario;
+    diario.liga(q);
+    ASSERT_TRUE(q.RetomaInsercao());
+    EXPECT_EQ(q.State(), TDataSetState::dsInsert);
+    EXPECT_TRUE(diario.tira().empty());
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), QStringLiteral("Fraldinha"));
+    EXPECT_FALSE(q.RetomaInsercao()); // already inserting
+
+    q.First(); // leaving the row posts it
+    EXPECT_EQ(q.RecordCount(), 4);
+    q.Last();
+    EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usInserted);
+    ASSERT_TRUE(q.RetomaInsercao());
+    q.Cancel();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_FALSE(q.UpdatesPending());
+
+    q.First();
+    EXPECT_FALSE(q.RetomaInsercao());
+    EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
+    q.ApplyUpdates();
+    EXPECT_TRUE(q.escritas.empty());
+}
+
 TEST_P(CachedUpdates, CancelGoesBackToTheLastAppliedValues)
 {
     Memoria q;

@@ -112,6 +112,60 @@ TEST_F(Detalhe, SavingRunsTheHookInOneTransactionAndAFailureLeavesNothing)
     EXPECT_FALSE(lista.UpdatesPending());
 }
 
+// A new record whose save the database refuses is a new record again, with what was typed and its key
+// (nothing starts another one); the close then asks about it, and Yes stores it.
+TEST_F(Detalhe, ANewRecordWhoseSaveFailsIsANewRecordAgain)
+{
+    int novos = 0;
+    lista.AfterInsert = [&](TDataSet& d) { d.FieldByName("NUMERO").SetAsInteger(3 + novos++); };
+    clerk.expectForm("Editor", [&](TForm&) {
+        clerk.type(*editor.cliente, "Casa de Carnes Gama");
+        falhaNoCommit = true;
+        clerk.click(*editor.B_Grava);
+        EXPECT_EQ(lista.State(), TDataSetState::dsInsert);
+        EXPECT_EQ(lista.FieldByName("NUMERO").AsInteger(), 3);
+        EXPECT_EQ(editor.cliente->Text(), "Casa de Carnes Gama");
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor"), "2");
+        falhaNoCommit = false;
+        clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrYes);
+        clerk.press(Qt::Key_Escape);
+    });
+    QStringList erros;
+    auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    editor.NovoRegistro(lista);
+    forms::SetErrorHandler(std::move(anterior));
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_EQ(novos, 1);
+    EXPECT_EQ(valor("SELECT cliente FROM karvo.pedido_editor WHERE numero = 3"), "Casa de Carnes Gama");
+    EXPECT_EQ(valor("SELECT acao FROM karvo.pedido_editor_log"), "0");
+}
+
+// A check of the save that gives the record up (it cancels it and closes the editor) is obeyed: no other
+// record is taken up, nothing is written, and the close chosen by the clerk goes on.
+TEST_F(Detalhe, ASaveWhoseCheckGivesTheRecordUpClosesTheEditor)
+{
+    int novos = 0, edicoes = 0;
+    lista.AfterInsert = [&](TDataSet& d) { d.FieldByName("NUMERO").SetAsInteger(3 + novos++); };
+    lista.BeforeEdit = [&](TDataSet&) { ++edicoes; };
+    lista.BeforePost = [&](TDataSet& d) {
+        d.Cancel();
+        editor.Close();
+        Abort();
+    };
+    clerk.expectForm("Editor", [&](TForm&) {
+        clerk.type(*editor.cliente, "Casa de Carnes Gama");
+        clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrYes);
+        clerk.press(Qt::Key_Escape);
+    });
+    editor.NovoRegistro(lista);
+    EXPECT_EQ(novos, 1);
+    EXPECT_EQ(edicoes, 0);
+    EXPECT_EQ(lista.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(lista.RecordCount(), 2);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor"), "2");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor_log"), "0");
+}
+
 TEST_F(Detalhe, ClosingAsksOnlyAboutChangesAndNoKeepsTheRowAsItWas)
 {
     clerk.expectForm("Editor", [&](TForm&) { clerk.click(*editor.B_Sair); });

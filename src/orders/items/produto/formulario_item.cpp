@@ -8,6 +8,7 @@
 #include "shell/banco.h"
 #include "shell/controles.h"
 
+#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QRadioButton>
 
 namespace karvo {
@@ -443,6 +444,10 @@ void TF_DigitacaoPedidoDetalheProduto::FormClose(TCloseAction& action)
 
 void TF_DigitacaoPedidoDetalheProduto::B_NovoClick()
 {
+    // One click saves once: the price's exit, run below, asks for the next item as well.
+    if (gravacaoEmCurso_)
+        return;
+    const QScopedValueRollback<bool> emCurso(gravacaoEmCurso_, true);
     if (Codigo_Produto->Text().trimmed().isEmpty()) {
         if (Codigo_Produto->CanFocus())
             Codigo_Produto->SetFocus();
@@ -482,7 +487,9 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
         FocaEditAposMensagem();
         Abort();
     }
-    // Only the exit of the field the clerk was in runs, once.
+    // Only the exit of the field the clerk was in runs, once; the next item the price's exit asks for is not
+    // started: this click saves the item and closes the form.
+    const QScopedValueRollback<bool> emCurso(gravacaoEmCurso_, true);
     if (!InFocusMove())
         ExecutaOnExit();
     validaQuantidadeExpIndireta();

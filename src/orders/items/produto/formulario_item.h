@@ -236,6 +236,8 @@ private:
     void montaTela();
     void travaPeloPedido();
     void mostraEstoques();
+    // A "&Novo" or "&Grava" is running: a "&Novo" that a field's exit asks for meanwhile is part of it.
+    bool gravacaoEmCurso_ = false;
 };
 
 // The item form while one item action of the detail form runs; null otherwise.
