@@ -424,6 +424,14 @@ void TF_DigitacaoPedido::B_CancelaClick()
     // Nothing to cancel without a current order.
     if (!MainTable.Active() || MainTable.IsEmpty())
         return;
+    // The button follows the right as it was when the order was focused; the right may be gone since.
+    if (Dados.Permissao(QStringLiteral("CANCELAR_PEDIDO")) != 1) {
+        B_Cancela->SetEnabled(false);
+        MessageDlg(QStringLiteral("ATENÇÃO! Usuário sem permissão para cancelar pedido! Verifique as permissões do "
+                                  "funcionário!"),
+            mtWarning, {mbOK});
+        return;
+    }
     if (MessageDlg(QStringLiteral("Deseja cancelar o pedido selecionado ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     const double pedido = MainTable.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();

@@ -59,3 +59,25 @@ TEST(LiberacaoNoPedido, ARefusedLowPriceIsReleasedFromTheItemAndTheItemThenSaves
             .toDouble(),
         60);
 }
+
+// The button shows the right as it was when the order was opened: revoked since, the click refuses, opens
+// no release and hides the button.
+TEST(LiberacaoNoPedido, AReleaseRightRevokedWhileTheOrderIsOpenIsRefusedAtTheButton)
+{
+    PedidoAberto p;
+    ItemDigitado d;
+    d.valorUnitario = 69.90;
+    ASSERT_TRUE(p.novoItem(d));
+    ASSERT_TRUE(p.itens().btnLiberarPrecoVenda->Visible());
+    const int liberacoes = p.sessao.conta(QStringLiteral("karvo_ven.liberacao_preco"));
+    p.sessao.sql(QStringLiteral("update karvo_rh.funcionario set permite_liberar_preco_venda = 0 where username = '%1'")
+                     .arg(p.sessao.usuario()));
+    Clerk clerk;
+    clerk.expectMessage(
+        QStringLiteral("ATENÇÃO! Usuário sem permissão para liberar preço de venda! Verifique as permissões do "
+                       "funcionário!"));
+    p.itens().btnLiberarPrecoVenda->Click();
+    clerk.verify();
+    EXPECT_FALSE(p.itens().btnLiberarPrecoVenda->Visible());
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.liberacao_preco")), liberacoes);
+}
