@@ -1,6 +1,7 @@
 #include "payments/card/conexao.h"
 
 #include "payments/card/ajustes.h"
+#include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/net/http.h"
 #include "platform/values/clock.h"
@@ -199,9 +200,7 @@ void TQuorvaneCheckoutConn::FDConnectionAfterConnect(TDatabase& conexao)
 {
     TQuery q(QStringLiteral("Q_AfterConnect"), conexao.DatabaseName());
     try {
-        // A colon would read as a parameter; doubled it is one character of the password.
-        q.SQL().SetText(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ")
-            + QString(senhaPapel_).replace(u':', QStringLiteral("::")));
+        q.SQL().SetText(ComandoAtivaPapel(QStringLiteral("KARVO_USER"), senhaPapel_));
         q.ExecSQL();
     } catch (const std::exception& e) {
         // The server may quote the statement; the password never leaves in an error text.
