@@ -400,6 +400,15 @@ QString TQuorvaneCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
                 AJsonRetorno = cartao::TextoJson(RetornaJsonErro(QStringLiteral("URL API não informado.")));
                 throw FalhaRequisicao{QStringLiteral("URL API não informado.")};
             }
+            // The request carries the client secret or the token: nothing leaves over a plain connection.
+            if (!net::isHttps(utf8(url.trimmed()))) {
+                const QString erro = QStringLiteral("O endereço da API de integração %1 (URL de "
+                                                    "KARVO_MAT.INTEGRACAO_API) precisa começar por https://.")
+                                         .arg(AIdAPI.trimmed());
+                AStatusCode = 500;
+                AJsonRetorno = cartao::TextoJson(RetornaJsonErro(erro));
+                throw FalhaRequisicao{erro};
+            }
 
             net::Request pedido;
             pedido.method = utf8(metodo);

@@ -368,6 +368,11 @@ bool TProvedorPix::UmaTroca(QString& method, QString& url)
     if (!tls.certificateFile.empty())
         LogTls(QStringLiteral("Http.Sock.SSL.CertificateFile: ") + deUtf8(tls.certificateFile));
 
+    // Whatever built the address (a provider, the hook above), the token and the client's secrets travel
+    // only over TLS.
+    if (!net::isHttps(utf8(url.trimmed())))
+        throw EPixException(QStringLiteral("O endereço do PIX precisa começar por https://: ") + url);
+
     net::Request req;
     req.method = utf8(method.trimmed().toUpper());
     req.url = utf8(url);
