@@ -178,13 +178,17 @@ std::vector<std::string> TProvedorPix::Segredos() const
     return s;
 }
 
-QString TProvedorPix::Mascarar(const QString& linha) const
+QString MascararLinha(const QString& linha, std::vector<std::string> segredos)
 {
     std::string texto = utf8(linha);
-    std::vector<std::string> segredos = Segredos();
     for (auto& v : net::secretValues(texto, kCamposSecretos))
         segredos.push_back(std::move(v));
     return deUtf8(net::mask(texto, segredos));
+}
+
+QString TProvedorPix::Mascarar(const QString& linha) const
+{
+    return MascararLinha(linha, Segredos());
 }
 
 void TProvedorPix::VerificarComponente() const
