@@ -1,6 +1,7 @@
 // From the order detail form itself: an item below the table's minimum is refused, its price is released from
 // the item's release button, and the item then saves at that price.
 #include "orders/release/liberacao_detalhe.h"
+#include "platform/forms/form.h"
 #include "tests/orders/itens/pedido_aberto.h"
 #include "tests/support/clerk/clerk.h"
 
@@ -72,12 +73,18 @@ TEST(LiberacaoNoPedido, AReleaseRightRevokedWhileTheOrderIsOpenIsRefusedAtTheBut
     const int liberacoes = p.sessao.conta(QStringLiteral("karvo_ven.liberacao_preco"));
     p.sessao.sql(QStringLiteral("update karvo_rh.funcionario set permite_liberar_preco_venda = 0 where username = '%1'")
                      .arg(p.sessao.usuario()));
-    Clerk clerk;
-    clerk.expectMessage(
-        QStringLiteral("ATENÇÃO! Usuário sem permissão para liberar preço de venda! Verifique as permissões do "
-                       "funcionário!"));
+    QStringList abertas;
+    forms::SetModalFormHook([&](TForm& f) {
+        abertas << f.ClassName();
+        f.Close();
+    });
+    p.sessao.mensagens.clear();
     p.itens().btnLiberarPrecoVenda->Click();
-    clerk.verify();
+    forms::SetModalFormHook(nullptr);
+    EXPECT_EQ(p.sessao.mensagens,
+        QStringList{QStringLiteral(
+            "ATENÇÃO! Usuário sem permissão para liberar preço de venda! Verifique as permissões do funcionário!")});
+    EXPECT_TRUE(abertas.isEmpty()) << abertas.join(u' ').toStdString();
     EXPECT_FALSE(p.itens().btnLiberarPrecoVenda->Visible());
     EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.liberacao_preco")), liberacoes);
 }
