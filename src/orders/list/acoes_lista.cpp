@@ -387,7 +387,6 @@ ContextoRomaneio TF_DigitacaoPedido::ContextoDoRomaneio()
     c.eqpVenda = EqpVenda();
     c.regVenda = RegVenda();
     c.filtroDigitacaoPedido = Dados.vFiltro_digitacao_pedido;
-    c.alterarPedidos = Dados.Permissao(QStringLiteral("ALTERAR_PEDIDOS"));
     c.visualizaPedidosUsuario = Dados.Permissao(QStringLiteral("VISUALIZA_PEDIDOS_USUARIO"));
     c.utilizaOrdemCarregamento = Dados.Parametro(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).toInt();
     c.validarTipoFreteRomaneio = Dados.Parametro(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")).toInt();
