@@ -85,6 +85,7 @@ public:
         ajustes = {};
         ajustes.Driver = [] { return QStringLiteral("KARVO_ORA"); };
         ajustes.SenhaPapel = [this] { return sessao.banco.senhaPapel(); };
+        ajustes.raizConfiavelAdicional = api.raiz();
 
         lista = std::make_unique<TF_DigitacaoPedido>();
         lista->FormCreate();
