@@ -7,6 +7,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
+#include <QtCore/QTimer>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
@@ -507,6 +508,8 @@ TComboBox::TComboBox(QWidget* parent, const QString& name, bool editable)
                 OnChange();
         });
     });
+    // Connected after the change above: a row chosen in the list is the combo's own by now.
+    QObject::connect(this, &QComboBox::activated, this, [this] { fechouLista(); });
 }
 
 void TComboBox::SetItems(const QStringList& items)
@@ -546,9 +549,20 @@ void TComboBox::SetText(const QString& t)
     codigo_ = false;
 }
 
+// The list hides before the row chosen in it reaches the combo, so the close-up handler waits for that choice
+// and reads it; a list closed without one (Esc, a click elsewhere) runs it as soon as the events are done.
 void TComboBox::hidePopup()
 {
     QComboBox::hidePopup();
+    listaFechando_ = true;
+    QTimer::singleShot(0, this, [this] { fechouLista(); });
+}
+
+void TComboBox::fechouLista()
+{
+    if (!listaFechando_)
+        return;
+    listaFechando_ = false;
     forms::Guard([this] {
         if (OnCloseUp)
             OnCloseUp();

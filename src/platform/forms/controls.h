@@ -220,7 +220,9 @@ protected:
     virtual void UserChose() { }
 
 private:
+    void fechouLista();
     bool codigo_ = false;
+    bool listaFechando_ = false;
 };
 
 // A date typed into "dd/mm/yyyy", or picked from the calendar that its button or Alt+Down drops down. It

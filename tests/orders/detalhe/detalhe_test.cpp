@@ -302,6 +302,45 @@ TEST_F(Detalhe, AnOrderShowsTheLabelsOfItsOwnStoredPlace)
     });
 }
 
+TEST_F(Detalhe, AStoredPlaceThatIsNotTheCustomersShowsNoPlaceUntilTheClerkChoosesOne)
+{
+    // The order names a place of another customer: its own customer's list has no row for it.
+    sessao.sql(QStringLiteral(
+        "insert into karvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, "
+        "cidade, uf, cep) select 7701, codigo_cliente, 'RUA DAS PALMEIRAS', '45', 'CENTRO', 'GOIÂNIA', 'GO', "
+        "'74000-000' from karvo_ven.pedido where sequencial_pedido = 100101 union all "
+        "select 7703, min(codigo_cliente), 'RUA DO OUTRO', '9', 'SETOR SUL', 'RIO VERDE', 'GO', '75900-000' "
+        "from karvo_fin.cliente where codigo_cliente <> (select codigo_cliente from karvo_ven.pedido "
+        "where sequencial_pedido = 100101); "
+        "update karvo_ven.pedido set sequencial_local_entrega = 7703 where sequencial_pedido = 100101"));
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        auto rotulos = [&] {
+            return QStringList{f.lb_bairro_local_entrega->Caption(), f.lb_cidade_local_entrega->Caption(),
+                f.lb_cep_local_entrega->Caption(), f.lb_uf_local_entrega->Caption()};
+        };
+        const QStringList vazios(4, QString());
+        EXPECT_TRUE(f.check_outro->Checked());
+        EXPECT_EQ(f.DBLookupComboBox2->Text(), QString());
+        EXPECT_EQ(rotulos(), vazios) << "the labels describe a place the combo does not show";
+        f.DBLookupComboBox2Exit();
+        EXPECT_EQ(rotulos(), vazios);
+
+        // The clerk opens the list, chooses the customer's place and leaves: its labels.
+        entrega(f);
+        clerk.click(*f.DBLookupComboBox2);
+        clerk.press(Qt::Key_Down);
+        clerk.press(Qt::Key_Return);
+        const QStringList primeiro{QStringLiteral("Bairro: CENTRO"), QStringLiteral("Cidade: GOIÂNIA"),
+            QStringLiteral("Cep: 74000-000"), QStringLiteral("UF: GO")};
+        EXPECT_EQ(campo("SEQUENCIAL_LOCAL_ENTREGA").AsInteger(), 7701);
+        EXPECT_EQ(rotulos(), primeiro);
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(rotulos(), primeiro);
+        clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+        f.B_Sair->Click();
+    });
+}
+
 TEST_F(Detalhe, FreightChargeOnlyForTheIssuersOwnModality)
 {
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
