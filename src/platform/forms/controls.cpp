@@ -260,8 +260,10 @@ namespace {
 
 // The focus stays where it is when a tool button is clicked, so no exit handler writes what was typed in the
 // focused data control: it is written here, before the button reads the record.
-void EscreveTextoDigitado(QWidget* botao)
+void EscreveTextoDigitado(TSpeedButton* botao)
 {
+    if (!botao->WritesTypedText)
+        return;
     for (QWidget* w = QApplication::focusWidget(); w && w->window() == botao->window(); w = w->parentWidget()) {
         if (TControl* c = AsControl(w)) {
             c->WriteTypedText();

@@ -420,6 +420,36 @@ TEST_F(Detalhe, LeavingAnOrderThatMayNotBeWrittenAsksNothingAndDeletesNothing)
     EXPECT_FALSE(donos.chamadas.contains(QStringLiteral("ValidaFecharAutomatico")));
 }
 
+TEST_F(Detalhe, LeavingOverTextTheFieldRefusesSaysWhyOnlyToAUserWhoMayWriteTheOrder)
+{
+    // The clerk who may write is told why at the save question's way out, keeps the text, puts it right and
+    // leaves; a user who may not write is asked nothing and what he typed is dropped.
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        entrega(f);
+        ASSERT_TRUE(f.DBEdit10->Visible());
+        clerk.type(*f.DBEdit10, QStringLiteral("x"));
+        clerk.expectMessage(QStringLiteral("'0x' não é um valor numérico válido"));
+        clerk.click(*f.B_Sair);
+        QTest::qWait(0);
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(f.DBEdit10->Text(), QStringLiteral("0x"));
+        clerk.retype(*f.DBEdit10, QStringLiteral("0"));
+        clerk.click(*f.B_Sair);
+    });
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        f.NO_Update = true;
+        entrega(f);
+        clerk.type(*f.DBEdit10, QStringLiteral("x"));
+        clerk.click(*f.B_Sair);
+    });
+    EXPECT_EQ(clerk.messages(), QStringList({QStringLiteral("'0x' não é um valor numérico válido")}));
+    EXPECT_EQ(sessao
+                  .valor(QStringLiteral("select coalesce(ordem_carregamento, 0) from karvo_ven.pedido "
+                                        "where sequencial_pedido = 100101"))
+                  .toInt(),
+        0);
+}
+
 TEST_F(Detalhe, CancelAtTheSaveQuestionKeepsTheFormAsItWas)
 {
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {

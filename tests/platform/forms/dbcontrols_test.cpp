@@ -281,6 +281,9 @@ TEST(ControlesDeDados, AToolButtonOverTextTheFieldRefusesSaysWhyAndKeepsTheText)
     auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
     QStringList lidos;
     p.consulta->OnClick = [&] { lidos << p.pedido.FieldByName("NUMERO").AsString(); };
+    auto* sair = new TSpeedButton(&p, "B_Sair", "&Sair");
+    sair->WritesTypedText = false;
+    sair->OnClick = [&] { lidos << "sair " + p.pedido.FieldByName("NUMERO").AsString(); };
     clerk.show(p);
 
     // By a click and by its letter, pressed twice: each time the reason, the text as typed, the focus in the
@@ -295,10 +298,16 @@ TEST(ControlesDeDados, AToolButtonOverTextTheFieldRefusesSaysWhyAndKeepsTheText)
     EXPECT_EQ(p.pedido.State(), TDataSetState::dsEdit);
     EXPECT_EQ(p.pedido.FieldByName("NUMERO").AsInteger(), 1);
 
+    // A button that only leaves acts at once and leaves the typed text where it is.
+    sair->click();
+    clerk.press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(lidos, QStringList({"sair 1", "sair 1"}));
+    EXPECT_EQ(p.numero->Text(), "1x");
+
     // Mended, the same button goes through with the number typed.
     clerk.retype(*p.numero, "12");
     clerk.click(*p.consulta);
-    EXPECT_EQ(lidos, QStringList({"12"}));
+    EXPECT_EQ(lidos, QStringList({"sair 1", "sair 1", "12"}));
     EXPECT_EQ(erros.size(), 2);
     forms::SetErrorHandler(std::move(anterior));
 }
