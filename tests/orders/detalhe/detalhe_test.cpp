@@ -422,32 +422,41 @@ TEST_F(Detalhe, LeavingAnOrderThatMayNotBeWrittenAsksNothingAndDeletesNothing)
 
 TEST_F(Detalhe, LeavingOverTextTheFieldRefusesSaysWhyOnlyToAUserWhoMayWriteTheOrder)
 {
-    // The clerk who may write is told why at the save question's way out, keeps the text, puts it right and
-    // leaves; a user who may not write is asked nothing and what he typed is dropped.
+    // The clerk who may write is told why on the way out, keeps the text, puts it right and leaves; a user who
+    // may not write is asked nothing and what he typed is dropped.
+    auto digitaFrete = [&](TF_DigitacaoPedidoDetalhe& f) {
+        f.PageControl1->SetActivePage(f.TabFretes);
+        clerk.click(*f.chkCobrarFrete);
+        ASSERT_TRUE(f.edtValorFrete->isVisible());
+        ASSERT_FALSE(f.edtValorFrete->ReadOnly());
+        clerk.click(*f.edtValorFrete);
+        clerk.retype(*f.edtValorFrete, QStringLiteral("1x"));
+    };
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
-        entrega(f);
-        ASSERT_TRUE(f.DBEdit10->Visible());
-        clerk.type(*f.DBEdit10, QStringLiteral("x"));
-        clerk.expectMessage(QStringLiteral("'0x' não é um valor numérico válido"));
+        digitaFrete(f);
+        clerk.expectMessage(QStringLiteral("'1x' não é um valor numérico válido"));
         clerk.click(*f.B_Sair);
         QTest::qWait(0);
         EXPECT_TRUE(f.Showing());
-        EXPECT_EQ(f.DBEdit10->Text(), QStringLiteral("0x"));
-        clerk.retype(*f.DBEdit10, QStringLiteral("0"));
+        EXPECT_EQ(f.edtValorFrete->Text(), QStringLiteral("1x"));
+        clerk.retype(*f.edtValorFrete, QStringLiteral("150"));
+        clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
         clerk.click(*f.B_Sair);
     });
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
         f.NO_Update = true;
-        entrega(f);
-        clerk.type(*f.DBEdit10, QStringLiteral("x"));
+        digitaFrete(f);
         clerk.click(*f.B_Sair);
     });
-    EXPECT_EQ(clerk.messages(), QStringList({QStringLiteral("'0x' não é um valor numérico válido")}));
+    EXPECT_EQ(clerk.messages(),
+        QStringList({QStringLiteral("'1x' não é um valor numérico válido"),
+            QStringLiteral("Dados alterados. Deseja gravar o registro?")}))
+        << clerk.messages().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(sessao
-                  .valor(QStringLiteral("select coalesce(ordem_carregamento, 0) from karvo_ven.pedido "
-                                        "where sequencial_pedido = 100101"))
-                  .toInt(),
-        0);
+                  .valor(QStringLiteral("select coalesce(valor_frete, 0) || '/' || coalesce(cobrar_frete_venda, 0) "
+                                        "from karvo_ven.pedido where sequencial_pedido = 100101"))
+                  .toString(),
+        QStringLiteral("0/0"));
 }
 
 TEST_F(Detalhe, CancelAtTheSaveQuestionKeepsTheFormAsItWas)
