@@ -133,9 +133,19 @@ BEGIN
     IF f !~* '[LCU]' THEN
         IF f ~* '[DG]' THEN
             t := pg_catalog.to_char(n, regexp_replace(regexp_replace(f, '[Dd]', '.', 'g'), '[Gg]', ',', 'g'));
-            RETURN translate(t, '.,', separadores);
+            t := translate(t, '.,', separadores);
+        ELSE
+            t := pg_catalog.to_char(n, f);
         END IF;
-        RETURN pg_catalog.to_char(n, f);
+        -- More digits than the format holds: the whole width of the format without FM, the sign's place
+        -- included, is # (the server keeps the separators and the sign's blank).
+        IF strpos(t, '#') > 0 THEN
+            IF upper(left(f, 2)) = 'FM' THEN
+                RETURN karvo_ora.to_char(n, substr(f, 3));
+            END IF;
+            RETURN repeat('#', length(t));
+        END IF;
+        RETURN t;
     END IF;
     IF upper(left(f, 2)) = 'FM' THEN
         preenche := false;
@@ -387,6 +397,10 @@ BEGIN
     END IF;
     RETURN t;
 END $$;
+
+-- The first element of an aggregated array: MAX and MIN ... KEEP (DENSE_RANK FIRST|LAST ORDER BY ...).
+CREATE FUNCTION karvo_ora.primeiro(a anyarray) RETURNS anyelement
+LANGUAGE sql IMMUTABLE AS $$ SELECT a[1] $$;
 
 -- number || number is the text of both.
 CREATE FUNCTION karvo_ora.concatena(a numeric, b numeric) RETURNS text
