@@ -291,6 +291,18 @@ TEST_F(Blocos, CadaFalhaDepoisDoCommit)
          "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
          "RAISE_APPLICATION_ERROR(-20010, 'Depois do commit'); END;",
             "ORA-20010: Depois do commit"},
+        {"BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "INSERT INTO KARVO_TST.PRODUTO (DESCRICAO) VALUES ('Sem codigo'); END;",
+            "ORA-01400: cannot insert NULL into (\"PRODUTO\".\"CODIGO\")"},
+        {"BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "UPDATE KARVO_TST.PRODUTO SET PRECO = 123456789 WHERE CODIGO = 20; END;",
+            "ORA-01438"},
+        {"BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = RPAD('x', 41, 'x') WHERE CODIGO = 20; END;",
+            "ORA-12899"},
     };
     QSqlDatabase outra = banco_.conecta();
     for (const auto& c : casos) {
@@ -305,6 +317,31 @@ TEST_F(Blocos, CadaFalhaDepoisDoCommit)
             EXPECT_EQ(o.value(0).toString(), QStringLiteral("Guardada")) << c.bloco;
         }
         ASSERT_TRUE(q.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 60")));
+    }
+    // A handler reads the same codes in SQLCODE and SQLERRM.
+    const struct {
+        const char* instrucao;
+        const char* esperado;
+    } capturadas[] = {
+        {"INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (10)",
+            "-1 ORA-00001: unique constraint (PRODUTO_PKEY) violated"},
+        {"INSERT INTO KARVO_TST.PRODUTO (DESCRICAO) VALUES ('x')",
+            "-1400 ORA-01400: cannot insert NULL into (\"PRODUTO\".\"CODIGO\")"},
+        {"UPDATE KARVO_TST.PRODUTO SET PRECO = 123456789 WHERE CODIGO = 20",
+            "-1438 ORA-01438: value larger than specified precision allowed for this column"},
+        {"UPDATE KARVO_TST.PRODUTO SET DESCRICAO = RPAD('x', 41, 'x') WHERE CODIGO = 20", "-12899 ORA-12899"},
+        {"UPDATE KARVO_TST.PRODUTO SET PRECO = TO_NUMBER('x') WHERE CODIGO = 20", "-1722 ORA-01722: invalid number"},
+    };
+    for (const auto& c : capturadas) {
+        QSqlQuery q(db_);
+        ASSERT_TRUE(
+            q.prepare(QStringLiteral("BEGIN %1; EXCEPTION WHEN OTHERS THEN :R := SQLCODE || ' ' || SQLERRM; END;")
+                          .arg(QString::fromUtf8(c.instrucao))));
+        q.bindValue(QStringLiteral(":R"), QString(), QSql::Out);
+        ASSERT_TRUE(q.exec()) << c.instrucao << "\n" << q.lastError().text().toStdString();
+        EXPECT_TRUE(q.boundValue(QStringLiteral(":R")).toString().startsWith(QString::fromUtf8(c.esperado)))
+            << c.instrucao << "\n"
+            << q.boundValue(QStringLiteral(":R")).toString().toStdString();
     }
 }
 
