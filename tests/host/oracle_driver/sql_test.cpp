@@ -313,6 +313,13 @@ TEST_F(Sql, ListaggDentroDoGrupo)
         {"SELECT MAX(L) FROM (SELECT CODIGO, LISTAGG(DESCRICAO, '+') WITHIN GROUP (ORDER BY DESCRICAO) L "
          "FROM KARVO_TST.PRODUTO GROUP BY CODIGO)",
             "Picanha"},
+        // nulls first in a descending order, last in an ascending one; no row gives null
+        {"SELECT LISTAGG(CODIGO, ',') WITHIN GROUP (ORDER BY CADASTRO DESC) FROM KARVO_TST.PRODUTO", "30,20,10"},
+        {"SELECT LISTAGG(CODIGO, ',') WITHIN GROUP (ORDER BY CADASTRO) FROM KARVO_TST.PRODUTO", "10,20,30"},
+        {"SELECT LISTAGG(DESCRICAO, ',') WITHIN GROUP (ORDER BY CADASTRO DESC) FROM KARVO_TST.PRODUTO",
+            "Alcatra,Picanha"},
+        {"SELECT LISTAGG(DESCRICAO, ',') WITHIN GROUP (ORDER BY CODIGO) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0",
+            "<null>"},
         // 3 x 1000 characters and two commas fit in 4000 bytes; 3 x 1500 do not
         {"SELECT LENGTH(LISTAGG(RPAD('x', 1000, 'x'), ',') WITHIN GROUP (ORDER BY CODIGO)) FROM KARVO_TST.PRODUTO",
             "3002"},
