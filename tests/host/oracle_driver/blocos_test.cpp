@@ -390,6 +390,10 @@ TEST_F(Blocos, ExecuteImmediateCaseETiposDeclarados)
          "using v * 2, v + 10; SELECT PRECO INTO v FROM KARVO_TST.PRODUTO WHERE CODIGO = 20; :R := TO_CHAR(v); END;",
             "20"},
         {"DECLARE a NUMBER := 3; b a%TYPE := 4; BEGIN :R := a * b; END;", "12"},
+        // ROWNUM counts the rows before COUNT does, in a block as in a query (two are left here)
+        {"DECLARE v NUMBER; BEGIN SELECT COUNT(*) INTO v FROM KARVO_TST.PRODUTO WHERE ROWNUM <= 1; :R := TO_CHAR(v); "
+         "END;",
+            "1"},
         {"DECLARE p KARVO_TST.PRODUTO%ROWTYPE; BEGIN p.PRECO := 2; p.DESCRICAO := 'x'; :R := p.DESCRICAO || p.PRECO * "
          "2; "
          "END;",
