@@ -238,11 +238,7 @@ void TF_DigitacaoPedidoDetalhe::carregaPedido()
         vExigeInfQtdeAuxiliar = Campo("INFORMAR_QTDE_AUX_MOV_ESTOQUE").AsInteger();
         Chamadas.AtualizaNumeracaoReservada();
         AbreCliente(Campo("CODIGO_ENTIDADE_CLIENTE").Value(), Campo("CODIGO_EMPRESA").Value());
-        if (auto* rotulo = Find<TLabel>(QStringLiteral("Label20")))
-            rotulo->SetCaption(
-                Q_Cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString() == QLatin1String("D")
-                    ? QStringLiteral("Limite p/ Dia")
-                    : QStringLiteral("Limite p/ Pedido"));
+        MostraTipoLimite();
         Chamadas.ExibeCreditoRede();
     } else {
         TabSheet1->SetVisible(false);

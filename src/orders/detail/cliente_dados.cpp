@@ -4,6 +4,7 @@
 #include "orders/detail/detalhe.h"
 
 #include "orders/comum/consulta.h"
+#include "orders/detail/consulta_cliente.h"
 #include "orders/list/digitacao_pedido.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
@@ -14,18 +15,6 @@ namespace karvo {
 using pedidos::Consulta;
 
 namespace {
-
-constexpr char16_t kSqlCliente[]
-    = uR"(SELECT /*PRG#270*/ ENTIDADE.ID_ENTIDADE, CLIENTE.CGC_MATRIZ, CLIENTE.TIPO_LIMITE_PEDIDO,
-       CLIENTE.CODIGO_CLIENTE, CLIENTE.UF,
-       KARVO_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(CLIENTE.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME,
-       CLIENTE.EXIGE_INF_PEDIDO_COMPRA_XML,
-       (SELECT COUNT(*) FROM KARVO_VEN.SECAO_COMERCIAL_CLIENTE S
-         WHERE S.CODIGO_CLIENTE = CLIENTE.CODIGO_CLIENTE) TEM_SECAO,
-       NVL(CLIENTE.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ
-  FROM KARVO_VEN.ENTIDADE ENTIDADE
-  LEFT JOIN KARVO_FIN.CLIENTE CLIENTE ON CLIENTE.ID_ENTIDADE = ENTIDADE.ID_ENTIDADE
- WHERE ENTIDADE.CODIGO_ENTIDADE = :CODIGO_ENTIDADE)";
 
 constexpr char16_t kSqlEntidade[]
     = uR"(SELECT /*PRG#270*/ ID_ENTIDADE FROM KARVO_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE)";
@@ -114,15 +103,18 @@ QString S(const char16_t* texto)
 
 void TF_DigitacaoPedidoDetalhe::PreparaQ_Cliente()
 {
-    Q_Cliente.SQL().SetText(S(kSqlCliente));
+    Q_Cliente.SQL().SetText(pedidos::SqlCliente());
 }
 
 void TF_DigitacaoPedidoDetalhe::AbreCliente(const QVariant& codigoEntidade, const QVariant& codigoEmpresa)
 {
-    Q_Cliente.Close();
-    Q_Cliente.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetValue(codigoEntidade);
-    Q_Cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(codigoEmpresa);
-    Q_Cliente.Open();
+    pedidos::AbreCliente(Q_Cliente, codigoEntidade, codigoEmpresa);
+}
+
+void TF_DigitacaoPedidoDetalhe::MostraTipoLimite()
+{
+    if (auto* rotulo = Find<TLabel>(QStringLiteral("Label20")))
+        rotulo->SetCaption(pedidos::RotuloLimite(Q_Cliente));
 }
 
 void TF_DigitacaoPedidoDetalhe::CarregaDadosCliente()

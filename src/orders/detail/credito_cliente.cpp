@@ -1,5 +1,6 @@
 #include "orders/detail/credito_cliente.h"
 
+#include "orders/detail/consulta_cliente.h"
 #include "platform/data/database.h"
 #include "platform/values/clock.h"
 #include "platform/values/errors.h"
@@ -203,12 +204,8 @@ void CreditoDoCliente::AtualizaCreditoCliente()
         l_.AjustaPainel();
     TQuery& cabecalho = l_.MainTable;
     Q_Credito_Cliente.Close();
-    l_.Q_Cliente.Close();
-    l_.Q_Cliente.ParamByName(QStringLiteral("CODIGO_ENTIDADE"))
-        .SetAsFloat(cabecalho.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).AsFloat());
-    l_.Q_Cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-        .SetAsFloat(cabecalho.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
-    l_.Q_Cliente.Open();
+    AbreCliente(l_.Q_Cliente, cabecalho.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value(),
+        cabecalho.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     if (l_.Q_Cliente.IsEmpty())
         return;
 

@@ -348,6 +348,8 @@ public:
     void DBEdit4Enter();
     // Reopens the customer query for an entity code and company.
     void AbreCliente(const QVariant& codigoEntidade, const QVariant& codigoEmpresa);
+    // Label20 by the customer's kind of order limit (per order or per day).
+    void MostraTipoLimite();
 
     // Freight.
     void ModalidadeFretePadrao();
@@ -397,6 +399,8 @@ private:
     };
     std::optional<OcorrenciaPendente> ocorrenciaPendente_;
     void reaplicaTravas();
+    // "Endereço Principal" and "Outro": the box just clicked and its mirror.
+    void escolheLocalEntrega(TCheckBox* clicada, TCheckBox* espelho);
     void aplica(const pedidos::Habilitacao& h, const pedidos::EstadoDoPedido& e);
     // The show sequence.
     void preparaFormulario();

@@ -118,33 +118,26 @@ void TF_DigitacaoPedidoDetalhe::edtDataEntregaPropertiesChange()
 
 void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick()
 {
-    const bool principal = check_enderecoprincipal->Checked();
-    check_outro->SetCheckedSilent(!principal);
-    Trava(check_outro, !principal);
-    Trava(B_Local_Entrega, !principal);
-    Trava(DBLookupComboBox2, !principal);
-    if (principal) {
-        // The main address is the order's delivery place: no other place stays stored on it.
-        if (!Campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull()) {
-            if (!Editando() && !Inserindo())
-                Cabecalho().Edit();
-            Campo("SEQUENCIAL_LOCAL_ENTREGA").Clear();
-        }
-        Rotulos(*this, false);
-        DBLookupComboBox2->SetKeyValue(QVariant());
-    }
-    AbreLocalEntrega(principal ? 0 : 1, 0);
-    Rotulos(*this, !principal && MostraLocal(*this));
+    escolheLocalEntrega(check_enderecoprincipal, check_outro);
 }
 
 void TF_DigitacaoPedidoDetalhe::check_outroClick()
 {
+    escolheLocalEntrega(check_outro, check_enderecoprincipal);
+}
+
+// The two boxes are mirror images: ticking one unticks and disables the other; "Outro" ticked opens the
+// customer's places, else the main address is the delivery place and no place shows.
+void TF_DigitacaoPedidoDetalhe::escolheLocalEntrega(TCheckBox* clicada, TCheckBox* espelho)
+{
+    const bool marcada = clicada->Checked();
+    espelho->SetCheckedSilent(!marcada);
+    Trava(espelho, !marcada);
     const bool outro = check_outro->Checked();
-    Trava(DBLookupComboBox2, outro);
     Trava(B_Local_Entrega, outro);
-    check_enderecoprincipal->SetCheckedSilent(!outro);
-    Trava(check_enderecoprincipal, !outro);
+    Trava(DBLookupComboBox2, outro);
     if (!outro) {
+        // The main address is the order's delivery place: no other place stays stored on it.
         if (!Campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull()) {
             if (!Editando() && !Inserindo())
                 Cabecalho().Edit();

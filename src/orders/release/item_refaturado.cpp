@@ -58,12 +58,7 @@ LimitesDoPedido LimitesDoDetalhe(TF_DigitacaoPedidoDetalhe& form)
         .RecarregaCliente =
             [&form, credito] {
                 credito().Q_Credito_Cliente.Close();
-                form.Q_Cliente.Close();
-                form.Q_Cliente.ParamByName(QStringLiteral("CODIGO_ENTIDADE"))
-                    .SetAsFloat(form.Campo("CODIGO_ENTIDADE_CLIENTE").AsFloat());
-                form.Q_Cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-                    .SetAsFloat(form.Campo("CODIGO_EMPRESA").AsFloat());
-                form.Q_Cliente.Open();
+                form.AbreCliente(form.Campo("CODIGO_ENTIDADE_CLIENTE").Value(), form.Campo("CODIGO_EMPRESA").Value());
             },
         .TipoLimitePedido =
             [&form] {

@@ -1,6 +1,7 @@
 // The release sheet's widgets, header lookups and grid; the saving of a row is in planilha_gravacao.cpp.
 #include "orders/release/planilha_liberacao.h"
 
+#include "orders/comum/consulta.h"
 #include "orders/release/precos_liberacao.h"
 #include "orders/release/regra_faixa.h"
 #include "platform/forms/binder.h"
@@ -15,6 +16,7 @@
 namespace karvo {
 
 using namespace layout;
+using pedidos::Consulta;
 
 namespace {
 
@@ -155,16 +157,6 @@ QVariant Pesquisa(const char16_t* sql, int resultado, int coluna, int operador, 
 void Erro(const QString& texto)
 {
     MessageDlg(texto, mtError, {mbOK});
-}
-
-std::unique_ptr<TQuery> Consulta(const char16_t* sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
-{
-    auto q = std::make_unique<TQuery>();
-    q->SQL().SetText(QString::fromUtf16(sql));
-    for (const auto& [nome, valor] : valores)
-        q->ParamByName(QString::fromLatin1(nome)).SetValue(valor);
-    q->Open();
-    return q;
 }
 
 } // namespace
@@ -520,17 +512,20 @@ void TF_LiberacaoPrecoProduto::NumEdit2Exit()
         v_codigo_cliente = 0;
         Abort();
     }
-    auto agentes = Consulta(kSqlAgentesDoCliente, {{"CODIGO_CLIENTE", v_codigo_cliente}});
-    if (agentes->IsEmpty()) {
+    Consulta agentes(QString::fromUtf16(kSqlAgentesDoCliente));
+    agentes.Com(QStringLiteral("CODIGO_CLIENTE"), v_codigo_cliente).Abre();
+    if (agentes.IsEmpty()) {
         Erro(QStringLiteral("Atenção! O cliente informado não está parametrizado em nenhum Representante. Por favor, "
                             "verifique!"));
         Abort();
     }
-    NumEdit1->SetValue(agentes->Fields(0).AsFloat());
+    NumEdit1->SetValue(agentes.Fields(0).AsFloat());
     NumEdit1Exit();
-    auto tabelas = Consulta(
-        kSqlTabelasDoAgente, {{"CODIGO_EMPRESA", EmpresaDaCaixa()}, {"CODIGO_REPRESENTANTE", v_codigo_representante}});
-    NumEdit3->SetText(tabelas->IsEmpty() ? QString() : tabelas->Fields(0).AsString());
+    Consulta tabelas(QString::fromUtf16(kSqlTabelasDoAgente));
+    tabelas.Com(QStringLiteral("CODIGO_EMPRESA"), EmpresaDaCaixa())
+        .Com(QStringLiteral("CODIGO_REPRESENTANTE"), v_codigo_representante)
+        .Abre();
+    NumEdit3->SetText(tabelas.IsEmpty() ? QString() : tabelas.Fields(0).AsString());
     NumEdit3Exit();
 }
 
@@ -562,17 +557,20 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit()
 {
     GravaPendente();
     v_sequencial_tabela_preco = 0;
-    auto tabela
-        = Consulta(kSqlTabela, {{"CODIGO_EMPRESA", EmpresaDaCaixa()}, {"NUMERO_TABELA", NumEdit3->Text().trimmed()}});
-    if (!tabela->IsEmpty()) {
-        v_sequencial_tabela_preco = tabela->FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).AsFloat();
-        Label6->SetCaption(tabela->FieldByName(QStringLiteral("DESCRICAO")).AsString());
-        v_variacao_unidade_vendida = tabela->FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).AsFloat();
-        if (tabela->FieldByName(QStringLiteral("TIPO_PRECO")).AsString() != QLatin1String("UN")) {
+    Consulta tabela(QString::fromUtf16(kSqlTabela));
+    tabela.Com(QStringLiteral("CODIGO_EMPRESA"), EmpresaDaCaixa())
+        .Com(QStringLiteral("NUMERO_TABELA"), NumEdit3->Text().trimmed())
+        .Abre();
+    if (!tabela.IsEmpty()) {
+        v_sequencial_tabela_preco = tabela.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).AsFloat();
+        Label6->SetCaption(tabela.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+        v_variacao_unidade_vendida = tabela.FieldByName(QStringLiteral("VARIACAO_UNIDADE_VENDIDA")).AsFloat();
+        if (tabela.FieldByName(QStringLiteral("TIPO_PRECO")).AsString() != QLatin1String("UN")) {
             NumEdit4->SetEnabled(true);
             SpeedButton4->SetEnabled(true);
-            auto condicao = Consulta(kSqlCondicaoDoCliente, {{"CODIGO_CLIENTE", v_codigo_cliente}});
-            NumEdit4->SetText(condicao->IsEmpty() ? QString() : condicao->Fields(0).AsString());
+            Consulta condicao(QString::fromUtf16(kSqlCondicaoDoCliente));
+            condicao.Com(QStringLiteral("CODIGO_CLIENTE"), v_codigo_cliente).Abre();
+            NumEdit4->SetText(condicao.IsEmpty() ? QString() : condicao.Fields(0).AsString());
             NumEdit4Exit();
         } else {
             NumEdit4->SetText(QString());
@@ -583,11 +581,12 @@ void TF_LiberacaoPrecoProduto::NumEdit3Exit()
         }
     }
     if (v_sequencial_tabela_preco == 0) {
-        auto doCliente = Consulta(kSqlTabelaDoCliente, {{"CODIGO_CLIENTE", v_codigo_cliente}});
-        if (!doCliente->IsEmpty()) {
-            v_sequencial_tabela_preco = doCliente->FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).AsFloat();
-            NumEdit3->SetText(doCliente->FieldByName(QStringLiteral("NUMERO_TABELA")).AsString());
-            Label6->SetCaption(doCliente->FieldByName(QStringLiteral("DESCRICAO")).AsString());
+        Consulta doCliente(QString::fromUtf16(kSqlTabelaDoCliente));
+        doCliente.Com(QStringLiteral("CODIGO_CLIENTE"), v_codigo_cliente).Abre();
+        if (!doCliente.IsEmpty()) {
+            v_sequencial_tabela_preco = doCliente.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).AsFloat();
+            NumEdit3->SetText(doCliente.FieldByName(QStringLiteral("NUMERO_TABELA")).AsString());
+            Label6->SetCaption(doCliente.FieldByName(QStringLiteral("DESCRICAO")).AsString());
         }
     }
 }

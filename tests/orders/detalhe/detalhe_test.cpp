@@ -2,6 +2,7 @@
 // sequence, the state's locks, the delivery place, the freight, the pre-close check, leaving the form and
 // the registry release. The sides other areas fill (items, credit, closing) answer from small stand-ins.
 #include "orders/detail/abertura.h"
+#include "orders/detail/cliente/cliente_pedido.h"
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
@@ -610,4 +611,41 @@ TEST_F(Detalhe, TheObservationStripShowsTheBoxesTheCompanyAsksForInEqualWidths)
             f.B_Sair->Click();
         });
     }
+}
+
+// Leaving the customer shows the delivery place and the kind of order limit as the show does: the main
+// address with the place list locked, so that enabling the open order's controls keeps it locked, and the
+// credit panel's first row per day for a customer limited per day.
+TEST_F(DetalheEquipe, TheCustomersExitShowsItsPlaceAndLimitAsTheShowDoes)
+{
+    sessao.sql(QStringLiteral("update karvo_fin.cliente set tipo_limite_pedido = 'D' where codigo_cliente = 30002"));
+    novo([&](TF_DigitacaoPedidoDetalhe& f) {
+        ASSERT_TRUE(f.Cliente);
+        auto* limite = f.Find<TLabel>(QStringLiteral("Label20"));
+        ASSERT_NE(limite, nullptr);
+        EXPECT_EQ(limite->Caption(), QStringLiteral("Limite p/ Pedido"));
+        EXPECT_TRUE(f.check_enderecoprincipal->Checked());
+        EXPECT_FALSE(f.DBLookupComboBox2->Enabled());
+
+        // The clerk ticks "Outro" before any customer is chosen: the order names no place yet.
+        f.check_outro->SetChecked(true);
+        EXPECT_TRUE(f.DBLookupComboBox2->Enabled());
+        // Marcos sells to Pampa in this company.
+        campo("CODIGO_ENTIDADE_REPRESENTANTE").SetAsInteger(2101);
+        campo("CODIGO_REPRESENTANTE").SetAsInteger(40001);
+        campo("CODIGO_ENTIDADE_CLIENTE").SetAsInteger(2002);
+        f.Cliente->DBEdit4Exit();
+        ASSERT_EQ(campo("CODIGO_CLIENTE").AsInteger(), 30002);
+        EXPECT_TRUE(f.check_enderecoprincipal->Checked());
+        EXPECT_FALSE(f.check_outro->Checked());
+        EXPECT_EQ(limite->Caption(), QStringLiteral("Limite p/ Dia"));
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_FALSE(f.DBLookupComboBox2->Enabled()) << vez;
+            EXPECT_FALSE(f.B_Local_Entrega->Enabled()) << vez;
+            f.HabilitaControlesSituacao(); // as every save of the open order does
+        }
+        EXPECT_TRUE(f.DBEdit6->Enabled()); // the open order's controls are enabled
+        clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+        f.B_Sair->Click();
+    });
 }

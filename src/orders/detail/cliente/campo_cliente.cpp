@@ -181,14 +181,11 @@ void ClienteDoPedido::carregaCliente()
     f_.Tab_Exp->SetVisible(f_.vUf_Cliente == QLatin1String("EX"));
     if (!c.IsEmpty()) {
         f_.Chamadas.ExibeCreditoRede();
-        if (auto* rotulo = dynamic_cast<TLabel*>(f_.FindComponent(QStringLiteral("Label20"))))
-            rotulo->SetCaption(c.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString() == QLatin1String("D")
-                    ? QStringLiteral("Limite p/ Dia")
-                    : QStringLiteral("Limite p/ Pedido"));
+        f_.MostraTipoLimite();
     }
     f_.Chamadas.Visualiza_Descontos();
     f_.Cliente_OK = true;
-    abreLocalEntrega();
+    f_.MostraLocalEntrega();
 }
 
 void ClienteDoPedido::defineRegiao(bool mantem)

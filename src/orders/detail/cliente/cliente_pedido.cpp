@@ -205,18 +205,6 @@ void ClienteDoPedido::chaveNegociada(const QString& tipoQtdeNegociada, int varia
     f_.Chamadas.MostraItens();
 }
 
-void ClienteDoPedido::abreLocalEntrega()
-{
-    // As the show does: the main address unless the order names a place.
-    const bool principal = campo("SEQUENCIAL_LOCAL_ENTREGA").IsNull();
-    f_.AbreLocalEntrega(principal ? 0 : 1, 0);
-    f_.check_enderecoprincipal->SetCheckedSilent(principal);
-    f_.check_outro->SetCheckedSilent(!principal);
-    f_.DBLookupComboBox2->SetEnabled(!principal);
-    f_.B_Local_Entrega->SetEnabled(!principal);
-    f_.DBLookupComboBox2Exit();
-}
-
 void ClienteDoPedido::mostraPagamentoCartao()
 {
     f_.pnlSituacaoPagamento->SetVisible(campo("TIPO_ESPECIE_COBRANCA").AsString() == QLatin1String("CT"));

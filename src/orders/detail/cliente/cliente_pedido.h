@@ -93,7 +93,6 @@ private:
     void propoeEspeciePermitida();
     void exigeCep();
     void mostraPagamentoCartao();
-    void abreLocalEntrega();
     void focaPendencia(regras::Pendencia p);
     void chaveNegociada(const QString& tipoQtdeNegociada, int variacaoUnidadeVendida);
 };
