@@ -101,9 +101,13 @@ public:
     double v_variacao_unidade_vendida = 0;
 
 private:
+    // planilha_liberacao.cpp: the widgets.
     void montaTela();
     void montaGrade();
+    // planilha_cabecalho.cpp: the header's statements and searches; planilha_grade.cpp: the grid's.
+    void preparaCabecalho();
     void ligaPesquisas();
+    void preparaGrade();
     bool liberarAcordo() const;
     bool chavesEscolhidas() const;
     void pesoEditavel();
@@ -125,6 +129,10 @@ public:
     void FormShow();
     void B_AdicionaClick();
     void B_ExcluiClick();
+
+    // The products that are not default products, in the shared search dialog (the sheet's product column
+    // searches them too); null when cancelled.
+    static QVariant PesquisaProduto();
 };
 
 // The products that are not default products, as a search list.
