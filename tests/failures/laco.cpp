@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <iostream>
 #include <memory>
 
 namespace karvo::test {
@@ -125,7 +126,8 @@ int FalhaCadaInstrucao(const Operacao& op)
         EXPECT_TRUE(limpo.ok) << op.nome << ": " << limpo.avisos.join(QStringLiteral(" | ")).toStdString();
         SemTransacaoAberta(*cena, QString::fromLatin1(op.nome));
     }
-    EXPECT_NE(limpo.linhas, inicio) << op.nome << ": the undisturbed action wrote nothing";
+    EXPECT_TRUE(limpo.linhas != inicio) << op.nome << ": the undisturbed action wrote nothing; shown: "
+                                        << limpo.avisos.join(QStringLiteral(" | ")).toStdString();
     QStringList permitidas{inicio, limpo.linhas};
     for (const QStringList& ponto : op.pontosDeCommit)
         permitidas << Com(inicio, ponto);
@@ -135,18 +137,20 @@ int FalhaCadaInstrucao(const Operacao& op)
     const int ate = qEnvironmentVariableIsSet("KARVO_FALHA_ATE") ? qEnvironmentVariableIntValue("KARVO_FALHA_ATE")
                                                                  : limpo.instrucoes;
     for (int n = de; n <= ate; ++n) {
-        const QString onde
-            = QStringLiteral("%1, statement %2 of %3").arg(QString::fromLatin1(op.nome)).arg(n).arg(limpo.instrucoes);
         std::unique_ptr<Cena> cena = op.prepara();
         host::FalhaNaInstrucao(cena->conexao(), n, 20999, QString::fromLatin1(kFalhaSimulada));
         const Resultado falho = Executa(*cena);
         const QString instrucao = host::InstrucaoFalhada(cena->conexao()).simplified();
         host::FalhaNaInstrucao(cena->conexao(), 0, 0, {});
+        const QString onde = QStringLiteral("%1, statement %2 of %3 (%4)")
+                                 .arg(QString::fromLatin1(op.nome))
+                                 .arg(n)
+                                 .arg(limpo.instrucoes)
+                                 .arg(instrucao.left(120));
         SemTransacaoAberta(*cena, onde);
         EXPECT_TRUE(permitidas.contains(falho.linhas)) << onde.toStdString() << ": half written\n"
                                                        << Diferenca(falho.linhas, permitidas);
         if (falho.instrucoes >= n) {
-            const std::string falhou = onde.toStdString() + " (" + instrucao.left(120).toStdString() + ")";
             bool ignorada = false;
             for (const QString& i : op.ignoradas)
                 ignorada = ignorada || instrucao.contains(i);
@@ -156,7 +160,7 @@ int FalhaCadaInstrucao(const Operacao& op)
                 || (!op.aviso.isEmpty() && Avisou(falho.avisos, op.aviso));
             // A handler of its own may show the error and let the action go on: told, then, is enough.
             EXPECT_TRUE(avisou || ignorada)
-                << falhou
+                << onde.toStdString()
                 << ": the user was not told; shown: " << falho.avisos.join(QStringLiteral(" | ")).toStdString();
         }
         cena->confere(onde.toStdString());
@@ -202,6 +206,22 @@ void DerrubaAntes(const Operacao& op, const std::function<bool(const QString& sq
     for (const QStringList& ponto : op.pontosDeCommit)
         permitidas << Com(inicio, ponto);
     EXPECT_TRUE(permitidas.contains(r.linhas)) << op.nome << ": half written\n" << Diferenca(r.linhas, permitidas);
+}
+
+std::string NomeDoTeste(const ::testing::TestParamInfo<const Operacao*>& info)
+{
+    QString nome = QString::fromLatin1(info.param->nome);
+    nome.replace(u' ', u'_').replace(u'-', u'_');
+    return nome.toStdString();
+}
+
+// Statement counts are printed for the record; the loops check every one of them.
+TEST_P(FalhaEmCadaInstrucao, LeavesNoTransactionTellsTheUserAndARetryEndsAsAnUndisturbedRun)
+{
+    const Operacao& op = *GetParam();
+    const int n = FalhaCadaInstrucao(op);
+    EXPECT_GE(n, 1);
+    std::cout << op.nome << ": " << n << " statements\n";
 }
 
 } // namespace karvo::test

@@ -9,6 +9,8 @@
 
 #include <QtSql/QSqlDatabase>
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QStringList>
 #include <functional>
 #include <memory>
@@ -62,5 +64,10 @@ int FalhaCadaInstrucao(const Operacao& operacao);
 // The action with its connection killed by the administrator just before the statement for which `momento`
 // first answers true: no crash, the user told, nothing of the open transaction left.
 void DerrubaAntes(const Operacao& operacao, const std::function<bool(const QString& sql)>& momento);
+
+// The loop as a test, one instance an operation; each file of operations instantiates it.
+class FalhaEmCadaInstrucao : public ::testing::TestWithParam<const Operacao*> { };
+// An operation's test name: its name with blanks and hyphens as underscores.
+std::string NomeDoTeste(const ::testing::TestParamInfo<const Operacao*>& info);
 
 } // namespace karvo::test
