@@ -87,11 +87,18 @@ std::string Diferenca(const QString& linhas, const QStringList& permitidas)
     return saida.join(u'\n').toStdString();
 }
 
-// The start's rows with the lines of the same names replaced.
+// The start's rows with the lines of the same names replaced, and those written "+ line" added.
 QString Com(const QString& inicio, const QStringList& mudancas)
 {
-    QStringList linhas = inicio.split(u'\n');
+    QStringList linhas = inicio == QLatin1String("-") ? QStringList{} : inicio.split(u'\n');
+    bool acrescentou = false;
     for (const QString& m : mudancas) {
+        if (m.startsWith(QLatin1String("+ "))) {
+            // Added where the query's "order by 1" puts it: rows of one query alone may take lines added.
+            linhas << m.mid(2);
+            acrescentou = true;
+            continue;
+        }
         const QString nome = m.left(m.indexOf(u'=') + 1);
         bool achou = false;
         for (QString& l : linhas)
@@ -102,6 +109,8 @@ QString Com(const QString& inicio, const QStringList& mudancas)
         if (!achou)
             ADD_FAILURE() << "no line " << nome.toStdString();
     }
+    if (acrescentou)
+        linhas.sort();
     return linhas.join(u'\n');
 }
 
@@ -131,6 +140,10 @@ int FalhaCadaInstrucao(const Operacao& op)
     QStringList permitidas{inicio, limpo.linhas};
     for (const QStringList& ponto : op.pontosDeCommit)
         permitidas << Com(inicio, ponto);
+    QStringList parciais;
+    for (const QStringList& ponto : op.pontosAntesDoFim)
+        parciais << Com(limpo.linhas, ponto);
+    permitidas << parciais;
 
     // KARVO_FALHA_DE and KARVO_FALHA_ATE narrow the loop to the statements being looked into.
     const int de = qEnvironmentVariableIsSet("KARVO_FALHA_DE") ? qEnvironmentVariableIntValue("KARVO_FALHA_DE") : 1;
@@ -167,6 +180,8 @@ int FalhaCadaInstrucao(const Operacao& op)
         // An action that is not to be repeated once done (a second try would add or delete once more) is
         // tried again only when the failure stopped it before its end.
         if (!op.repeteConcluida && falho.linhas == limpo.linhas)
+            continue;
+        if (!op.repeteParcial && parciais.contains(falho.linhas))
             continue;
         const Resultado retentativa = Executa(*cena);
         EXPECT_TRUE(retentativa.ok) << onde.toStdString() << ": the retry failed: "
