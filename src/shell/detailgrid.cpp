@@ -155,11 +155,20 @@ void TF_DetailGrid5::NovoRegistro(TQuery& MTable)
     // Without the insert right no new record may be started here either.
     B_Novo->SetEnabled(!NO_Insert);
     Novo1->SetEnabled(!NO_Insert);
-    Novo();
+    // No edit is left open, also when the new record's own handlers fail: the next insert would post it.
+    const auto cancelaAberto = [this] {
+        const auto s = MainTable->State();
+        if (s == TDataSetState::dsInsert || s == TDataSetState::dsEdit)
+            MainTable->Cancel();
+    };
+    try {
+        Novo();
+    } catch (...) {
+        cancelaAberto();
+        throw;
+    }
     ShowModal();
-    const auto s = MainTable->State();
-    if (s == TDataSetState::dsInsert || s == TDataSetState::dsEdit)
-        MainTable->Cancel();
+    cancelaAberto();
 }
 
 void TF_DetailGrid5::AlteraRegistro(TQuery& MTable)

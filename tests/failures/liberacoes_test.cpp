@@ -3,6 +3,8 @@
 // failed. Beside each operation: the writes its failure may leave, and why they may.
 #include "orders/credit_requests/solicitacao_limite.h"
 #include "orders/detail/detalhe.h"
+#include "orders/release/liberacao_detalhe.h"
+#include "orders/release/liberacao_preco.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
@@ -107,13 +109,79 @@ public:
     }
 };
 
+// "&Novo" on the price release list of company 1: the detail opens on a new row, the clerk gives customer,
+// agent, table, product and a price 3.6 % below the table's, inside the login's range of 0 to 5 %, and
+// saves; the row goes in with one insert. A save that fails leaves the detail open, and the clerk then
+// leaves it without saving.
+class LiberaPreco final : public NaSessao {
+public:
+    LiberaPreco()
+    {
+        s.sql(QStringLiteral(R"(
+insert into karvo_ven.faixa_liberacao_preco (percentual_minimo, percentual_maximo, tipo_faixa) values (0, 5, 'P');
+insert into karvo_ven.faixa_liberacao_preco_user values (currval('karvo_ven.sq_faixa_liberacao_preco'), '%1');
+update karvo_rh.funcionario set permite_prec_fora_fx_liberacao = 0 where username = '%1';)")
+                  .arg(s.usuario()));
+        lista.SelecionaEmpresa(1);
+        lista.B_LocalizaClick();
+    }
+    SessaoDePedidos s;
+    TF_LiberacaoPreco lista;
+    SessaoDePedidos& sessao() override { return s; }
+    QString linhas() override
+    {
+        return LinhasPg(s.banco,
+            QStringLiteral("select 'liberacao ' || l.sequencial_produto || ' ' || l.sequencial_tabela_preco || ' ' || "
+                           "c.key || '=' || %1 from karvo_ven.liberacao_preco l, jsonb_each_text(to_jsonb(l) - "
+                           "'id_liberacao_preco') c where l.codigo_empresa = 1 order by 1")
+                .arg(kValor));
+    }
+    void executa() override
+    {
+        forms::SetModalFormHook([this](TForm& f) {
+            auto& d = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(f);
+            TQuery& t = lista.MainTable;
+            auto campo = [&](const char16_t* nome) -> TField& { return t.FieldByName(QString::fromUtf16(nome)); };
+            campo(u"CODIGO_CLIENTE").SetAsInteger(30001);
+            campo(u"CODIGO_ENTIDADE_CLIENTE").SetAsInteger(2001);
+            campo(u"CODIGO_REPRESENTANTE").SetAsInteger(40001);
+            campo(u"CODIGO_ENTIDADE_REPRESENTANTE").SetAsInteger(2101);
+            campo(u"SEQUENCIAL_TABELA_PRECO").SetAsFloat(1207);
+            campo(u"Número Tabela").SetAsString(QStringLiteral("26"));
+            campo(u"SEQUENCIAL_PRODUTO").SetAsFloat(5004);
+            campo(u"Preço Anterior").SetAsString(QStringLiteral("24.90"));
+            campo(u"Preço Liberado").SetAsString(QStringLiteral("24"));
+            if (!forms::Guard([&] { d.B_Grava->Click(); })) {
+                s.responde({mrNo}); // "Dados alterados": leave without saving
+                d.Close();
+            }
+        });
+        struct Solta {
+            ~Solta() { forms::SetModalFormHook({}); }
+        } solta;
+        lista.B_Novo->Click();
+    }
+    // The list shows the releases stored.
+    void confere(const std::string& onde) override
+    {
+        if (!lista.MainTable.Active() || lista.MainTable.State() != TDataSetState::dsBrowse)
+            return;
+        EXPECT_EQ(QString::number(lista.MainTable.RecordCount()).toStdString(),
+            LinhasPg(s.banco, QStringLiteral("select count(*) from karvo_ven.liberacao_preco where codigo_empresa = 1"))
+                .toStdString())
+            << onde;
+    }
+};
+
 const Operacao kSolicitaCredito{"credit limit request", [] { return std::make_unique<SolicitaCredito>(); }, {}, false};
 // The confirmation answers any failure of its own, the server's included, as a wrong password, and stays
 // open for another try (the clerk here gives up).
 const Operacao kHabilitaPedido{"release of a registry blocked order", [] { return std::make_unique<HabilitaPedido>(); },
     {}, false, {}, QStringLiteral("Senha e usuário não combinam !")};
 
+const Operacao kLiberaPreco{"price release save", [] { return std::make_unique<LiberaPreco>(); }, {}, false};
+
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    Liberacao, FalhaEmCadaInstrucao, ::testing::Values(&kSolicitaCredito, &kHabilitaPedido), NomeDoTeste);
+INSTANTIATE_TEST_SUITE_P(Liberacao, FalhaEmCadaInstrucao,
+    ::testing::Values(&kSolicitaCredito, &kHabilitaPedido, &kLiberaPreco), NomeDoTeste);
