@@ -155,20 +155,11 @@ void TF_DetailGrid5::NovoRegistro(TQuery& MTable)
     // Without the insert right no new record may be started here either.
     B_Novo->SetEnabled(!NO_Insert);
     Novo1->SetEnabled(!NO_Insert);
-    // No edit is left open, also when the new record's own handlers fail: the next insert would post it.
-    const auto cancelaAberto = [this] {
-        const auto s = MainTable->State();
-        if (s == TDataSetState::dsInsert || s == TDataSetState::dsEdit)
-            MainTable->Cancel();
-    };
-    try {
-        Novo();
-    } catch (...) {
-        cancelaAberto();
-        throw;
-    }
+    Novo();
     ShowModal();
-    cancelaAberto();
+    const auto s = MainTable->State();
+    if (s == TDataSetState::dsInsert || s == TDataSetState::dsEdit)
+        MainTable->Cancel();
 }
 
 void TF_DetailGrid5::AlteraRegistro(TQuery& MTable)
@@ -312,7 +303,15 @@ void TF_DetailGrid5::Cancela()
 
 void TF_DetailGrid5::Novo()
 {
-    MainTable->Insert();
+    // A new record whose own handlers fail (its number, its first rows) is not left half made on the screen:
+    // the next save or insert would post it.
+    try {
+        MainTable->Insert();
+    } catch (...) {
+        if (MainTable->State() == TDataSetState::dsInsert)
+            MainTable->Cancel();
+        throw;
+    }
 }
 
 void TF_DetailGrid5::Altera()
