@@ -87,12 +87,18 @@ std::string Diferenca(const QString& linhas, const QStringList& permitidas)
     return saida.join(u'\n').toStdString();
 }
 
-// The start's rows with the lines of the same names replaced, and those written "+ line" added.
+// The start's rows with the lines of the same names replaced, those written "+ line" added, and those that
+// begin as "- beginning" says taken away.
 QString Com(const QString& inicio, const QStringList& mudancas)
 {
     QStringList linhas = inicio == QLatin1String("-") ? QStringList{} : inicio.split(u'\n');
     bool acrescentou = false;
     for (const QString& m : mudancas) {
+        if (m.startsWith(QLatin1String("- "))) {
+            const QString comeco = m.mid(2);
+            linhas.removeIf([&comeco](const QString& l) { return l.startsWith(comeco); });
+            continue;
+        }
         if (m.startsWith(QLatin1String("+ "))) {
             // Added where the query's "order by 1" puts it: rows of one query alone may take lines added.
             linhas << m.mid(2);
@@ -140,12 +146,20 @@ int FalhaCadaInstrucao(const Operacao& op)
     QStringList permitidas{inicio, limpo.linhas};
     for (const QStringList& ponto : op.pontosDeCommit)
         permitidas << Com(inicio, ponto);
-    QStringList parciais;
     for (const QStringList& ponto : op.pontosAntesDoFim)
-        parciais << Com(limpo.linhas, ponto);
-    permitidas << parciais;
+        permitidas << Com(limpo.linhas, ponto);
+    QStringList finais;
+    for (const QStringList& ponto : op.pontosFinais)
+        finais << Com(limpo.linhas, ponto);
+    permitidas << finais;
 
-    // KARVO_FALHA_DE and KARVO_FALHA_ATE narrow the loop to the statements being looked into.
+    // KARVO_FALHA_MOSTRA prints the rows of the start and of the undisturbed run; KARVO_FALHA_DE and
+    // KARVO_FALHA_ATE narrow the loop to the statements being looked into.
+    if (qEnvironmentVariableIsSet("KARVO_FALHA_MOSTRA"))
+        std::cout << op.nome << ", start:\n"
+                  << inicio.toStdString() << "\n"
+                  << op.nome << ", end:\n"
+                  << limpo.linhas.toStdString() << "\n";
     const int de = qEnvironmentVariableIsSet("KARVO_FALHA_DE") ? qEnvironmentVariableIntValue("KARVO_FALHA_DE") : 1;
     const int ate = qEnvironmentVariableIsSet("KARVO_FALHA_ATE") ? qEnvironmentVariableIntValue("KARVO_FALHA_ATE")
                                                                  : limpo.instrucoes;
@@ -181,7 +195,7 @@ int FalhaCadaInstrucao(const Operacao& op)
         // tried again only when the failure stopped it before its end.
         if (!op.repeteConcluida && falho.linhas == limpo.linhas)
             continue;
-        if (!op.repeteParcial && parciais.contains(falho.linhas))
+        if (finais.contains(falho.linhas))
             continue;
         const Resultado retentativa = Executa(*cena);
         EXPECT_TRUE(retentativa.ok) << onde.toStdString() << ": the retry failed: "

@@ -42,8 +42,8 @@ struct Operacao {
     const char* nome;
     std::function<std::unique_ptr<Cena>()> prepara;
     // Rows a failure may leave besides those of the start and of the end: what an earlier commit made stay.
-    // Each is written as the lines ("name=value") in which it differs from the start, and "+ line" for a line
-    // the start lacks.
+    // Each is written as the lines ("name=value") in which it differs from the start, "+ line" for a line the
+    // start lacks, and "- beginning" for the lines that begin so and are gone.
     std::vector<QStringList> pontosDeCommit;
     // A second try after a failure that came once the action was done must still end in the same rows.
     bool repeteConcluida = true;
@@ -53,9 +53,9 @@ struct Operacao {
     QString aviso;
     // Commit points written as the lines in which each differs from the end of the undisturbed run.
     std::vector<QStringList> pontosAntesDoFim = {};
-    // A second try after a failure that left one of those: false where nothing is left for the user to do
-    // again (the rest of the action follows from the part that was done).
-    bool repeteParcial = true;
+    // The same, for the states after which nothing is left for the user to try again (the rest of the action
+    // follows from the part that was done, or the action undid its object): no second try is made from them.
+    std::vector<QStringList> pontosFinais = {};
 };
 
 // The first column of the rows of a plain PostgreSQL query run by the administrator, a line each; "-" for none.

@@ -187,8 +187,8 @@ const Operacao kAdicionaAoRomaneio{"adding orders to a loading list",
 // Before the end: the order off and the third still at its old position, which the next change of the list
 // renumbers (no second removal is left to try).
 const Operacao kRemoveDoRomaneio{"removing an order from a loading list",
-    [] { return std::make_unique<RemoveDoRomaneio>(); }, {}, false, {}, {},
-    {{QStringLiteral("pedido 7100003=romaneio 1 ordem 3")}}, false};
+    [] { return std::make_unique<RemoveDoRomaneio>(); }, {}, false, {}, {}, {},
+    {{QStringLiteral("pedido 7100003=romaneio 1 ordem 3")}}};
 
 } // namespace
 
