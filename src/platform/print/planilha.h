@@ -47,7 +47,8 @@ double SerialPlanilha(const QDateTime& d);
 bool AbreNoDesktop(const QString& arquivo);
 void SetAbridorDesktop(std::function<bool(const QString&)> abridor);
 
-// Writes `conteudo` to `caminho` through a temporary file renamed at the end; throws with a message.
+// Writes `conteudo` to `caminho` through a fresh temporary file renamed over it at the end, so that a link
+// at `caminho` is replaced, not followed; a file already there keeps its mode. Throws with a message.
 void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo);
 // The one wording of a workbook that could not be written.
 [[noreturn]] void FalhaAoGravar(const QString& caminho, const QString& motivo);
