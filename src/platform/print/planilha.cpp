@@ -61,6 +61,13 @@ void FalhaAoGravar(const QString& caminho, const QString& motivo)
             .toStdString());
 }
 
+void ModoDoArquivoSubstituido(const QByteArray& destino, int fd)
+{
+    struct stat st { };
+    if (::lstat(destino.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        ::fchmod(fd, st.st_mode & 07777);
+}
+
 void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo)
 {
     // Written beside the target under a fresh name, created exclusively, and renamed over it: a link at
@@ -74,17 +81,14 @@ void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo)
                                      .filePath(QStringLiteral(".%1.%2")
                                                    .arg(fi.fileName())
                                                    .arg(QRandomGenerator::system()->generate(), 8, 16, QChar(u'0'))));
-        // The umask applies, as to any new file.
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // A new workbook is the user's alone, as is every file the module writes.
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     if (fd < 0)
         FalhaAoGravar(caminho, QString::fromLocal8Bit(std::strerror(errno)));
-    // A file already at the name keeps its mode.
-    struct stat st { };
-    if (::lstat(destino.constData(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(fd, st.st_mode & 07777);
+    ModoDoArquivoSubstituido(destino, fd);
     QFile f;
     if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

@@ -256,30 +256,34 @@ TEST(Planilha, AWorkbookReplacesALinkAtItsNameAndLeavesItsTargetAlone)
     }
 }
 
-// An Excel 97 file is new with the mode the umask gives, and written again it keeps the mode it had.
-TEST(Planilha, XlsIsCreatedWithTheUmasksModeAndKeepsTheModeOfTheFileItReplaces)
+// In either format a new workbook is the user's alone whatever the umask, and one written over a file keeps
+// the mode that file had.
+TEST(Planilha, ANewWorkbookIsTheUsersAloneAndOneWrittenOverAFileKeepsItsMode)
 {
-    QTemporaryDir dir;
-    const QString arq = dir.filePath("pedidos.xls");
-    auto modo = [&] {
-        struct stat st { };
-        EXPECT_EQ(::stat(QFile::encodeName(arq).constData(), &st), 0);
-        return st.st_mode & 07777;
-    };
-    const mode_t mascara = ::umask(027);
-    auto p = Planilha::Cria(Planilha::Formato::Xls, arq, "R");
-    p->linha(0, {CelulaPlanilha::DeNumero(1)});
-    p->fecha();
-    ::umask(mascara);
-    EXPECT_EQ(modo(), 0640u);
-    ASSERT_EQ(::chmod(QFile::encodeName(arq).constData(), 0604), 0);
-    auto q = Planilha::Cria(Planilha::Formato::Xls, arq, "R");
-    q->linha(0, {CelulaPlanilha::DeNumero(2)});
-    q->fecha();
-    EXPECT_EQ(modo(), 0604u);
-    EXPECT_EQ(LeXls(arq).at({0, 0}), "num:2");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-        QStringList{"pedidos.xls"});
+    for (auto formato : {Planilha::Formato::Xls, Planilha::Formato::Xlsx}) {
+        SCOPED_TRACE(formato == Planilha::Formato::Xls ? "xls" : "xlsx");
+        QTemporaryDir dir;
+        const QString arq = dir.filePath(formato == Planilha::Formato::Xls ? "pedidos.xls" : "pedidos.xlsx");
+        auto modo = [&] {
+            struct stat st { };
+            EXPECT_EQ(::stat(QFile::encodeName(arq).constData(), &st), 0);
+            return st.st_mode & 07777;
+        };
+        const mode_t mascara = ::umask(022);
+        auto p = Planilha::Cria(formato, arq, "R");
+        p->linha(0, {CelulaPlanilha::DeNumero(1)});
+        p->fecha();
+        ::umask(mascara);
+        EXPECT_EQ(modo(), 0600u);
+        ASSERT_EQ(::chmod(QFile::encodeName(arq).constData(), 0644), 0);
+        auto q = Planilha::Cria(formato, arq, "R");
+        q->linha(0, {CelulaPlanilha::DeNumero(2)});
+        q->fecha();
+        EXPECT_EQ(modo(), 0644u);
+        EXPECT_EQ(formato == Planilha::Formato::Xls ? LeXls(arq).at({0, 0}) : LeXlsx(arq).at({0, 0}), "num:2");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QFileInfo(arq).fileName()});
+    }
 }
 
 // A link at the workbook's own name is replaced by the workbook, as a save under that name replaces any
