@@ -117,7 +117,8 @@ TEST_F(Teclado, NoToTheSameDayOrderAndLeavingAbandonsTheNewOrder)
     const QString doCliente = QStringLiteral("karvo_ven.pedido where codigo_cliente = 30001");
     const int antes = sessao.conta(doCliente);
     double numeroAnterior = 0;
-    for (int vez = 0; vez < 2; ++vez) {
+    // Left by "&Sair", by "&Grava", by Esc and by the window's close.
+    for (int vez = 0; vez < 4; ++vez) {
         SCOPED_TRACE(vez);
         double numero = 0;
         clerk.expectMessage(QStringLiteral("Existem pedidos pendentes digitados em dias anteriores"));
@@ -149,9 +150,13 @@ TEST_F(Teclado, NoToTheSameDayOrderAndLeavingAbandonsTheNewOrder)
             // without asking again, and the new order is abandoned: the form closes.
             if (vez == 0) {
                 clerk.click(*f.B_Sair);
-            } else {
+            } else if (vez == 1) {
                 clerk.expectMessage(QStringLiteral("Fechar o pedido?"), mrNo);
                 clerk.press(Qt::Key_G, Qt::AltModifier);
+            } else if (vez == 2) {
+                clerk.press(Qt::Key_Escape);
+            } else {
+                f.close(); // the title bar's close
             }
         });
         lista.B_Novo->Click();
@@ -161,7 +166,7 @@ TEST_F(Teclado, NoToTheSameDayOrderAndLeavingAbandonsTheNewOrder)
             sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = %1").arg(numero, 0, 'f', 0)), 0);
         // One number each time: the abandoned one is not given again, and no other header was started.
         EXPECT_GT(numero, numeroAnterior);
-        if (vez == 1) {
+        if (vez > 0) {
             EXPECT_EQ(numero, numeroAnterior + 1);
         }
         numeroAnterior = numero;

@@ -210,7 +210,7 @@ TEST(ItemPeloFormulario, AnItemTheDatabaseRefusesTwiceIsStoredOnceOrLeftAsItWas)
             begin raise exception 'Item recusado pela regra da planta'; end $$;
             create trigger recusa_item_teste before %1 on karvo_ven.item_pedido
               for each row execute function karvo_ven.recusa_item_teste();)")
-                .arg(c.novo ? QStringLiteral("insert") : QStringLiteral("update")));
+                         .arg(c.novo ? QStringLiteral("insert") : QStringLiteral("update")));
         Clerk clerk;
         pedidos::ItensDoPedido& i = p.itens();
         i.CriaFormularioItem = pedidos::CriaFormularioDoItem;
@@ -220,7 +220,8 @@ TEST(ItemPeloFormulario, AnItemTheDatabaseRefusesTwiceIsStoredOnceOrLeftAsItWas)
         // The demo order's first item: 30 x 69,90 of product 5001.
         p.item().First();
         const double primeiro = p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
-        const QString oPrimeiro = doPedido + QStringLiteral(" and sequencial_item_pedido = %1").arg(primeiro, 0, 'f', 0);
+        const QString oPrimeiro
+            = doPedido + QStringLiteral(" and sequencial_item_pedido = %1").arg(primeiro, 0, 'f', 0);
         ASSERT_EQ(p.sessao.conta(oPrimeiro + QStringLiteral(" and quantidade = 30 and valor_unitario = 69.9")), 1);
         clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
             const double chave = p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
