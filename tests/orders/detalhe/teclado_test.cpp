@@ -218,19 +218,18 @@ TEST_F(Teclado, ANewOrderTheDatabaseRefusesOnceIsStoredByTheNextSaveUnderItsNumb
         EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido")), antes);
 
         sessao.sql("drop trigger recusa_pedido_teste on karvo_ven.pedido");
-        // Leaving the species again: the header saves itself for its first item, asking again, and is
-        // stored under its number; the clerk leaves the item for now.
+        // "&Grava" at once: the close question, then the species the refusal kept the clerk in is left, so the
+        // complete header saves itself for its first item, asking again, and is stored under its number; the
+        // clerk leaves the item, and the save asks once more and closes the form.
+        clerk.expectMessage(QStringLiteral("Fechar o pedido?"), mrNo);
         clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
         clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& item) {
             EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido")), antes + 1);
+            EXPECT_EQ(campo("SEQUENCIAL_PEDIDO").AsFloat(), numero);
             clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
             item.SetModalResult(mrCancel);
         });
-        clerk.press(Qt::Key_Tab);
-        clerk.verify();
-        EXPECT_EQ(campo("SEQUENCIAL_PEDIDO").AsFloat(), numero);
-        clerk.expectMessage(QStringLiteral("Fechar o pedido?"), mrNo);
-        clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
         clerk.press(Qt::Key_G, Qt::AltModifier);
     });
     lista.B_Novo->Click();
