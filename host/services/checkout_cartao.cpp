@@ -23,7 +23,8 @@ bool SoDigitos(const std::string& s)
 } // namespace
 
 CheckoutCartao::CheckoutCartao(std::string clientId, std::string clientSecret)
-    : clientId_(std::move(clientId))
+    : ServicoLocal("127.0.0.1", Transporte::Https) // the checkout takes its client secret over TLS only
+    , clientId_(std::move(clientId))
     , clientSecret_(std::move(clientSecret))
 {
     Registra("POST", std::string("/") + kToken, [this](const Recebido& r, const std::smatch&, httplib::Response& res) {

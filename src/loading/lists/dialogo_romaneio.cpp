@@ -11,6 +11,7 @@
 #include "platform/values/errors.h"
 #include "platform/values/format.h"
 #include "shell/banco.h"
+#include "shell/direitos.h"
 #include "shell/pesquisa.h"
 
 #include <QtWidgets/QLayout>
@@ -561,7 +562,8 @@ void TDialogoRomaneio::CriaRomaneio()
     if (modalidade.IsNull())
         frete = sql_.FretePadrao(empresa).value_or(QStringLiteral("0"));
 
-    if (lista_.alterarPedidos == 1
+    // The user's ALTERAR_PEDIDOS now, not when the dialog opened: the right may have been revoked since.
+    if (TemDireito(QStringLiteral("ALTERAR_PEDIDOS"))
         && MessageDlg(QStringLiteral("Deseja gerar um novo romaneio? "), mtConfirmation, {mbYes, mbNo}) != mrYes) {
         auto seletor = std::make_unique<TF_DigitacaoPedidoSelecionaRomaneio>(*this, this);
         F_DigitacaoPedidoSelecionaRomaneio = seletor.get();

@@ -567,7 +567,9 @@ void FechamentoDoPedido::FormCloseQuery(bool& CanClose)
         ValidaPedidoCliente();
         CanClose = form_.permiteFechar;
     }
-    if (form_.Lista.Dados.origem == QLatin1String("BO") && temItens()) {
+    // Leaving with an unpriced item takes the whole order away. An order that may not be written here keeps
+    // it, so its user is not offered that choice and simply leaves.
+    if (form_.Lista.Dados.origem == QLatin1String("BO") && temItens() && podeEscreverAoSair()) {
         TDataSet& q = *itens();
         if (q.State() == TDataSetState::dsEdit || q.State() == TDataSetState::dsInsert)
             q.Cancel();
@@ -578,8 +580,7 @@ void FechamentoDoPedido::FormCloseQuery(bool& CanClose)
                                           "será excluído. Deseja continuar?"),
                     mtConfirmation, {mbYes, mbNo})
                 == mrYes) {
-                if (podeEscreverAoSair())
-                    fechamento::ExcluiPedidoRefaturamento(pedido());
+                fechamento::ExcluiPedidoRefaturamento(pedido());
             } else {
                 CanClose = false;
             }

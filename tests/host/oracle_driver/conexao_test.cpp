@@ -12,6 +12,8 @@
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
+#include <sys/stat.h>
+
 namespace karvo::test {
 namespace {
 
@@ -198,11 +200,16 @@ TEST_F(Conexao, RastroGuardaOTextoSemValoresNemSenha)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("rastro.jsonl"));
+    const mode_t mascara = ::umask(022); // a usual one, which alone would leave the file readable by all
     qputenv("KARVO_SQL_TRACE", arquivo.toLocal8Bit());
     const Login login = banco_.criaLogin();
     QSqlDatabase db = banco_.conecta(login);
     qunsetenv("KARVO_SQL_TRACE");
     EXPECT_TRUE(Executa(db, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + banco_.senhaPapel()));
+    ::umask(mascara);
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the trace is the user's alone";
     QSqlQuery q(db);
     ASSERT_TRUE(q.prepare(QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE CODIGO = :COD")));
     q.bindValue(QStringLiteral(":COD"), 987654);

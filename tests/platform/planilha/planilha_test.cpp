@@ -1,6 +1,8 @@
 #include "platform/print/planilha.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -197,6 +199,32 @@ TEST(Planilha, XlsxKeepsNumbersDatesAndText)
     EXPECT_NE(Unzip(arq, "xl/workbook.xml").find("Relatório"), std::string::npos);
 }
 
+// A link planted where the workbook used to be written first is not followed: the file it points at stays
+// as it was, and the workbook lands at its own name, readable by the user alone.
+TEST(Planilha, XlsxWritesThroughAFreshTemporaryFileThatNoPlantedLinkRedirects)
+{
+    QTemporaryDir dir;
+    const QString arq = dir.filePath("pedidos.xlsx");
+    const QString vitima = dir.filePath("vitima.txt");
+    {
+        QFile f(vitima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dados de outro programa");
+    }
+    ASSERT_TRUE(QFile::link(vitima, dir.filePath(".pedidos.xlsx.parcial")));
+    auto p = Planilha::Cria(Planilha::Formato::Xlsx, arq, "Relatório");
+    Escreve(*p);
+    p->fecha();
+    QFile f(vitima);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("dados de outro programa"));
+    EXPECT_FALSE(QFileInfo(arq).isSymLink());
+    EXPECT_EQ(LeXlsx(arq).at({1, 0}), "num:1234");
+    EXPECT_EQ(QFile::permissions(arq) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    // Only the target, the planted link and its target remain.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+}
+
 TEST(Planilha, AFailedExportSaysSoAndLeavesTheOldFileWhole)
 {
     QTemporaryDir dir;
@@ -219,9 +247,10 @@ TEST(Planilha, AFailedExportSaysSoAndLeavesTheOldFileWhole)
         EXPECT_EQ(
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), formato == Planilha::Formato::Xls ? 1 : 2);
 
-        auto p = Planilha::Cria(formato, dir.filePath("nao/existe/x.xls"), "Relatório");
-        p->linha(0, {CelulaPlanilha::DeNumero(1)});
         try {
+            // The workbook may refuse at once, the Excel 97 file when it is written.
+            auto p = Planilha::Cria(formato, dir.filePath("nao/existe/x.xls"), "Relatório");
+            p->linha(0, {CelulaPlanilha::DeNumero(1)});
             p->fecha();
             ADD_FAILURE() << "gravou numa pasta que não existe";
         } catch (const std::runtime_error& e) {

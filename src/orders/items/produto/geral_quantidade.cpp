@@ -4,6 +4,7 @@
 #include "platform/values/errors.h"
 #include "platform/values/format.h"
 #include "shell/banco.h"
+#include "shell/direitos.h"
 
 namespace karvo::pedidos::item {
 
@@ -125,9 +126,10 @@ void AbaGeral::PassoComissao()
 bool AbaGeral::ValidaPermissaoUsuario(double valor)
 {
     TQuery& p = f.Q_Parametro_Funcionario;
-    const std::optional<QString> recusa
-        = RecusaComissao(p.FieldByName(QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")).AsInteger(),
-            p.FieldByName(QStringLiteral("MODO_ALTERACAO_COMISSAO")).AsInteger(), valor, f.OldComissao);
+    // Read again: the rights may have changed since the item form opened.
+    const int permite = LeDireito(p, QStringLiteral("PERMITE_VISUALIZAR_COMISSAO"));
+    const std::optional<QString> recusa = RecusaComissao(
+        permite, p.FieldByName(QStringLiteral("MODO_ALTERACAO_COMISSAO")).AsInteger(), valor, f.OldComissao);
     if (!recusa)
         return true;
     MessageDlg(*recusa, mtInformation, {mbOK});
