@@ -57,6 +57,7 @@ CheckoutCartao::CheckoutCartao(std::string clientId, std::string clientSecret)
             l.shortUrl = url("/link/" + l.id);
             std::lock_guard trava(estado_);
             links_[l.id] = l;
+            criados_.push_back(l.id);
             Json(res, 201, textoLink(l));
         });
 
@@ -202,6 +203,12 @@ std::string CheckoutCartao::EmiteToken(int segundos)
     std::lock_guard trava(estado_);
     tokens_[token] = Agora() + segundos;
     return token;
+}
+
+std::vector<std::string> CheckoutCartao::linksCriados() const
+{
+    std::lock_guard trava(estado_);
+    return criados_;
 }
 
 std::vector<std::string> CheckoutCartao::tokensEmitidos() const

@@ -325,7 +325,15 @@ void TF_DetailGrid5::Cancela()
 
 void TF_DetailGrid5::Novo()
 {
-    MainTable->Insert();
+    // A new record whose own handlers fail (its number, its first rows) is not left half made on the screen:
+    // the next save or insert would post it.
+    try {
+        MainTable->Insert();
+    } catch (...) {
+        if (MainTable->State() == TDataSetState::dsInsert)
+            MainTable->Cancel();
+        throw;
+    }
 }
 
 void TF_DetailGrid5::Altera()

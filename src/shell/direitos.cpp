@@ -33,8 +33,9 @@ int LeDireito(TQuery& permissoes, const QString& coluna)
 
 bool TemDireito(const QString& coluna)
 {
-    // The name goes into the statement's text, so only a plain column name is accepted.
-    static const QRegularExpression kColuna(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    // The name goes into the statement's text, so only a plain column name is accepted. The pattern ends
+    // at the end of the text: a "$" would also let a final line break through.
+    static const QRegularExpression kColuna(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*\\z"));
     if (!kColuna.match(coluna).hasMatch())
         throw Exception(QStringLiteral("Direito inválido: ") + coluna);
     TQuery q;

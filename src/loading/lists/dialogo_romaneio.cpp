@@ -502,6 +502,22 @@ void TDialogoRomaneio::MostraRomaneioAberto()
     GroupBox2->SetCaption(QStringLiteral(" Romaneio Número - ") + sequencial_romaneio);
 }
 
+void TDialogoRomaneio::NoRomaneioAberto(const std::function<void()>& passos)
+{
+    try {
+        passos();
+    } catch (...) {
+        try {
+            AtualizaPedidos();
+            AtualizaRomaneio();
+            B_Sair->SetEnabled(false);
+            b_enviar->SetEnabled(true);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 void TDialogoRomaneio::b_RomaneioClick()
 {
     const QVariant escolhido = PesquisaRomaneio(this, romaneio::SqlRomaneiosDoUsuario(sql_.dialogo()), 1, 1);

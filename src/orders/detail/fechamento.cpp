@@ -476,8 +476,15 @@ void FechamentoDoPedido::ReabrePedido()
         }
         if (PossuiPedidosFilhos()) {
             fechamento::ReabreComDistribuicao(s);
-            releSituacaoGravada();
+            // The block is committed: the cached header takes what it wrote before anything else may fail, so
+            // that the form says the order is open and no later save of the header cancels it again.
+            campo("SITUACAO").SetAsString(QStringLiteral("A"));
+            campo("DATA_CANCELAMENTO").Clear();
+            campo("SEQUENCIAL_MOTIVO_CANCELAMENTO").Clear();
+            campo("SITUACAO_PRODUCAO").Clear();
             campo("FECHADO").SetAsInteger(0);
+            form_.B_FecharPedido->SetCaption(kFechar);
+            releSituacaoGravada();
         } else {
             fechamento::Reabre(s);
             releSituacaoGravada();

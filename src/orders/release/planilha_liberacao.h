@@ -135,7 +135,4 @@ public:
     static QVariant PesquisaProduto();
 };
 
-// The products that are not default products, as a search list.
-QString SqlProdutosNaoPadrao();
-
 } // namespace karvo

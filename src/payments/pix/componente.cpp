@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace karvo::pix {
@@ -69,6 +70,11 @@ void TPixLoc::RegistrarLog(const QString& ALinha, int aNivelLog)
     const int fd = ::open(QFile::encodeName(ArqLOG).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
+    // A log left readable by others (an earlier version made it so, with lines written unmasked) becomes
+    // the user's alone as well.
+    struct stat st { };
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 0700);
     QFile arquivo;
     if (!arquivo.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

@@ -1,6 +1,7 @@
 // Office Open XML workbooks through libxlsxwriter, written to a temporary file that replaces the
 // target only once it is complete. The temporary file is created afresh under a random name, readable
-// by the user alone, so that nothing planted beside the target can redirect the writing.
+// by the user alone, so that nothing planted beside the target can redirect the writing; a workbook that
+// replaces a file takes that file's mode.
 
 #include "platform/print/planilha.h"
 
@@ -14,6 +15,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace karvo {
 
@@ -94,8 +98,13 @@ public:
         const lxw_error e = workbook_close(wb);
         if (e != LXW_NO_ERROR)
             falha(QString::fromUtf8(lxw_strerror(e)));
+        const QByteArray destino = QFile::encodeName(caminho_);
+        if (const int fd = ::open(tempNativo_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0) {
+            ModoDoArquivoSubstituido(destino, fd);
+            ::close(fd);
+        }
         std::error_code ec;
-        std::filesystem::rename(tempNativo_.constData(), QFile::encodeName(caminho_).constData(), ec);
+        std::filesystem::rename(tempNativo_.constData(), destino.constData(), ec);
         if (ec)
             falha(QString::fromStdString(ec.message()));
         temp_.setAutoRemove(false);

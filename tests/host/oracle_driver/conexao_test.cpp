@@ -226,5 +226,30 @@ TEST_F(Conexao, RastroGuardaOTextoSemValoresNemSenha)
     EXPECT_FALSE(linhas[1].contains("987654"));
 }
 
+// A trace an earlier run left readable by all becomes the user's alone at its next line, and keeps its lines.
+TEST_F(Conexao, RastroDeixadoLegivelPorTodosFicaSoDoUsuario)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("rastro.jsonl"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"sql\":\"antiga\"}\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(arquivo).constData(), 0644), 0);
+    qputenv("KARVO_SQL_TRACE", arquivo.toLocal8Bit());
+    QSqlDatabase db = banco_.conecta();
+    qunsetenv("KARVO_SQL_TRACE");
+    EXPECT_TRUE(Executa(db, QStringLiteral("SELECT 1 FROM DUAL")));
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], "{\"sql\":\"antiga\"}");
+}
+
 } // namespace
 } // namespace karvo::test

@@ -6,6 +6,7 @@
 #include "orders/printing/parametro_relatorio.h"
 #include "orders/stock/consulta_saldo.h"
 #include "platform/forms/dbcontrols.h"
+#include "shell/direitos.h"
 #include "shell/preview.h"
 #include "tests/orders/dialogos/apoio.h"
 
@@ -145,6 +146,58 @@ TEST_F(Botoes, ARightRevokedWhileTheListStandsOnAnOrderIsRefusedAtTheAction)
         EXPECT_EQ(Situacao(static_cast<int>(pedido)), antes);
         if (caso.botao == lista.B_Cancela) {
             EXPECT_FALSE(caso.botao->Enabled());
+        }
+
+        // Granted again, the next action on an order runs: no refusal stays from the last read.
+        sessao.sql(QStringLiteral("update karvo_rh.funcionario set %1 = 1 where username = '%2'")
+                       .arg(direito, sessao.usuario()));
+        lista.view_PedidoFocusedRecordChanged();
+        ASSERT_TRUE(caso.botao->Enabled());
+        sessao.mensagens.clear();
+        int detalhes = 0;
+        auto& telas = pedidos::Telas();
+        const auto detalheAnterior = telas.DetalhePedido;
+        telas.DetalhePedido = [&](TF_DigitacaoPedido&, bool) { ++detalhes; };
+        test::NoModal concedido([](TForm&) {});
+        try {
+            caso.botao->Click();
+        } catch (const EAbort&) {
+        }
+        telas.DetalhePedido = detalheAnterior;
+        EXPECT_FALSE(sessao.mensagens.contains(caso.aviso)) << sessao.mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(detalhes > 0 || !concedido.nomes.isEmpty()) << "the action did not run";
+        EXPECT_EQ(Situacao(static_cast<int>(pedido)), antes);
+    }
+}
+
+// A feature right is read as the employee row stands at each call: revoked, granted again, for a column
+// named in any case. The column goes into the statement, so anything but a plain name is refused before
+// any SQL.
+TEST_F(Botoes, TemDireitoReadsTheRowNowAndTakesOnlyAPlainColumnName)
+{
+    auto define = [&](int valor) {
+        sessao.sql(QStringLiteral("update karvo_rh.funcionario set alterar_pedidos = %1 where username = '%2'")
+                       .arg(valor)
+                       .arg(sessao.usuario()));
+    };
+    define(1);
+    EXPECT_TRUE(TemDireito(QStringLiteral("ALTERAR_PEDIDOS")));
+    EXPECT_TRUE(TemDireito(QStringLiteral("alterar_pedidos")));
+    define(0);
+    EXPECT_FALSE(TemDireito(QStringLiteral("ALTERAR_PEDIDOS")));
+    define(1);
+    EXPECT_TRUE(TemDireito(QStringLiteral("ALTERAR_PEDIDOS"))) << "a right granted again is not refused";
+    sessao.sql(
+        QStringLiteral("update karvo_rh.funcionario set username = null where username = '%1'").arg(sessao.usuario()));
+    EXPECT_FALSE(TemDireito(QStringLiteral("ALTERAR_PEDIDOS"))) << "no employee row";
+    for (const char* coluna : {"", "ALTERAR_PEDIDOS\n", "ALTERAR_PEDIDOS ", " ALTERAR_PEDIDOS",
+             "1), 1) DIREITO FROM DUAL --", "ALTERAR_PEDIDOS)+MAX(CANCELAR_PEDIDO", "_X", "KARVO_RH.ALTERAR_PEDIDOS"}) {
+        SCOPED_TRACE(coluna);
+        try {
+            TemDireito(QString::fromUtf8(coluna));
+            ADD_FAILURE() << "a column that is no plain name was read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Direito inválido: ") + QString::fromUtf8(coluna));
         }
     }
 }

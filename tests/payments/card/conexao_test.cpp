@@ -82,7 +82,8 @@ TEST_F(Conexao, CredenciaisDoServidorDeAplicacaoVemPrimeiroESemElasFalha)
 TEST_F(Conexao, ASenhaDoPapelChegaInteiraOuERecusadaComMensagemClara)
 {
     for (const QString& senha :
-        {QStringLiteral("k7;"), QStringLiteral(" k7 "), QStringLiteral("k7 -- c:d"), QStringLiteral("k7/*x*/:y'z")}) {
+        {QStringLiteral("k7;"), QStringLiteral(" k7 "), QStringLiteral("k7 -- c:d"), QStringLiteral("k7/*x*/:y'z"),
+            QString::fromUtf8("s\u1EBDnh\u00E1\u20AC"), QString(15, QChar(0xE7))}) { // the last is 30 bytes
         SCOPED_TRACE(senha.toStdString());
         banco.executaAdmin(QStringLiteral("SELECT karvo_ora.define_senha_papel('karvo_user', '%1')")
                                .arg(QString(senha).replace(u'\'', QStringLiteral("''"))));

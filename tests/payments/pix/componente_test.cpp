@@ -210,6 +210,31 @@ TEST(ComponentePix, TheLogIsTheUsersAloneAndMasksSecretsWithoutAProvider)
     EXPECT_TRUE(log.contains("grant_type=client_credentials")) << log.toStdString();
 }
 
+// A log an earlier version left readable by all (it was created with the umask's mode, and its first
+// lines were written unmasked) becomes the user's alone at the next line, and keeps what it held.
+TEST(ComponentePix, ALogLeftReadableByAllBecomesTheUsersAlone)
+{
+    QTemporaryDir dir;
+    TPixLoc c;
+    c.ArqLOG = dir.filePath("pix.log");
+    c.NivelLog = 4;
+    {
+        QFile f(c.ArqLOG);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("linha antiga\r\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(c.ArqLOG).constData(), 0644), 0);
+    c.RegistrarLog("linha nova", 1);
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(c.ArqLOG).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QFile f(c.ArqLOG);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(log.startsWith("linha antiga\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(" - linha nova\r\n")) << log.toStdString();
+}
+
 TEST(QueryParams, AsUrlEncodesAndDecodes)
 {
     TQueryParams q;

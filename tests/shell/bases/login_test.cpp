@@ -6,6 +6,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDatabase>
 #include <gtest/gtest.h>
 
 using namespace karvo;
@@ -126,4 +127,52 @@ TEST_F(Login, AnEmptyUserOrPasswordIsRefusedWhateverTheMachineHasSaved)
         EXPECT_TRUE(login.conectou);
         EXPECT_EQ(login.current_user, papel);
     }
+}
+
+// Blanks are typed characters, not an empty field: the client library fills nothing in for them, so a
+// blank-only password or user, or a name with blanks around it, is the server's to refuse. A refusal
+// then takes the right pair, and Esc after a refusal leaves with nothing proven and no connection open.
+TEST_F(Login, BlanksAreRefusedByTheServerAndEscAfterARefusalLeavesNothingOpen)
+{
+    const QString papel = "KARVO_GERENTE_" + sufixo();
+    auto provas = [] { return QSqlDatabase::connectionNames().filter(QStringLiteral("Database_Senha_")).size(); };
+    const struct {
+        const char* nome;
+        QString usuario, senha;
+    } casos[] = {
+        {"a blank-only password", papel, "   "},
+        {"a blank-only user", "   ", "senha certa"},
+        {"blanks around the user", " " + papel + " ", "senha certa"},
+    };
+    Ambiente ambiente;
+    ambiente.define("PGPASSWORD", "senha certa");
+    ambiente.define("PGUSER", papel);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        clerk.expectForm("TF_Login_Confirmacao", [&](TForm&) {
+            login.Usuario->SetText(caso.usuario);
+            login.Senha->SetText(caso.senha);
+            clerk.expectMessage("Senha e usuário não combinam !");
+            clerk.click(*login.B_OK);
+            EXPECT_TRUE(login.isVisible());
+            EXPECT_FALSE(login.conectou);
+            EXPECT_EQ(provas(), 0);
+            login.Usuario->SetText(papel);
+            login.Senha->SetText("senha certa");
+            clerk.click(*login.B_OK);
+        });
+        login.ShowModal();
+        EXPECT_TRUE(login.conectou);
+        EXPECT_EQ(login.current_user, papel);
+    }
+    clerk.expectForm("TF_Login_Confirmacao", [&](TForm&) {
+        login.Usuario->SetText(papel);
+        login.Senha->SetText("senha errada");
+        clerk.expectMessage("Senha e usuário não combinam !");
+        clerk.click(*login.B_OK);
+        clerk.press(*login.Senha, Qt::Key_Escape);
+    });
+    login.ShowModal();
+    EXPECT_FALSE(login.conectou);
+    EXPECT_EQ(provas(), 0);
 }
