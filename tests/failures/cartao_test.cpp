@@ -70,6 +70,8 @@ public:
         ajustes = {};
         ajustes.Driver = [] { return QStringLiteral("KARVO_ORA"); };
         ajustes.SenhaPapel = [this] { return s.banco.senhaPapel(); };
+        // The checkout's stand-in speaks TLS with a root of its own, which the module then trusts.
+        ajustes.raizConfiavelAdicional = api.raiz();
         lista = std::make_unique<TF_DigitacaoPedido>();
         lista->FormCreate();
         lista->Dados.Mostra();
@@ -170,7 +172,7 @@ TEST(FechamentoComCartao, ARefusedTimedOutOrFailedCheckoutCallStopsTheCloseAndTh
         const QString url = QString::fromStdString(c.api.url()) + u'/';
         switch (falha) {
         case Recusada: // nothing listens there
-            c.s.sql(QStringLiteral("update karvo_mat.integracao_api set url = 'http://127.0.0.1:1/' where "
+            c.s.sql(QStringLiteral("update karvo_mat.integracao_api set url = 'https://127.0.0.1:1/' where "
                                    "id_integracao_api = 91"));
             break;
         case TempoEsgotado: // the answer comes after the client gave up
