@@ -132,6 +132,11 @@ TEST(NovoAposFalha, ASecondNewOrderAfterItsOccurrenceFailedTakesTheNextNumberAnd
     EXPECT_EQ(cena.campo("SEQUENCIAL_PEDIDO").AsFloat(), abandonado + 1);
     EXPECT_EQ(cena.campo("NUMERO_PEDIDO").AsString(), QString::number(abandonado + 1, 'f', 0));
     EXPECT_EQ(LinhasPg(cena.banco(), ocorrencias), QString::number(abandonado + 1, 'f', 0));
+    // Each save of the order writes its reservation again in place of the last one.
+    EXPECT_EQ(LinhasPg(cena.banco(),
+                  QStringLiteral("select count(*) || ' ' || min(numero_inicial) from karvo_mat.inutilizacao_nfe where "
+                                 "sequencial_pedido = 100101")),
+        QStringLiteral("1 15300"));
     EXPECT_EQ(LinhasPg(cena.banco(),
                   QStringLiteral("select count(*) from karvo_ven.pedido where sequencial_pedido in (%1, %1 + 1)")
                       .arg(abandonado, 0, 'f', 0)),
