@@ -70,6 +70,8 @@ public:
         ajustes = {};
         ajustes.Driver = [] { return QStringLiteral("KARVO_ORA"); };
         ajustes.SenhaPapel = [this] { return s.banco.senhaPapel(); };
+        // The stand-in speaks TLS with a root of its own.
+        ajustes.raizConfiavelAdicional = api.raiz();
         lista = std::make_unique<TF_DigitacaoPedido>();
         lista->FormCreate();
         lista->Dados.Mostra();
@@ -232,6 +234,9 @@ TEST(FechamentoComCartao, ALinkMadeAfterTheTimeOutIsNotTheOrdersAndTheRetryMakes
     ASSERT_EQ(erros.size(), 1);
     EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Erro ao comunicar com a Cielo \r"))) << erros[0].toStdString();
     EXPECT_FALSE(c.s.db.InTransaction());
+    // The checkout finishes the link a little after the client gave up.
+    for (int i = 0; i < 100 && c.api.linksCriados().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(c.api.linksCriados().size(), 1u);
     const std::string atrasado = c.api.linksCriados().front();
     EXPECT_EQ(LinhasPg(c.s.banco,
