@@ -426,7 +426,18 @@ void TF_DetailGrid5::B_NovoClick()
 {
     ExecutaOnExit();
     Grava();
-    Novo();
+    try {
+        Novo();
+    } catch (...) {
+        // The new record is dropped: the one just saved stays on the screen to go on with, in edit state as
+        // the editor keeps its record while it is shown.
+        try {
+            if (MainTable->State() == TDataSetState::dsBrowse && !MainTable->IsEmpty())
+                MainTable->Edit();
+        } catch (...) {
+        }
+        throw;
+    }
     if (OnShow)
         OnShow();
 }

@@ -70,6 +70,8 @@ public:
         ajustes = {};
         ajustes.Driver = [] { return QStringLiteral("KARVO_ORA"); };
         ajustes.SenhaPapel = [this] { return s.banco.senhaPapel(); };
+        // The checkout's stand-in speaks TLS with a root of its own, which the module then trusts.
+        ajustes.raizConfiavelAdicional = api.raiz();
         lista = std::make_unique<TF_DigitacaoPedido>();
         lista->FormCreate();
         lista->Dados.Mostra();
@@ -170,7 +172,7 @@ TEST(FechamentoComCartao, ARefusedTimedOutOrFailedCheckoutCallStopsTheCloseAndTh
         const QString url = QString::fromStdString(c.api.url()) + u'/';
         switch (falha) {
         case Recusada: // nothing listens there
-            c.s.sql(QStringLiteral("update karvo_mat.integracao_api set url = 'http://127.0.0.1:1/' where "
+            c.s.sql(QStringLiteral("update karvo_mat.integracao_api set url = 'https://127.0.0.1:1/' where "
                                    "id_integracao_api = 91"));
             break;
         case TempoEsgotado: // the answer comes after the client gave up
@@ -213,4 +215,47 @@ TEST(FechamentoComCartao, ARefusedTimedOutOrFailedCheckoutCallStopsTheCloseAndTh
             QStringLiteral("1 ") + QString::fromStdString(links.back()));
         EXPECT_EQ(c.detalhe->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
     }
+}
+
+// The checkout makes the link but answers only after the client gave up: the close stops as for any
+// time-out, with no link on the order; the retry makes exactly one new link, and the order keeps that one,
+// not the link the checkout made for the attempt that timed out.
+TEST(FechamentoComCartao, ALinkMadeAfterTheTimeOutIsNotTheOrdersAndTheRetryMakesOneNewLinkThatTheOrderKeeps)
+{
+    FechaComCartao c;
+    c.api.Intercepta = [](const host::servicos::Recebido& r, httplib::Response&) {
+        if (r.caminho == "/api/public/v1/products")
+            std::this_thread::sleep_for(std::chrono::seconds(32));
+        return false; // the link is made and answered, late
+    };
+    QStringList erros;
+    auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    EXPECT_FALSE(forms::Guard([&] { c.executa(); }));
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Erro ao comunicar com a Cielo \r"))) << erros[0].toStdString();
+    EXPECT_FALSE(c.s.db.InTransaction());
+    // The checkout finishes the link a little after the client gave up.
+    for (int i = 0; i < 100 && c.api.linksCriados().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(c.api.linksCriados().size(), 1u);
+    const std::string atrasado = c.api.linksCriados().front();
+    EXPECT_EQ(LinhasPg(c.s.banco,
+                  QStringLiteral("select fechado || ' ' || coalesce(id_link, '-') from karvo_ven.pedido where "
+                                 "sequencial_pedido = 920003")),
+        QStringLiteral("0 -"));
+    EXPECT_EQ(c.detalhe->B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+
+    c.api.Intercepta = {};
+    erros.clear();
+    EXPECT_TRUE(forms::Guard([&] { c.executa(); })) << erros.join(u'|').toStdString();
+    forms::SetErrorHandler(std::move(anterior));
+    EXPECT_EQ(c.linksDaTentativa, 1);
+    const std::vector<std::string> links = c.api.linksCriados();
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_NE(links.back(), atrasado);
+    EXPECT_EQ(LinhasPg(c.s.banco,
+                  QStringLiteral("select fechado || ' ' || id_link from karvo_ven.pedido where sequencial_pedido "
+                                 "= 920003")),
+        QStringLiteral("1 ") + QString::fromStdString(links.back()));
+    EXPECT_EQ(c.detalhe->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
 }

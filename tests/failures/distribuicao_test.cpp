@@ -1,11 +1,13 @@
 // Every statement of the store-chain distribution's generation and undo fails once: closing the chain
 // order 930001 makes a child order for each store and cancels the parent; reopening it deletes the children
 // and opens the parent again.
+#include "host/oracle_driver/oracle_driver.h"
 #include "orders/detail/detalhe.h"
 #include "orders/detail/fechamento.h"
 #include "orders/list/digitacao_pedido.h"
 #include "orders/list/pesquisa.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/guard.h"
 #include "shell/banco.h"
 #include "tests/failures/cenas.h"
 #include "tests/failures/laco.h"
@@ -137,3 +139,47 @@ const Operacao kDesfazDistribuicao{
 
 INSTANTIATE_TEST_SUITE_P(
     Distribuicao, FalhaEmCadaInstrucao, ::testing::Values(&kGeraDistribuicao, &kDesfazDistribuicao), NomeDoTeste);
+
+// The close's block commits the children and the parent's cancellation; when reading the parent's situation
+// back then fails, the form still holds the cancellation it had before. A later save of the header (the
+// editor's save, as the close question on leaving or any item action makes it) must not write that back:
+// the parent stays cancelled with its date.
+TEST(DistribuicaoReleitura, AHeaderSaveAfterTheCloseCouldNotReadTheSituationBackKeepsTheParentsCancellation)
+{
+    int n = 0;
+    {
+        GeraDistribuicao cena;
+        int contadas = 0;
+        bool bloco = false;
+        host::AntesDeCadaInstrucao(cena.conexao(), [&](const QString& sql) {
+            ++contadas;
+            bloco = bloco || sql.contains(QLatin1String("GERA_PEDIDO_DISTRIBUICAO_REDE"));
+            if (!bloco || !sql.contains(QLatin1String("SELECT SITUACAO, DATA_CANCELAMENTO")))
+                return false;
+            n = contadas;
+            return true;
+        });
+        cena.executa();
+        host::AntesDeCadaInstrucao(cena.conexao(), {});
+    }
+    ASSERT_GT(n, 0);
+    GeraDistribuicao cena;
+    const QString situacao = QStringLiteral(
+        "select situacao || ' ' || case when data_cancelamento is null then '-' else 'x' end || ' ' || fechado from "
+        "karvo_ven.pedido where sequencial_pedido = 930001");
+    host::FalhaNaInstrucao(cena.conexao(), n, 20999, QString::fromLatin1(kFalhaSimulada));
+    QStringList erros;
+    auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    EXPECT_FALSE(forms::Guard([&] { cena.executa(); }));
+    host::FalhaNaInstrucao(cena.conexao(), 0, 0, {});
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QString::fromLatin1(kFalhaSimulada))) << erros[0].toStdString();
+    ASSERT_EQ(LinhasPg(cena.banco(), situacao), QStringLiteral("C x 1"));
+    cena.confere("after the failed read");
+
+    erros.clear();
+    EXPECT_TRUE(forms::Guard([&] { cena.detalhe->Grava(); })) << erros.join(u'|').toStdString();
+    forms::SetErrorHandler(std::move(anterior));
+    EXPECT_EQ(LinhasPg(cena.banco(), situacao), QStringLiteral("C x 1"));
+    EXPECT_FALSE(cena.db().InTransaction());
+}

@@ -1,9 +1,11 @@
 // Every statement of the order detail's "&Novo" fails once: the open order is saved with the invoice number
 // reserved for it, then a new order is started, numbered from the company's sequence, with its first
 // occurrence written at once because the numbering is controlled.
+#include "host/oracle_driver/oracle_driver.h"
 #include "orders/detail/detalhe.h"
 #include "orders/detail/fechamento.h"
 #include "platform/forms/controls.h"
+#include "platform/forms/guard.h"
 #include "tests/failures/cenas.h"
 #include "tests/failures/laco.h"
 
@@ -76,3 +78,67 @@ const Operacao kNovoPedido{"new order", [] { return std::make_unique<NovoPedido>
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Novo, FalhaEmCadaInstrucao, ::testing::Values(&kNovoPedido), NomeDoTeste);
+
+namespace {
+
+// The position, among the statements the new order sends, of the first whose text holds `trecho`.
+int Posicao(const QString& trecho)
+{
+    NovoPedido cena;
+    int n = 0, achada = 0;
+    host::AntesDeCadaInstrucao(cena.conexao(), [&](const QString& sql) {
+        ++n;
+        if (!sql.contains(trecho, Qt::CaseInsensitive))
+            return false;
+        achada = n;
+        return true;
+    });
+    cena.executa();
+    host::AntesDeCadaInstrucao(cena.conexao(), {});
+    return achada;
+}
+
+} // namespace
+
+// A new order whose first occurrence cannot be written is abandoned: the form is back on the saved order,
+// nothing of the number taken is stored, and the next "&Novo" starts a new order with the next number of the
+// sequence (the abandoned one is a gap) and writes its occurrence once.
+TEST(NovoAposFalha, ASecondNewOrderAfterItsOccurrenceFailedTakesTheNextNumberAndWritesOneOccurrence)
+{
+    const int n = Posicao(QStringLiteral("INTO KARVO_ven.ocorrencia_pedido"));
+    ASSERT_GT(n, 0);
+    NovoPedido cena;
+    const QString ocorrencias = QStringLiteral(
+        "select coalesce(string_agg(sequencial_pedido::text, ' ' order by sequencial_pedido), '-') from "
+        "karvo_ven.ocorrencia_pedido where sequencial_pedido > 100118");
+    host::FalhaNaInstrucao(cena.conexao(), n, 20999, QString::fromLatin1(kFalhaSimulada));
+    QStringList erros;
+    auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    EXPECT_FALSE(forms::Guard([&] { cena.executa(); }));
+    host::FalhaNaInstrucao(cena.conexao(), 0, 0, {});
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].contains(QString::fromLatin1(kFalhaSimulada))) << erros[0].toStdString();
+    const double abandonado
+        = LinhasPg(cena.banco(), QStringLiteral("select last_value from karvo_ven.sq_pedido")).toDouble();
+    EXPECT_GT(abandonado, 100118);
+    EXPECT_EQ(cena.campo("SEQUENCIAL_PEDIDO").AsFloat(), 100101);
+    EXPECT_EQ(cena.p.cabecalho().State(), TDataSetState::dsEdit);
+    EXPECT_EQ(LinhasPg(cena.banco(), ocorrencias), QStringLiteral("-"));
+
+    erros.clear();
+    EXPECT_TRUE(forms::Guard([&] { cena.executa(); })) << erros.join(u'|').toStdString();
+    forms::SetErrorHandler(std::move(anterior));
+    EXPECT_EQ(cena.p.cabecalho().State(), TDataSetState::dsInsert);
+    EXPECT_EQ(cena.campo("SEQUENCIAL_PEDIDO").AsFloat(), abandonado + 1);
+    EXPECT_EQ(cena.campo("NUMERO_PEDIDO").AsString(), QString::number(abandonado + 1, 'f', 0));
+    EXPECT_EQ(LinhasPg(cena.banco(), ocorrencias), QString::number(abandonado + 1, 'f', 0));
+    // Each save of the order writes its reservation again in place of the last one.
+    EXPECT_EQ(LinhasPg(cena.banco(),
+                  QStringLiteral("select count(*) || ' ' || min(numero_inicial) from karvo_mat.inutilizacao_nfe where "
+                                 "sequencial_pedido = 100101")),
+        QStringLiteral("1 15300"));
+    EXPECT_EQ(LinhasPg(cena.banco(),
+                  QStringLiteral("select count(*) from karvo_ven.pedido where sequencial_pedido in (%1, %1 + 1)")
+                      .arg(abandonado, 0, 'f', 0)),
+        QStringLiteral("0"));
+}

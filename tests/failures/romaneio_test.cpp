@@ -149,10 +149,16 @@ public:
         dialogo->Show();
     }
     std::vector<double> pedidos;
-    void executa() override
+    void executa() override { adiciona(pedidos); }
+    void adiciona(const std::vector<double>& estes)
     {
-        seleciona(*dialogo->DBGrid1, pedidos);
+        seleciona(*dialogo->DBGrid1, estes);
         dialogo->b_Adiciona->Click();
+    }
+    void remove(double pedido)
+    {
+        seleciona(*dialogo->DBGrid2, {pedido});
+        dialogo->b_RemoveClick();
     }
 };
 
@@ -194,3 +200,30 @@ const Operacao kRemoveDoRomaneio{"removing an order from a loading list",
 
 INSTANTIATE_TEST_SUITE_P(
     Romaneio, FalhaEmCadaInstrucao, ::testing::Values(&kAdicionaAoRomaneio, &kRemoveDoRomaneio), NomeDoTeste);
+
+// An order added, taken off and added again comes back onto the list the dialog holds, after the order that
+// stayed: the removal renumbered that one to 1, and the new add puts what has no position at the end.
+TEST(RomaneioIdaEVolta, AnOrderAddedTakenOffAndAddedAgainComesBackOnTheSameListAfterTheOther)
+{
+    AdicionaAoRomaneio c;
+    const QString a = QString::number(c.pedidos[0], 'f', 0), b = QString::number(c.pedidos[1], 'f', 0);
+    auto posicoes = [&] {
+        const QStringList l = c.linhas().split(u'\n');
+        QStringList p;
+        for (const QString& linha : l)
+            if (linha.startsWith(QLatin1String("romaneios=")) || linha.startsWith(QLatin1String("pedido ")))
+                p << linha;
+        return p.join(QStringLiteral(" | "));
+    };
+    c.executa();
+    EXPECT_EQ(posicoes(),
+        QStringLiteral("pedido %1=romaneio 1 ordem 1 | pedido %2=romaneio 1 ordem 2 | romaneios=1").arg(a, b));
+    c.remove(c.pedidos[0]);
+    EXPECT_EQ(posicoes(), QStringLiteral("pedido %1=- | pedido %2=romaneio 1 ordem 1 | romaneios=1").arg(a, b));
+    c.confere("after the removal");
+    c.adiciona({c.pedidos[0]});
+    EXPECT_EQ(posicoes(),
+        QStringLiteral("pedido %1=romaneio 1 ordem 2 | pedido %2=romaneio 1 ordem 1 | romaneios=1").arg(a, b));
+    c.confere("after the second add");
+    EXPECT_FALSE(c.db().InTransaction());
+}

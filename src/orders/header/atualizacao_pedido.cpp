@@ -5,6 +5,8 @@
 
 #include "platform/data/query.h"
 
+#include <algorithm>
+
 namespace karvo::pedidos {
 namespace {
 
@@ -12,6 +14,10 @@ struct Coluna {
     const char* nome;
     const char* seNulo = nullptr; // the value written in place of a null
 };
+
+// Columns a change writes only when the form changed them: their own routines (the close, the reopen, the
+// cancellation) write them, and a header read before those ran would otherwise write its old value back.
+constexpr const char* kSoQuandoAlterada[] = {"DATA_CANCELAMENTO"};
 
 constexpr Coluna kColunasAlteradas[] = {{"DATA_EMISSAO"}, {"SEQUENCIAL_CATEGORIA_PEDIDO"}, {"CODIGO_CLIENTE"},
     {"SEQUENCIAL_TABELA_PRECO"}, {"SEQUENCIAL_CONDICAO_PAGAMENTO"}, {"CODIGO_REPRESENTANTE"}, {"COMISSAO", "0"},
@@ -49,8 +55,14 @@ QString Valor(const Coluna& c)
 void PreparaAtualizacaoPedido(TUpdateSQL& atualizacao)
 {
     QStringList alteracao{QStringLiteral("UPDATE /*PRG# 0263*/ KARVO_VEN.PEDIDO SET")};
-    for (const Coluna& c : kColunasAlteradas)
-        alteracao << QStringLiteral("       %1 = %2,").arg(QLatin1String(c.nome), Valor(c));
+    for (const Coluna& c : kColunasAlteradas) {
+        const bool soAlterada = std::ranges::any_of(
+            kSoQuandoAlterada, [&c](const char* nome) { return QLatin1String(nome) == QLatin1String(c.nome); });
+        const QString valor = soAlterada
+            ? QStringLiteral("DECODE(%1, :OLD_%2, %2, %1)").arg(Valor(c), QLatin1String(c.nome))
+            : Valor(c);
+        alteracao << QStringLiteral("       %1 = %2,").arg(QLatin1String(c.nome), valor);
+    }
     alteracao.last().chop(1);
     alteracao << QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO");
     atualizacao.ModifySQL.Assign(alteracao);

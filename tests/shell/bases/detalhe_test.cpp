@@ -317,6 +317,57 @@ TEST_F(Detalhe, ARecordRefusedTwiceByTheDatabaseIsKeptUntilTheClerkSavesOrGivesI
     }
 }
 
+// A new record whose own insert handler fails (its number, its first rows) is dropped, not left half made:
+// "&Novo" keeps the record it just saved on the screen to go on editing, and the next "&Novo" starts a clean
+// one with the next number (the failed one is a gap); the editor opened on a new record that cannot be made
+// leaves the caller's query as it was.
+TEST_F(Detalhe, ANewRecordWhoseOwnHandlerFailsIsDroppedAndTheNextNewRecordStartsClean)
+{
+    int novos = 0;
+    lista.AfterInsert = [&](TDataSet& d) {
+        const int numero = 3 + novos++;
+        if (numero == 4)
+            throw Exception("ORA-20002: sem número");
+        d.FieldByName("NUMERO").SetAsInteger(numero);
+    };
+    QStringList erros;
+    auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    clerk.expectForm("Editor", [&](TForm&) {
+        clerk.type(*editor.cliente, "Casa de Carnes Gama");
+        clerk.click(*editor.B_Novo);
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_EQ(lista.State(), TDataSetState::dsEdit);
+        EXPECT_EQ(lista.FieldByName("NUMERO").AsInteger(), 3);
+        EXPECT_EQ(editor.cliente->Text(), "Casa de Carnes Gama");
+        EXPECT_EQ(
+            valor("SELECT LISTAGG(numero, ' ') WITHIN GROUP (ORDER BY numero) FROM karvo.pedido_editor"), "1 2 3");
+        clerk.click(*editor.B_Novo);
+        EXPECT_EQ(lista.State(), TDataSetState::dsInsert);
+        EXPECT_EQ(lista.FieldByName("NUMERO").AsInteger(), 5);
+        clerk.type(*editor.cliente, "Empório Delta");
+        clerk.click(*editor.B_Grava);
+    });
+    editor.NovoRegistro(lista);
+    EXPECT_EQ(erros.size(), 1);
+    EXPECT_EQ(valor("SELECT LISTAGG(numero || ' ' || cliente, ', ') WITHIN GROUP (ORDER BY numero) FROM "
+                    "karvo.pedido_editor"),
+        "1 Frigorífico Alfa, 2 Açougue Beta, 3 Casa de Carnes Gama, 5 Empório Delta");
+    EXPECT_EQ(valor("SELECT LISTAGG(numero || ' ' || acao, ', ') WITHIN GROUP (ORDER BY numero) FROM "
+                    "karvo.pedido_editor_log"),
+        "3 0, 3 0, 5 0");
+
+    lista.First();
+    const int primeiro = lista.FieldByName("NUMERO").AsInteger();
+    novos = 1;
+    EXPECT_FALSE(forms::Guard([&] { editor.NovoRegistro(lista); }));
+    forms::SetErrorHandler(std::move(anterior));
+    EXPECT_EQ(erros.size(), 2);
+    EXPECT_EQ(lista.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(lista.FieldByName("NUMERO").AsInteger(), primeiro);
+    EXPECT_EQ(lista.RecordCount(), 4);
+    EXPECT_FALSE(lista.UpdatesPending());
+}
+
 TEST_F(Detalhe, ClosingAsksOnlyAboutChangesAndNoKeepsTheRowAsItWas)
 {
     clerk.expectForm("Editor", [&](TForm&) { clerk.click(*editor.B_Sair); });
