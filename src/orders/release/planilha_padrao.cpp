@@ -22,11 +22,6 @@ constexpr char16_t kSqlProdutosNaoPadrao[] = uR"(SELECT P.CODIGO_PRODUTO "Códig
 
 } // namespace
 
-QString SqlProdutosNaoPadrao()
-{
-    return QString::fromUtf16(kSqlProdutosNaoPadrao);
-}
-
 QVariant TF_LiberacaoPrecoProdutoPadrao::PesquisaProduto()
 {
     if (!F_PesquisaGlobal5)
