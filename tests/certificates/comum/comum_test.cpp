@@ -118,6 +118,49 @@ TEST(Textos, NumbersAreBrazilianAndRightAligned)
     EXPECT_EQ(Peso(123456789012.0, 5), QStringLiteral("123.456.789.012,000")); // never cut
 }
 
+namespace {
+
+// A layout of the certified form by its export's name; the stand-alone form's layouts are left out.
+template <class Formulario, void (*rotina)(Formulario*&)> bool ImprimeNoFormulario(TF_CertificadoInspecao*& formulario)
+{
+    if constexpr (std::is_same_v<Formulario, TF_CertificadoInspecao>) {
+        rotina(formulario);
+        return true;
+    }
+    return false;
+}
+
+struct Rotina {
+    const char* nome;
+    bool (*imprime)(TF_CertificadoInspecao*&);
+};
+#define KARVO_ROTINA(rotina, Formulario, pagina) Rotina{"ex_" #rotina, ImprimeNoFormulario<Formulario, rotina>},
+constexpr Rotina kRotinas[] = {KARVO_IMPRESSOES_CERTIFICADOS(KARVO_ROTINA)};
+#undef KARVO_ROTINA
+
+} // namespace
+
+// Every layout prints a shipment on the page the host sets up for its export without placing anything
+// outside it.
+TEST(Exportacoes, EveryLayoutFitsThePageItsExportIsGiven)
+{
+    Ambiente a;
+    for (const Rotina& r : kRotinas) {
+        SCOPED_TRACE(r.nome);
+        Impressao p({CriaRemessa(a, 3, 81001 + (&r - kRotinas), 101001 + (&r - kRotinas))}, QLatin1String(r.nome));
+        QStringList recusas;
+        p.formulario.rd1.OnErro = [&](int, const QString& texto) { recusas << u"RDprint1 " + texto; };
+        p.formulario.rd2.OnErro = [&](int, const QString& texto) { recusas << u"RDprint2 " + texto; };
+        try {
+            if (!r.imprime(p.ponteiro))
+                continue;
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_TRUE(recusas.isEmpty()) << recusas.join(u'\n').toStdString();
+    }
+}
+
 TEST(Exportacoes, TheModuleExportsEveryPrintWithCLinkage)
 {
     // Loading the module builds its forms, which need the application object.
