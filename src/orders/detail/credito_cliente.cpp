@@ -197,10 +197,8 @@ double CreditoDoCliente::LimiteAplicavel(double limiteCliente, double limiteRede
     return 0;
 }
 
-void CreditoDoCliente::AtualizaCreditoCliente()
+void CreditoDoCliente::reabreCliente()
 {
-    if (l_.AjustaPainel)
-        l_.AjustaPainel();
     TQuery& cabecalho = l_.MainTable;
     Q_Credito_Cliente.Close();
     l_.Q_Cliente.Close();
@@ -209,6 +207,27 @@ void CreditoDoCliente::AtualizaCreditoCliente()
     l_.Q_Cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
         .SetAsFloat(cabecalho.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
     l_.Q_Cliente.Open();
+}
+
+LimitesDoPedido CreditoDoCliente::Limites()
+{
+    return LimitesDoPedido{
+        .RecarregaCliente = [this] { reabreCliente(); },
+        .TipoLimitePedido
+        = [this] { return l_.Q_Cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString(); },
+        .UltrapassouLimiteCredito
+        = [this](double valor, bool atualizaItem) { return UltrapassouLimiteCredito(valor, atualizaItem); },
+        .UltrapassouLimitePedido = [this](double valor) { return UltrapassouLimitePedido(valor); },
+        .UltrapassouLimiteDia = [this](double valor) { return UltrapassouLimiteDia(valor); },
+    };
+}
+
+void CreditoDoCliente::AtualizaCreditoCliente()
+{
+    if (l_.AjustaPainel)
+        l_.AjustaPainel();
+    TQuery& cabecalho = l_.MainTable;
+    reabreCliente();
     if (l_.Q_Cliente.IsEmpty())
         return;
 
