@@ -5,6 +5,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QThread>
 #include <cstdio>
 #include <fcntl.h>
 #include <libpq-fe.h>
@@ -204,6 +205,26 @@ void Servidor::AvisaSeOSqlMudou() const
             "old tables (rm -rf var to rebuild it with the demo data)\n");
 }
 
+bool Servidor::Duravel() const
+{
+    return ValorAdmin(QStringLiteral("SELECT string_agg(setting, ' ' ORDER BY name) FROM pg_settings WHERE name IN "
+                                     "('fsync', 'synchronous_commit', 'full_page_writes')"))
+        == QLatin1String("on on on");
+}
+
+void Servidor::AvisaSeNaoForDuravel() const
+{
+    // A reload reaches the server's processes a moment later.
+    for (int tentativa = 0; tentativa < 50; ++tentativa) {
+        if (Duravel())
+            return;
+        QThread::msleep(100);
+    }
+    std::fprintf(stderr,
+        "warning: the server in var/pg does not flush its commits to disk (fsync); a machine that "
+        "stops may lose the demo data\n");
+}
+
 Credenciais Servidor::Prepara(bool& novas)
 {
     if (privado_) {
@@ -211,10 +232,11 @@ Credenciais Servidor::Prepara(bool& novas)
         QProcess status;
         status.start(raiz_ + QStringLiteral("/tools/pg"), {QStringLiteral("status"), pasta});
         status.waitForFinished();
-        if (status.exitCode() != 0) {
-            Roda(raiz_ + QStringLiteral("/tools/pg"), {QStringLiteral("start"), pasta});
-            iniciadoAqui_ = true;
-        }
+        const bool rodava = status.exitCode() == 0;
+        // The demo plant's data are kept: every commit reaches the disk (a running server takes it at once).
+        Roda(raiz_ + QStringLiteral("/tools/pg"), {QStringLiteral("start"), pasta, QStringLiteral("--durable")});
+        iniciadoAqui_ = !rodava;
+        AvisaSeNaoForDuravel();
     }
     const bool construir = !BancoExiste();
     if (construir)

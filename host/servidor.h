@@ -33,6 +33,8 @@ public:
     const QString& porta() const { return porta_; }
     const QString& banco() const { return banco_; }
     bool privado() const { return privado_; }
+    // The server flushes every commit to disk (fsync, synchronous commit and full pages on).
+    bool Duravel() const;
 
 private:
     std::unique_ptr<PGconn, void (*)(PGconn*)> ConexaoAdmin(const QString& banco) const;
@@ -41,6 +43,7 @@ private:
     bool BancoExiste() const;
     QString VersaoDoModelo() const;
     void AvisaSeOSqlMudou() const;
+    void AvisaSeNaoForDuravel() const;
     void ConstroiBanco() const;
     Credenciais LeOuCriaCredenciais(bool& novas) const;
 

@@ -4,6 +4,7 @@
 #include "host/services/demonstracao.h"
 #include "host/servidor.h"
 #include "host/sessao.h"
+#include "payments/card/ajustes.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSocketNotifier>
@@ -129,6 +130,8 @@ int AbreDigitacaoPedido(const QStringList& argumentos)
         GravaLinhasDeSessao(sessao, dados);
         // The card checkout, the registry and the postal-code service the module calls, on loopback.
         servicos::ServicosDeDemonstracao servicos(sessao);
+        // The checkout's stand-in speaks TLS with a root of its own, which the module then trusts.
+        cartao::Ajustes().raizConfiavelAdicional = servicos.checkout().raiz();
         {
             ModuloCarregado modulo(ArquivoDoModulo());
             modulo.DBSync(sessao);

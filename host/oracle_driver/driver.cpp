@@ -14,7 +14,10 @@
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlRecord>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -467,9 +470,19 @@ void DriverOracle::rastreia(const QString& oracle, double ms)
 {
     if (rastro_.isEmpty())
         return;
-    QFile arquivo(rastro_);
-    if (!arquivo.open(QIODevice::Append | QIODevice::WriteOnly))
+    // Created readable by the user alone: the trace holds every statement with its literal values.
+    const int fd = ::open(QFile::encodeName(rastro_).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
         return;
+    // A trace an earlier run left readable by others becomes the user's alone as well.
+    struct stat st { };
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 0700);
+    QFile arquivo;
+    if (!arquivo.open(fd, QIODevice::Append | QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
     const QJsonObject linha{{QStringLiteral("sql"), TextoParaRastro(oracle)}, {QStringLiteral("ms"), ms}};
     arquivo.write(QJsonDocument(linha).toJson(QJsonDocument::Compact) + '\n');
 }

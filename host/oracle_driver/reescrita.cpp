@@ -4,6 +4,8 @@
 
 #include <QtCore/QSet>
 
+#include <optional>
+
 namespace karvo::host::ora {
 namespace {
 
@@ -409,6 +411,69 @@ bool Listagg(Nivel& nivel, std::size_t i)
     return true;
 }
 
+// MAX(x) or MIN(x) KEEP (DENSE_RANK FIRST|LAST ORDER BY ...): the greatest or least x among the rows of the
+// first (or last) rank of that order. The rows go in that order, reversed for LAST, and then by x itself,
+// nulls after the values as MAX and MIN skip them; the first element is the answer.
+bool Keep(Nivel& nivel, std::size_t i)
+{
+    if (!(i + 3 < nivel.size() && nivel[i + 1].grupo && nivel[i + 2].palavra("KEEP") && nivel[i + 3].grupo)
+        || (i > 0 && nivel[i - 1].simbolo(".")))
+        return false;
+    const bool maximo = nivel[i].palavra("MAX");
+    if (!maximo && !nivel[i].palavra("MIN"))
+        throw ErroOracle(
+            3001, QStringLiteral("unimplemented feature: %1 ... KEEP on this server").arg(nivel[i].token.upper()));
+    if (i + 4 < nivel.size() && nivel[i + 4].palavra("OVER"))
+        throw ErroOracle(3001, QStringLiteral("unimplemented feature: KEEP ... OVER on this server"));
+    const Nivel& keep = nivel[i + 3].filhos;
+    if (keep.empty() || !keep[0].palavra("DENSE_RANK"))
+        throw ErroOracle(2000, QStringLiteral("missing DENSE_RANK keyword"));
+    if (keep.size() < 2 || !(keep[1].palavra("FIRST") || keep[1].palavra("LAST")))
+        throw ErroOracle(2000, QStringLiteral("missing FIRST keyword"));
+    if (keep.size() < 5 || !keep[2].palavra("ORDER") || !keep[3].palavra("BY"))
+        throw ErroOracle(924, QStringLiteral("missing BY keyword"));
+    const bool ultimo = keep[1].palavra("LAST");
+    const std::vector<Nivel> args = Argumentos(nivel[i + 1].filhos);
+    if (args.size() != 1)
+        throw ErroOracle(909, QStringLiteral("invalid number of arguments"));
+    Nivel ordem{Palavra(QStringLiteral("ORDER")), Palavra(QStringLiteral("BY"))};
+    for (Nivel item : Argumentos(Nivel(keep.begin() + 4, keep.end()))) {
+        // Oracle's defaults: ascending with nulls last, descending with nulls first.
+        std::optional<bool> nulosNoFim;
+        if (item.size() > 2 && item[item.size() - 2].palavra("NULLS")) {
+            nulosNoFim = item.back().palavra("LAST");
+            item.resize(item.size() - 2);
+        }
+        bool crescente = true;
+        if (item.size() > 1 && (item.back().palavra("ASC") || item.back().palavra("DESC"))) {
+            crescente = item.back().palavra("ASC");
+            item.pop_back();
+        }
+        bool nulosDepois = nulosNoFim.value_or(crescente);
+        if (ultimo) {
+            crescente = !crescente;
+            nulosDepois = !nulosDepois;
+        }
+        if (ordem.size() > 2)
+            ordem.push_back(Simbolo(QStringLiteral(",")));
+        ordem.push_back(Parenteses(item));
+        ordem.push_back(Palavra(crescente ? QStringLiteral("ASC") : QStringLiteral("DESC")));
+        ordem.push_back(Palavra(QStringLiteral("NULLS")));
+        ordem.push_back(Palavra(nulosDepois ? QStringLiteral("LAST") : QStringLiteral("FIRST")));
+    }
+    ordem.push_back(Simbolo(QStringLiteral(",")));
+    ordem.push_back(Parenteses(args[0]));
+    for (const char* palavra : {maximo ? "DESC" : "ASC", "NULLS", "LAST"})
+        ordem.push_back(Palavra(QString::fromLatin1(palavra)));
+    Nivel agregado{Parenteses(args[0])};
+    agregado.insert(agregado.end(), ordem.begin(), ordem.end());
+    No chamada = Chamada(QStringLiteral("karvo_ora.primeiro"), {Chamada(QStringLiteral("array_agg"), agregado)});
+    chamada.token.espacoAntes = nivel[i].token.espacoAntes;
+    nivel.erase(nivel.begin() + i + 1, nivel.begin() + i + 4);
+    nivel[i] = std::move(chamada);
+    return true;
+}
+
 // Names of the form a.b.c or a.b starting at i; returns the number of parts (1 when not dotted).
 std::size_t PartesDoNome(const Nivel& nivel, std::size_t i, QStringList& partes)
 {
@@ -585,6 +650,68 @@ bool EhRownum(const Nivel& expr)
     return expr.size() == 1 && expr.front().palavra("ROWNUM");
 }
 
+// An aggregate or an analytic function among these nodes, those of subqueries not counted.
+bool TemAgregado(const Nivel& nivel)
+{
+    static const char* const nomes[] = {"COUNT", "SUM", "MIN", "MAX", "AVG", "STDDEV", "VARIANCE", "MEDIAN",
+        "string_agg", "array_agg", "karvo_ora.listagg_limite"};
+    for (std::size_t i = 0; i < nivel.size(); ++i) {
+        const No& no = nivel[i];
+        if (no.grupo) {
+            if (!EhConsulta(no.filhos) && TemAgregado(no.filhos))
+                return true;
+            continue;
+        }
+        if (no.palavra("OVER"))
+            return true;
+        if (i + 1 < nivel.size() && nivel[i + 1].grupo && !(i > 0 && nivel[i - 1].simbolo(".")))
+            for (const char* nome : nomes)
+                if (no.palavra(nome))
+                    return true;
+    }
+    return false;
+}
+
+// Oracle numbers the rows as the FROM list and WHERE give them, before they are grouped, aggregated, made
+// distinct or sorted. A SELECT that does any of these takes its first rows in a derived table of its own
+// table, under the table's name; over several tables the server has no name for such a table.
+bool LimiteAntesDeAgrupar(Nivel& nivel, std::size_t fim, const Nivel& limite)
+{
+    std::size_t from = 0;
+    while (from < fim && !nivel[from].palavra("FROM"))
+        ++from;
+    if (from >= fim)
+        return false;
+    bool antes = TemAgregado(Nivel(nivel.begin() + 1, nivel.begin() + from))
+        || (from > 1 && (nivel[1].palavra("DISTINCT") || nivel[1].palavra("UNIQUE")));
+    for (std::size_t i = fim; i < nivel.size() && !antes; ++i)
+        antes = nivel[i].palavra("GROUP") || nivel[i].palavra("ORDER") || nivel[i].palavra("HAVING");
+    if (!antes)
+        return false;
+    std::size_t fimDaTabela = from + 1;
+    while (fimDaTabela < fim && !nivel[fimDaTabela].palavra("WHERE"))
+        ++fimDaTabela;
+    for (std::size_t i = from + 1; i < fimDaTabela; ++i)
+        if (nivel[i].simbolo(",") || nivel[i].palavra("JOIN"))
+            throw ErroOracle(3001,
+                QStringLiteral("unimplemented feature: ROWNUM in a query of several tables that groups, aggregates "
+                               "or sorts on this server"));
+    if (fimDaTabela == from + 1 || !Nome(nivel[fimDaTabela - 1]) || PalavraReservada(nivel[fimDaTabela - 1]))
+        return false;
+    No nome = nivel[fimDaTabela - 1];
+    nome.token.espacoAntes = true;
+    Nivel linhas{Palavra(QStringLiteral("SELECT")), Simbolo(QStringLiteral("*")), Palavra(QStringLiteral("FROM"))};
+    linhas.insert(linhas.end(), nivel.begin() + from + 1, nivel.begin() + fim);
+    linhas.push_back(Palavra(QStringLiteral("LIMIT")));
+    linhas.insert(linhas.end(), limite.begin(), limite.end());
+    Nivel novo(nivel.begin(), nivel.begin() + from + 1);
+    novo.push_back(Grupo(std::move(linhas)));
+    novo.push_back(std::move(nome));
+    novo.insert(novo.end(), nivel.begin() + fim, nivel.end());
+    nivel = std::move(novo);
+    return true;
+}
+
 // WHERE ... AND ROWNUM <= n becomes LIMIT n at the end of one SELECT; true when it did.
 bool RownumDoRamo(Nivel& nivel)
 {
@@ -647,6 +774,8 @@ bool RownumDoRamo(Nivel& nivel)
                 de = onde;
             nivel.erase(nivel.begin() + de, nivel.begin() + ate);
             fim -= ate - de;
+            if (LimiteAntesDeAgrupar(nivel, fim, limite))
+                return true;
             Nivel sufixo{Palavra(QStringLiteral("LIMIT"))};
             sufixo.insert(sufixo.end(), limite.begin(), limite.end());
             // After ORDER BY and before FOR UPDATE.
@@ -991,7 +1120,8 @@ void Reescreve(Nivel& nivel, Contexto& ctx)
                 no.token.texto = no.token.texto.toLower();
                 break;
             }
-            if (Listagg(nivel, i) || ReescreveFuncao(nivel, i) || ReescreveNomeComposto(nivel, i, ctx))
+            if (Listagg(nivel, i) || Keep(nivel, i) || ReescreveFuncao(nivel, i)
+                || ReescreveNomeComposto(nivel, i, ctx))
                 break;
             ReescrevePalavra(nivel, i, ctx);
             break;

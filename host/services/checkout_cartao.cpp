@@ -23,7 +23,8 @@ bool SoDigitos(const std::string& s)
 } // namespace
 
 CheckoutCartao::CheckoutCartao(std::string clientId, std::string clientSecret)
-    : clientId_(std::move(clientId))
+    : ServicoLocal("127.0.0.1", Transporte::Https) // the checkout takes its client secret over TLS only
+    , clientId_(std::move(clientId))
     , clientSecret_(std::move(clientSecret))
 {
     Registra("POST", std::string("/") + kToken, [this](const Recebido& r, const std::smatch&, httplib::Response& res) {
@@ -56,6 +57,7 @@ CheckoutCartao::CheckoutCartao(std::string clientId, std::string clientSecret)
             l.shortUrl = url("/link/" + l.id);
             std::lock_guard trava(estado_);
             links_[l.id] = l;
+            criados_.push_back(l.id);
             Json(res, 201, textoLink(l));
         });
 
@@ -201,6 +203,12 @@ std::string CheckoutCartao::EmiteToken(int segundos)
     std::lock_guard trava(estado_);
     tokens_[token] = Agora() + segundos;
     return token;
+}
+
+std::vector<std::string> CheckoutCartao::linksCriados() const
+{
+    std::lock_guard trava(estado_);
+    return criados_;
 }
 
 std::vector<std::string> CheckoutCartao::tokensEmitidos() const

@@ -23,6 +23,8 @@ public:
     std::string Paga(
         const std::string& idLink, const std::string& status = "Authorized", const std::string& marca = "Visa");
     std::vector<std::string> tokensEmitidos() const;
+    // The ids of the links made so far, in the order they were made.
+    std::vector<std::string> linksCriados() const;
     // A token the service accepts for that many seconds, as if it had issued it.
     std::string EmiteToken(int segundos = 3600);
 
@@ -44,6 +46,7 @@ private:
     mutable std::mutex estado_;
     std::map<std::string, long long> tokens_; // token -> expiry (epoch seconds)
     std::map<std::string, Link> links_;
+    std::vector<std::string> criados_;
     std::map<std::string, Pedido> pedidos_;
 };
 

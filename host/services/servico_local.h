@@ -1,10 +1,12 @@
 #pragma once
 // A small HTTP service on a loopback port: it records every request as it arrives and answers through the
-// routes a stand-in registers; a test may answer any request itself instead.
+// routes a stand-in registers; a test may answer any request itself instead. A service of an outside API
+// that is reached only over TLS speaks HTTPS with a root of its own, made when it is created.
 
 #include <httplib.h>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <regex>
 #include <string>
@@ -23,7 +25,8 @@ struct Recebido {
 
 class ServicoLocal {
 public:
-    explicit ServicoLocal(std::string endereco = "127.0.0.1");
+    enum class Transporte { Http, Https };
+    explicit ServicoLocal(std::string endereco = "127.0.0.1", Transporte transporte = Transporte::Http);
     virtual ~ServicoLocal();
     ServicoLocal(const ServicoLocal&) = delete;
     ServicoLocal& operator=(const ServicoLocal&) = delete;
@@ -32,8 +35,10 @@ public:
     void Inicia();
     void Para();
     int porta() const { return porta_; }
-    // "http://address:port" followed by the path.
+    // "http://address:port" (or "https://...") followed by the path.
     std::string url(const std::string& caminho = "") const;
+    // The PEM of the root that signed an HTTPS service's certificate; empty for plain HTTP.
+    const std::string& raiz() const { return raiz_; }
 
     std::vector<Recebido> recebidos() const;
     void limpaRecebidos();
@@ -56,7 +61,8 @@ private:
         Rota rota;
     };
     std::string endereco_;
-    httplib::Server servidor_;
+    std::string raiz_, certificado_, chave_; // PEM, for HTTPS
+    std::unique_ptr<httplib::Server> servidor_;
     std::vector<Entrada> rotas_;
     int porta_ = 0;
     std::thread linha_;

@@ -180,6 +180,10 @@ bool AbreConexaoDeProva(
     const QSqlDatabase& principal, const QString& prefixo, const QString& usuario, const QString& senha, QString& nome)
 {
     FechaConexaoDeProva(nome);
+    // The client library fills an empty password from the environment or the user's password file, and
+    // an empty user from the operating-system account: either would prove a login nobody typed.
+    if (usuario.isEmpty() || senha.isEmpty())
+        return false;
     nome = prefixo + QUuid::createUuid().toString(QUuid::Id128);
     QSqlDatabase prova = QSqlDatabase::cloneDatabase(principal, nome);
     prova.setUserName(usuario);

@@ -41,7 +41,8 @@ QVariant LeConfiguracao(const QString& campo);
 void SubstituiTextoSQL(TQuery& query, const QString& marcador, const QString& texto);
 
 // Proves a typed login: a second connection with every setting of `principal` but that user and password.
-// `nome` holds the connection's name while it is open; false when the server refuses the login.
+// `nome` holds the connection's name while it is open; false when the server refuses the login, and
+// without connecting when the user name or the password is empty.
 bool AbreConexaoDeProva(
     const QSqlDatabase& principal, const QString& prefixo, const QString& usuario, const QString& senha, QString& nome);
 // Closes and forgets the proof connection named `nome`, when there is one.

@@ -89,6 +89,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* owner, const QString& name)
 {
     KeyPreview = true;
     B_Sair->SetHint(QStringLiteral("Fechar a tela"));
+    B_Sair->WritesTypedText = false;
     B_Sair->SetIcon(QStyle::SP_DialogCloseButton);
     ToolBar1->Add(B_Sair);
     ToolBar1->AddStretch();
@@ -168,6 +169,7 @@ TFilter::TFilter(QWidget* owner, const QString& name)
     Panel_ToolBar->SetColor(Qt::white);
     B_OK->SetIcon(QStyle::SP_DialogOkButton);
     B_Cancela->SetIcon(QStyle::SP_DialogCancelButton);
+    B_Cancela->WritesTypedText = false;
     ToolBar1->Add(B_OK);
     ToolBar1->Add(B_Cancela);
     ToolBar1->AddStretch();

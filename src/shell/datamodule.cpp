@@ -1,5 +1,6 @@
 #include "shell/datamodule.h"
 
+#include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
@@ -116,11 +117,7 @@ void TDataModule_Library::Database1AfterConnect(TDatabase& Sender)
     TQuery q(QStringLiteral("Q_AfterConnect"), Sender.DatabaseName());
     const QString senhaPapel = ConfiguracaoConexao::Le().senhaPapel;
     try {
-        // Quoted, the password is one token whatever it holds: no colon reads as a parameter and no
-        // dash or slash as a comment. A double quote cannot be written inside it.
-        if (senhaPapel.contains(u'"'))
-            throw EDatabaseError(QStringLiteral("A senha do papel da aplicação não pode conter aspas duplas."));
-        q.SQL().SetText(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"") + senhaPapel + u'"');
+        q.SQL().SetText(ComandoAtivaPapel(QStringLiteral("KARVO_USER"), senhaPapel));
         q.ExecSQL();
     } catch (const std::exception& e) {
         FalhaSemSegredo(e, senhaPapel);

@@ -27,6 +27,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* owner, const QString& name)
     B_Novo->SetHint(QStringLiteral("Gravar e inserir um registro"));
     B_Grava->SetHint(QStringLiteral("Gravar e fechar a tela"));
     B_Sair->SetHint(QStringLiteral("Fechar a janela"));
+    B_Sair->WritesTypedText = false; // leaving writes through the close question, or drops what was typed
     B_Novo->SetIcon(QStyle::SP_FileIcon);
     B_Grava->SetIcon(QStyle::SP_DialogSaveButton);
     B_Sair->SetIcon(QStyle::SP_DialogCloseButton);
@@ -324,7 +325,15 @@ void TF_DetailGrid5::Cancela()
 
 void TF_DetailGrid5::Novo()
 {
-    MainTable->Insert();
+    // A new record whose own handlers fail (its number, its first rows) is not left half made on the screen:
+    // the next save or insert would post it.
+    try {
+        MainTable->Insert();
+    } catch (...) {
+        if (MainTable->State() == TDataSetState::dsInsert)
+            MainTable->Cancel();
+        throw;
+    }
 }
 
 void TF_DetailGrid5::Altera()

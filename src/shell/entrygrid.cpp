@@ -81,6 +81,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name)
     }
     ToolBar1->AddStretch();
     B_Pesquisa_Principal->SetVisible(false);
+    B_Sair->WritesTypedText = false;
     auto* barra = new QVBoxLayout(Panel_ToolBar);
     barra->setContentsMargins(0, 0, 0, 0);
     barra->addWidget(ToolBar1);

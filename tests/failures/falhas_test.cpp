@@ -14,6 +14,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
+#include "tests/failures/cenas.h"
 #include "tests/failures/laco.h"
 #include "tests/orders/itens/pedido_aberto.h"
 #include "tests/support/aplicacao.h"
@@ -29,77 +30,6 @@ using namespace karvo;
 using namespace karvo::test;
 
 namespace {
-
-// A column's value as a snapshot shows it: the stamps of when a row was made, changed, moved or cancelled only say
-// that they are today's (a retry runs seconds later than the undisturbed run).
-const QString kValor = QStringLiteral(
-    "case when c.value is null then '-' when c.key in ('data_criacao', 'data_alteracao', 'data_cancelamento', "
-    "'data_destino', 'data_inclusao_romaneio', 'data') and c.value >= to_char(current_date, 'YYYY-MM-DD') "
-    "then 'hoje' else c.value end");
-
-// The order's row and its items, a column a line; the items without their keys (a sequence gives them, and
-// a failed try uses one up).
-QString PedidoEItens(BancoDeTeste& banco, double pedido)
-{
-    const QString p = QString::number(pedido, 'f', 0);
-    return LinhasPg(banco,
-        QStringLiteral("select 'pedido ' || c.key || '=' || %2 from karvo_ven.pedido p, "
-                       "jsonb_each_text(to_jsonb(p)) c where p.sequencial_pedido = %1 "
-                       "union all "
-                       "select 'item ' || i.sequencial_produto || ' ' || i.quantidade || ' ' || c.key || '=' || "
-                       "%2 from karvo_ven.item_pedido i, jsonb_each_text(to_jsonb(i) - "
-                       "'sequencial_item_pedido') c where i.sequencial_pedido = %1 order by 1")
-            .arg(p, kValor));
-}
-
-// The widgets' application, made once before any form.
-using test::Aplicacao;
-
-// A clerk's session on the demo plant.
-class NaSessao : public Cena {
-public:
-    Aplicacao app;
-    virtual SessaoDePedidos& sessao() = 0;
-    QSqlDatabase conexao() override { return sessao().conexao; }
-    TDatabase& db() override { return sessao().db; }
-    QString usuario() override { return sessao().usuario(); }
-    BancoDeTeste& banco() override { return sessao().banco; }
-    QStringList mensagens() override { return sessao().mensagens; }
-};
-
-// An open order in the detail form, as the list hands it over, with the items on a stand-in item form.
-class NoDetalhe : public NaSessao {
-public:
-    explicit NoDetalhe(double pedido = 100101)
-        : p(pedido)
-    {
-        p.detalhe->CheckBox1->SetCheckedSilent(true);
-        p.detalhe->tabRemessaContaOrdem->SetVisible(false);
-        p.detalhe->Itens->gbAdicionaItensBO->SetVisible(false);
-        p.detalhe->Fechamento->AtualizaBotaoFechar();
-        p.itens().CriaFormularioItem = [this](TF_DigitacaoPedidoDetalhe&) {
-            auto f = std::make_unique<FormularioDeTeste>();
-            f->digita = [this](TQuery& item) { p.digita(item, ItemDigitado{}); };
-            return std::unique_ptr<pedidos::FormularioDoItem>(std::move(f));
-        };
-        p.itens().Q_Item_PedidoAfterScroll();
-    }
-    PedidoAberto p;
-    SessaoDePedidos& sessao() override { return p.sessao; }
-    QString linhas() override { return PedidoEItens(p.sessao.banco, p.pedido); }
-    TField& campo(const char* nome) { return p.cabecalho().FieldByName(QString::fromLatin1(nome)); }
-    // The close button and the cached closed mark say what the stored row says.
-    void confereFechado(const std::string& onde)
-    {
-        const QString gravado = LinhasPg(p.sessao.banco,
-            QStringLiteral("select fechado from karvo_ven.pedido where sequencial_pedido = %1")
-                .arg(p.pedido, 0, 'f', 0));
-        EXPECT_EQ(campo("FECHADO").AsString().toStdString(), gravado.toStdString()) << onde;
-        EXPECT_EQ(
-            p.detalhe->B_FecharPedido->Caption().toStdString(), gravado == QLatin1String("1") ? "&Reabrir" : "&Fechar")
-            << onde;
-    }
-};
 
 // "&Grava" with a changed header, the close declined. The pre-close check saves the header as typed first
 // (its own transaction); then the focused edit's exit fills the agent's discounts and the header is saved
@@ -393,13 +323,6 @@ const Operacao kGravaItem{"item save", [] { return std::make_unique<GravaItem>()
 const Operacao kAlteraItem{"item change", [] { return std::make_unique<AlteraItem>(); },
     {{QStringLiteral("pedido desconto_duplicata=3.0000")}}, false};
 const Operacao kExcluiItem{"item delete", [] { return std::make_unique<ExcluiItem>(); }, {}, false};
-// The enabling of the form's controls by the order's state swallows its own failures: the controls stay as
-// far as they were set.
-const QStringList kHabilitacaoPorEstado{QStringLiteral("COUNT(*) QTDE FROM KARVO_MAT.NOTA_SAIDA NS"),
-    QStringLiteral("COUNT(DISTINCT E.ID_ESPECIE_COBRANCA) QTDE"),
-    QStringLiteral("COUNT(*) QTDE FROM KARVO_PCP.ORDEM_TRANSFERENCIA"),
-    QStringLiteral("COUNT(*) QTDE FROM KARVO_NFE.NOTA_FISCAL")};
-
 const Operacao kFechaPedido{"close", [] { return std::make_unique<FechaPedido>(); }, {}, false, kHabilitacaoPorEstado};
 const Operacao kMovePedido{"move", [] { return std::make_unique<MovePedido>(); }, {}};
 const Operacao kDesfazMovimento{"undo move", [] { return std::make_unique<DesfazMovimento>(); }, {}};
@@ -429,25 +352,10 @@ const Operacao kReabrePedido{"reopen", [] { return std::make_unique<ReabrePedido
 
 } // namespace
 
-// Statement counts are printed for the record; the loops check every one of them.
-class FalhaEmCadaInstrucao : public ::testing::TestWithParam<const Operacao*> { };
-
-TEST_P(FalhaEmCadaInstrucao, LeavesNoTransactionTellsTheUserAndARetryEndsAsAnUndisturbedRun)
-{
-    const Operacao& op = *GetParam();
-    const int n = FalhaCadaInstrucao(op);
-    EXPECT_GE(n, 1);
-    std::cout << op.nome << ": " << n << " statements\n";
-}
-
 INSTANTIATE_TEST_SUITE_P(Pedido, FalhaEmCadaInstrucao,
     ::testing::Values(&kGravaCabecalho, &kGravaItem, &kAlteraItem, &kExcluiItem, &kFechaPedido, &kReabrePedido,
         &kMovePedido, &kDesfazMovimento, &kCancelaPedido, &kEnviaExpedicao, &kEnviaComCadastro),
-    [](const auto& info) {
-        QString nome = QString::fromLatin1(info.param->nome);
-        nome.replace(u' ', u'_').replace(u'-', u'_');
-        return nome.toStdString();
-    });
+    NomeDoTeste);
 
 // The connection dies as the second save of the header is about to commit: its update is lost with the
 // transaction, the first save stays, and the error window tells of the lost connection.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <iostream>
 #include <memory>
 
 namespace karvo::test {
@@ -86,11 +87,24 @@ std::string Diferenca(const QString& linhas, const QStringList& permitidas)
     return saida.join(u'\n').toStdString();
 }
 
-// The start's rows with the lines of the same names replaced.
+// The start's rows with the lines of the same names replaced, those written "+ line" added, and those that
+// begin as "- beginning" says taken away.
 QString Com(const QString& inicio, const QStringList& mudancas)
 {
-    QStringList linhas = inicio.split(u'\n');
+    QStringList linhas = inicio == QLatin1String("-") ? QStringList{} : inicio.split(u'\n');
+    bool acrescentou = false;
     for (const QString& m : mudancas) {
+        if (m.startsWith(QLatin1String("- "))) {
+            const QString comeco = m.mid(2);
+            linhas.removeIf([&comeco](const QString& l) { return l.startsWith(comeco); });
+            continue;
+        }
+        if (m.startsWith(QLatin1String("+ "))) {
+            // Added where the query's "order by 1" puts it: rows of one query alone may take lines added.
+            linhas << m.mid(2);
+            acrescentou = true;
+            continue;
+        }
         const QString nome = m.left(m.indexOf(u'=') + 1);
         bool achou = false;
         for (QString& l : linhas)
@@ -101,6 +115,8 @@ QString Com(const QString& inicio, const QStringList& mudancas)
         if (!achou)
             ADD_FAILURE() << "no line " << nome.toStdString();
     }
+    if (acrescentou)
+        linhas.sort();
     return linhas.join(u'\n');
 }
 
@@ -125,28 +141,43 @@ int FalhaCadaInstrucao(const Operacao& op)
         EXPECT_TRUE(limpo.ok) << op.nome << ": " << limpo.avisos.join(QStringLiteral(" | ")).toStdString();
         SemTransacaoAberta(*cena, QString::fromLatin1(op.nome));
     }
-    EXPECT_NE(limpo.linhas, inicio) << op.nome << ": the undisturbed action wrote nothing";
+    EXPECT_TRUE(limpo.linhas != inicio) << op.nome << ": the undisturbed action wrote nothing; shown: "
+                                        << limpo.avisos.join(QStringLiteral(" | ")).toStdString();
     QStringList permitidas{inicio, limpo.linhas};
     for (const QStringList& ponto : op.pontosDeCommit)
         permitidas << Com(inicio, ponto);
+    for (const QStringList& ponto : op.pontosAntesDoFim)
+        permitidas << Com(limpo.linhas, ponto);
+    QStringList finais;
+    for (const QStringList& ponto : op.pontosFinais)
+        finais << Com(limpo.linhas, ponto);
+    permitidas << finais;
 
-    // KARVO_FALHA_DE and KARVO_FALHA_ATE narrow the loop to the statements being looked into.
+    // KARVO_FALHA_MOSTRA prints the rows of the start and of the undisturbed run; KARVO_FALHA_DE and
+    // KARVO_FALHA_ATE narrow the loop to the statements being looked into.
+    if (qEnvironmentVariableIsSet("KARVO_FALHA_MOSTRA"))
+        std::cout << op.nome << ", start:\n"
+                  << inicio.toStdString() << "\n"
+                  << op.nome << ", end:\n"
+                  << limpo.linhas.toStdString() << "\n";
     const int de = qEnvironmentVariableIsSet("KARVO_FALHA_DE") ? qEnvironmentVariableIntValue("KARVO_FALHA_DE") : 1;
     const int ate = qEnvironmentVariableIsSet("KARVO_FALHA_ATE") ? qEnvironmentVariableIntValue("KARVO_FALHA_ATE")
                                                                  : limpo.instrucoes;
     for (int n = de; n <= ate; ++n) {
-        const QString onde
-            = QStringLiteral("%1, statement %2 of %3").arg(QString::fromLatin1(op.nome)).arg(n).arg(limpo.instrucoes);
         std::unique_ptr<Cena> cena = op.prepara();
         host::FalhaNaInstrucao(cena->conexao(), n, 20999, QString::fromLatin1(kFalhaSimulada));
         const Resultado falho = Executa(*cena);
         const QString instrucao = host::InstrucaoFalhada(cena->conexao()).simplified();
         host::FalhaNaInstrucao(cena->conexao(), 0, 0, {});
+        const QString onde = QStringLiteral("%1, statement %2 of %3 (%4)")
+                                 .arg(QString::fromLatin1(op.nome))
+                                 .arg(n)
+                                 .arg(limpo.instrucoes)
+                                 .arg(instrucao.left(120));
         SemTransacaoAberta(*cena, onde);
         EXPECT_TRUE(permitidas.contains(falho.linhas)) << onde.toStdString() << ": half written\n"
                                                        << Diferenca(falho.linhas, permitidas);
         if (falho.instrucoes >= n) {
-            const std::string falhou = onde.toStdString() + " (" + instrucao.left(120).toStdString() + ")";
             bool ignorada = false;
             for (const QString& i : op.ignoradas)
                 ignorada = ignorada || instrucao.contains(i);
@@ -156,13 +187,15 @@ int FalhaCadaInstrucao(const Operacao& op)
                 || (!op.aviso.isEmpty() && Avisou(falho.avisos, op.aviso));
             // A handler of its own may show the error and let the action go on: told, then, is enough.
             EXPECT_TRUE(avisou || ignorada)
-                << falhou
+                << onde.toStdString()
                 << ": the user was not told; shown: " << falho.avisos.join(QStringLiteral(" | ")).toStdString();
         }
         cena->confere(onde.toStdString());
         // An action that is not to be repeated once done (a second try would add or delete once more) is
         // tried again only when the failure stopped it before its end.
         if (!op.repeteConcluida && falho.linhas == limpo.linhas)
+            continue;
+        if (finais.contains(falho.linhas))
             continue;
         const Resultado retentativa = Executa(*cena);
         EXPECT_TRUE(retentativa.ok) << onde.toStdString() << ": the retry failed: "
@@ -202,6 +235,22 @@ void DerrubaAntes(const Operacao& op, const std::function<bool(const QString& sq
     for (const QStringList& ponto : op.pontosDeCommit)
         permitidas << Com(inicio, ponto);
     EXPECT_TRUE(permitidas.contains(r.linhas)) << op.nome << ": half written\n" << Diferenca(r.linhas, permitidas);
+}
+
+std::string NomeDoTeste(const ::testing::TestParamInfo<const Operacao*>& info)
+{
+    QString nome = QString::fromLatin1(info.param->nome);
+    nome.replace(u' ', u'_').replace(u'-', u'_');
+    return nome.toStdString();
+}
+
+// Statement counts are printed for the record; the loops check every one of them.
+TEST_P(FalhaEmCadaInstrucao, LeavesNoTransactionTellsTheUserAndARetryEndsAsAnUndisturbedRun)
+{
+    const Operacao& op = *GetParam();
+    const int n = FalhaCadaInstrucao(op);
+    EXPECT_GE(n, 1);
+    std::cout << op.nome << ": " << n << " statements\n";
 }
 
 } // namespace karvo::test

@@ -9,6 +9,8 @@
 
 #include <QtSql/QSqlDatabase>
 
+#include <gtest/gtest.h>
+
 #include <QtCore/QStringList>
 #include <functional>
 #include <memory>
@@ -40,7 +42,8 @@ struct Operacao {
     const char* nome;
     std::function<std::unique_ptr<Cena>()> prepara;
     // Rows a failure may leave besides those of the start and of the end: what an earlier commit made stay.
-    // Each is written as the lines ("name=value") in which it differs from the start.
+    // Each is written as the lines ("name=value") in which it differs from the start, "+ line" for a line the
+    // start lacks, and "- beginning" for the lines that begin so and are gone.
     std::vector<QStringList> pontosDeCommit;
     // A second try after a failure that came once the action was done must still end in the same rows.
     bool repeteConcluida = true;
@@ -48,6 +51,11 @@ struct Operacao {
     QStringList ignoradas;
     // A message of the action's own that tells the user of a failure, besides the error window.
     QString aviso;
+    // Commit points written as the lines in which each differs from the end of the undisturbed run.
+    std::vector<QStringList> pontosAntesDoFim = {};
+    // The same, for the states after which nothing is left for the user to try again (the rest of the action
+    // follows from the part that was done, or the action undid its object): no second try is made from them.
+    std::vector<QStringList> pontosFinais = {};
 };
 
 // The first column of the rows of a plain PostgreSQL query run by the administrator, a line each; "-" for none.
@@ -62,5 +70,10 @@ int FalhaCadaInstrucao(const Operacao& operacao);
 // The action with its connection killed by the administrator just before the statement for which `momento`
 // first answers true: no crash, the user told, nothing of the open transaction left.
 void DerrubaAntes(const Operacao& operacao, const std::function<bool(const QString& sql)>& momento);
+
+// The loop as a test, one instance an operation; each file of operations instantiates it.
+class FalhaEmCadaInstrucao : public ::testing::TestWithParam<const Operacao*> { };
+// An operation's test name: its name with blanks and hyphens as underscores.
+std::string NomeDoTeste(const ::testing::TestParamInfo<const Operacao*>& info);
 
 } // namespace karvo::test

@@ -6,6 +6,7 @@
 // administrator and compared with values worked by hand from the demo rows.
 #include "host/certificados/preparo.h"
 #include "host/services/demonstracao.h"
+#include "payments/card/ajustes.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/grid/grid.h"
 #include "platform/print/viewer.h"
@@ -27,8 +28,11 @@ namespace {
 
 class Jornada : public ::testing::Test {
 protected:
+    void TearDown() override { cartao::Ajustes().raizConfiavelAdicional.clear(); }
     void SetUp() override
     {
+        // The checkout's stand-in speaks TLS with a root of its own, which the module then trusts.
+        cartao::Ajustes().raizConfiavelAdicional = servicos.checkout().raiz();
         banco.executaAdmin(QString::fromUtf8(kPedidosDeHoje));
         // The plant finished yesterday's order 100103 overnight: it waits in stock for its truck.
         banco.executaAdmin(

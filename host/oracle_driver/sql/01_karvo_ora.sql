@@ -133,9 +133,19 @@ BEGIN
     IF f !~* '[LCU]' THEN
         IF f ~* '[DG]' THEN
             t := pg_catalog.to_char(n, regexp_replace(regexp_replace(f, '[Dd]', '.', 'g'), '[Gg]', ',', 'g'));
-            RETURN translate(t, '.,', separadores);
+            t := translate(t, '.,', separadores);
+        ELSE
+            t := pg_catalog.to_char(n, f);
         END IF;
-        RETURN pg_catalog.to_char(n, f);
+        -- More digits than the format holds: the whole width of the format without FM, the sign's place
+        -- included, is # (the server keeps the separators and the sign's blank).
+        IF strpos(t, '#') > 0 THEN
+            IF upper(left(f, 2)) = 'FM' THEN
+                RETURN karvo_ora.to_char(n, substr(f, 3));
+            END IF;
+            RETURN repeat('#', length(t));
+        END IF;
+        RETURN t;
     END IF;
     IF upper(left(f, 2)) = 'FM' THEN
         preenche := false;
@@ -323,7 +333,16 @@ LANGUAGE sql IMMUTABLE AS $$
         WHEN p_estado = '23505' THEN -1
         WHEN p_estado = '22012' THEN -1476
         WHEN p_estado = '23502' THEN -1400
+        WHEN p_estado = '23514' THEN -2290
+        WHEN p_estado = '23503' AND p_mensagem ~ '(still referenced|update or delete)' THEN -2292
+        WHEN p_estado = '23503' THEN -2291
+        WHEN p_estado = '22001' THEN -12899
+        WHEN p_estado = '22003' THEN -1438
+        WHEN p_estado IN ('22007', '22008') THEN -1843
+        WHEN p_estado = '22P02' AND p_mensagem ~ '(date|timestamp)' THEN -1858
         WHEN p_estado = '22P02' THEN -1722
+        WHEN p_estado = '42P01' THEN -942
+        WHEN p_estado = '42501' THEN -1031
         WHEN p_estado = '20000' THEN -6592
         ELSE -20000
     END
@@ -334,9 +353,27 @@ LANGUAGE sql IMMUTABLE AS $$
         WHEN p_mensagem ~ '^ORA-[0-9]{5}' THEN p_mensagem
         WHEN p_estado = 'P0002' THEN 'ORA-01403: no data found'
         WHEN p_estado = 'P0003' THEN 'ORA-01422: exact fetch returns more than requested number of rows'
-        WHEN p_estado = '23505' THEN 'ORA-00001: unique constraint violated'
+        WHEN p_estado = '23505' THEN 'ORA-00001: unique constraint (' || upper(substring(p_mensagem from '"([^"]+)"'))
+                                     || ') violated'
         WHEN p_estado = '22012' THEN 'ORA-01476: divisor is equal to zero'
+        WHEN p_estado = '23502' THEN 'ORA-01400: cannot insert NULL into ("'
+                                     || upper(substring(p_mensagem from 'relation "([^"]+)"')) || '"."'
+                                     || upper(substring(p_mensagem from 'column "([^"]+)"')) || '")'
+        WHEN p_estado = '23514' THEN 'ORA-02290: check constraint (' || upper(substring(p_mensagem from
+                                     'constraint "([^"]+)"')) || ') violated'
+        WHEN p_estado = '23503' AND p_mensagem ~ '(still referenced|update or delete)' THEN
+             'ORA-02292: integrity constraint (' || upper(substring(p_mensagem from 'constraint "([^"]+)"'))
+             || ') violated - child record found'
+        WHEN p_estado = '23503' THEN 'ORA-02291: integrity constraint (' || upper(substring(p_mensagem from
+                                     'constraint "([^"]+)"')) || ') violated - parent key not found'
+        WHEN p_estado = '22001' THEN 'ORA-12899: value too large for column (' || p_mensagem || ')'
+        WHEN p_estado = '22003' THEN 'ORA-01438: value larger than specified precision allowed for this column'
+        WHEN p_estado IN ('22007', '22008') THEN 'ORA-01843: not a valid month'
+        WHEN p_estado = '22P02' AND p_mensagem ~ '(date|timestamp)' THEN
+             'ORA-01858: a non-numeric character was found where a numeric was expected'
         WHEN p_estado = '22P02' THEN 'ORA-01722: invalid number'
+        WHEN p_estado = '42P01' THEN 'ORA-00942: table or view does not exist'
+        WHEN p_estado = '42501' THEN 'ORA-01031: insufficient privileges'
         WHEN p_estado = '20000' THEN 'ORA-06592: CASE not found while executing CASE statement'
         ELSE 'ORA-20000: ' || p_mensagem
     END
@@ -387,6 +424,10 @@ BEGIN
     END IF;
     RETURN t;
 END $$;
+
+-- The first element of an aggregated array: MAX and MIN ... KEEP (DENSE_RANK FIRST|LAST ORDER BY ...).
+CREATE FUNCTION karvo_ora.primeiro(a anyarray) RETURNS anyelement
+LANGUAGE sql IMMUTABLE AS $$ SELECT a[1] $$;
 
 -- number || number is the text of both.
 CREATE FUNCTION karvo_ora.concatena(a numeric, b numeric) RETURNS text

@@ -105,9 +105,9 @@ void TF_AdicionaPedidoRomaneio::montaLote(const std::vector<double>& lote)
     sequencialPedidosIncluir.clear();
     posicoesDoLote_.clear();
     for (double chave : lote) {
-        // Given with the inclusion, so that an order the checks skip keeps its place as it was.
-        if (existe_romaneio)
-            posicoesDoLote_[static_cast<qint64>(chave)] = ordem_carregamento + 1;
+        // Given with the inclusion, so that an order the checks skip keeps its place as it was, and an order
+        // included before a failure already stands where the renumbering after it would put it.
+        posicoesDoLote_[static_cast<qint64>(chave)] = ordem_carregamento + 1;
         clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + TextoChave(chave);
         sequencialPedidosIncluir.push_back(chave);
         ++ordem_carregamento;
@@ -154,13 +154,15 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick()
         regraMarchantSemRomaneio(e);
         CriaRomaneio();
         MostraRomaneioAberto();
-        ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
-        montaLote(e.outros.empty() ? std::vector<double>{e.marchant.front()} : e.outros);
-        IncluiPedidosRomaneio(count, sequencialPedidosIncluir, clausula_in, sequencial_romaneio);
-        AtualizaPedidos();
-        AtualizaRomaneio();
-        if (!existe_romaneio)
-            RenumeraPorPosicao();
+        NoRomaneioAberto([&] {
+            ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
+            montaLote(e.outros.empty() ? std::vector<double>{e.marchant.front()} : e.outros);
+            IncluiPedidosRomaneio(count, sequencialPedidosIncluir, clausula_in, sequencial_romaneio);
+            AtualizaPedidos();
+            AtualizaRomaneio();
+            if (!existe_romaneio)
+                RenumeraPorPosicao();
+        });
     } else {
         regraMarchantRomaneioAberto(e);
         ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
@@ -196,22 +198,24 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick()
         sequencial_romaneio.clear();
         CriaRomaneio();
         MostraRomaneioAberto();
-        ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
-        const std::vector<double> lote = e.outros.empty() ? std::vector<double>{e.marchant.front()} : e.outros;
-        sequencialPedidosIncluir.clear();
-        posicoesDoLote_.clear();
-        int i = 0;
-        for (double chave : lote) {
-            clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + TextoChave(chave);
-            sequencialPedidosIncluir.push_back(chave);
-            posicoesDoLote_[static_cast<qint64>(chave)] = ordem_carregamento + ++i;
-        }
-        count = static_cast<int>(lote.size());
-        IncluiPedidosRomaneio(count, sequencialPedidosIncluir, clausula_in, sequencial_romaneio);
-        AtualizaPedidos();
-        AtualizaRomaneio();
-        if (!existe_romaneio)
-            RenumeraPorPosicao();
+        NoRomaneioAberto([&] {
+            ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
+            const std::vector<double> lote = e.outros.empty() ? std::vector<double>{e.marchant.front()} : e.outros;
+            sequencialPedidosIncluir.clear();
+            posicoesDoLote_.clear();
+            int i = 0;
+            for (double chave : lote) {
+                clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + TextoChave(chave);
+                sequencialPedidosIncluir.push_back(chave);
+                posicoesDoLote_[static_cast<qint64>(chave)] = ordem_carregamento + ++i;
+            }
+            count = static_cast<int>(lote.size());
+            IncluiPedidosRomaneio(count, sequencialPedidosIncluir, clausula_in, sequencial_romaneio);
+            AtualizaPedidos();
+            AtualizaRomaneio();
+            if (!existe_romaneio)
+                RenumeraPorPosicao();
+        });
     } else {
         regraMarchantRomaneioAberto(e);
         ordem_carregamento = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
@@ -258,21 +262,23 @@ void TF_AdicionaPedidoRomaneio::b_RemoveClick()
     for (double chave : PedidosParaRetirar(selecionadas))
         InsereClausulaIn(0, chave);
     sql_.RemovePedidosDaClausula();
-    AtualizaPedidos();
-    AtualizaRomaneio();
-    if (!romaneioVazio()) {
-        clausula_in.clear();
-        for (double chave : PedidosDoRomaneio())
-            clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + TextoChave(chave);
-        PesaRomaneio();
+    NoRomaneioAberto([this] {
         AtualizaPedidos();
         AtualizaRomaneio();
-        RenumeraDoTopo();
-    } else {
-        sql_.ExcluiRomaneioVazio(sequencial_romaneio);
-        SemRomaneio();
-    }
-    LimpaClausulaIn(0);
+        if (!romaneioVazio()) {
+            clausula_in.clear();
+            for (double chave : PedidosDoRomaneio())
+                clausula_in += (clausula_in.isEmpty() ? QString() : QStringLiteral(",")) + TextoChave(chave);
+            PesaRomaneio();
+            AtualizaPedidos();
+            AtualizaRomaneio();
+            RenumeraDoTopo();
+        } else {
+            sql_.ExcluiRomaneioVazio(sequencial_romaneio);
+            SemRomaneio();
+        }
+        LimpaClausulaIn(0);
+    });
 }
 
 void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick()

@@ -71,10 +71,17 @@ void TF_AdicionaPedidoRomaneioCarregamento::IncluiPedidosRomaneio(
 void TF_AdicionaPedidoRomaneioCarregamento::adiciona(const std::vector<int>& linhas)
 {
     const bool novo = !romaneioAberto();
-    if (novo) {
-        CriaRomaneio();
-        MostraRomaneioAberto();
+    if (!novo) {
+        incluiNoRomaneio(linhas, false);
+        return;
     }
+    CriaRomaneio();
+    MostraRomaneioAberto();
+    NoRomaneioAberto([&] { incluiNoRomaneio(linhas, true); });
+}
+
+void TF_AdicionaPedidoRomaneioCarregamento::incluiNoRomaneio(const std::vector<int>& linhas, bool novo)
+{
     const int maior = sql_.MaiorOrdemCarregamento(sequencial_romaneio);
     sequencialPedidosIncluir.clear();
     // Every order of the batch gets the shared position with its inclusion; an order the checks refuse or

@@ -34,6 +34,8 @@ protected:
 
 private:
     void adiciona(const std::vector<int>& linhas);
+    // The rows on the list now open; `novo`: the add made it.
+    void incluiNoRomaneio(const std::vector<int>& linhas, bool novo);
     void retira(const std::vector<int>& linhas);
 };
 

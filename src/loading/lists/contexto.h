@@ -29,8 +29,8 @@ struct ContextoRomaneio {
     // "R": orders and lists go by sales region; anything else by sales team.
     QString filtroDigitacaoPedido;
 
-    // The user's row of the list's permission query.
-    int alterarPedidos = 0;
+    // The user's row of the list's permission query, as the dialog opens (ALTERAR_PEDIDOS is read when
+    // an order is added).
     int visualizaPedidosUsuario = 0;
     // The company's sales parameters as the list read them, and the production setting of its company row.
     int utilizaOrdemCarregamento = 0;

@@ -11,6 +11,7 @@
 #include "platform/values/errors.h"
 #include "platform/values/format.h"
 #include "shell/banco.h"
+#include "shell/direitos.h"
 #include "shell/pesquisa.h"
 
 #include <QtWidgets/QLayout>
@@ -501,6 +502,22 @@ void TDialogoRomaneio::MostraRomaneioAberto()
     GroupBox2->SetCaption(QStringLiteral(" Romaneio Número - ") + sequencial_romaneio);
 }
 
+void TDialogoRomaneio::NoRomaneioAberto(const std::function<void()>& passos)
+{
+    try {
+        passos();
+    } catch (...) {
+        try {
+            AtualizaPedidos();
+            AtualizaRomaneio();
+            B_Sair->SetEnabled(false);
+            b_enviar->SetEnabled(true);
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 void TDialogoRomaneio::b_RomaneioClick()
 {
     const QVariant escolhido = PesquisaRomaneio(this, romaneio::SqlRomaneiosDoUsuario(sql_.dialogo()), 1, 1);
@@ -561,7 +578,8 @@ void TDialogoRomaneio::CriaRomaneio()
     if (modalidade.IsNull())
         frete = sql_.FretePadrao(empresa).value_or(QStringLiteral("0"));
 
-    if (lista_.alterarPedidos == 1
+    // The user's ALTERAR_PEDIDOS now, not when the dialog opened: the right may have been revoked since.
+    if (TemDireito(QStringLiteral("ALTERAR_PEDIDOS"))
         && MessageDlg(QStringLiteral("Deseja gerar um novo romaneio? "), mtConfirmation, {mbYes, mbNo}) != mrYes) {
         auto seletor = std::make_unique<TF_DigitacaoPedidoSelecionaRomaneio>(*this, this);
         F_DigitacaoPedidoSelecionaRomaneio = seletor.get();

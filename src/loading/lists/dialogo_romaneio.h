@@ -10,6 +10,7 @@
 #include "platform/forms/dbgrid.h"
 #include "shell/bases.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -125,6 +126,11 @@ protected:
     void SemRomaneio();
     // The list is open and its caption names it.
     void MostraRomaneioAberto();
+    // Runs what follows a write on the list of the dialog (a list made by an add, orders taken off it). Each
+    // statement commits by itself, so whatever fails after the write, the dialog holds the list open with
+    // both grids read again: the next add puts the orders still off it on it and not on a second list, no
+    // order taken off is shown on it, and leaving offers to send it or takes it away.
+    void NoRomaneioAberto(const std::function<void()>& passos);
     // Key and Marchant sort of the left grid's rows.
     struct Escolha {
         std::vector<double> marchant;

@@ -234,6 +234,23 @@ void TF_DigitacaoPedidoListaCortesProdutos::AbreListas()
     Q_Descartados.Open();
 }
 
+void TF_DigitacaoPedidoListaCortesProdutos::grava(const std::function<void()>& escrita)
+{
+    try {
+        pedidos::TransacaoDoCorte transacao;
+        escrita();
+        transacao.Confirma();
+    } catch (...) {
+        // The block commits what it wrote before a later failure: the lists show what the server holds, so
+        // that nothing done is offered again.
+        try {
+            AbreListas();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
 void TF_DigitacaoPedidoListaCortesProdutos::rdgTipoFiltroClick()
 {
     AbreListas();
@@ -342,9 +359,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnDescartarClick()
             mtConfirmation, {mbYes, mbNo})
         != mrYes)
         return;
-    pedidos::TransacaoDoCorte transacao;
-    pedidos::DescartaCortesSelecionados();
-    transacao.Confirma();
+    grava([] { pedidos::DescartaCortesSelecionados(); });
     AbreListas();
 }
 
@@ -366,9 +381,7 @@ void TF_DigitacaoPedidoListaCortesProdutos::btnRecuperarClick()
         MessageDlg(QStringLiteral("Não há itens selecionados para recuperar!"), mtWarning, {mbOK});
         return;
     }
-    pedidos::TransacaoDoCorte transacao;
-    pedidos::RecuperaCortesSelecionados(pedido_.sequencialPedido);
-    transacao.Confirma();
+    grava([this] { pedidos::RecuperaCortesSelecionados(pedido_.sequencialPedido); });
     Q_Pendentes.Close();
     Q_Pendentes.Open();
     Close();

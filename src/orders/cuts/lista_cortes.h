@@ -6,6 +6,7 @@
 #include "platform/grid/dataset_source.h"
 #include "shell/bases.h"
 
+#include <functional>
 #include <vector>
 
 namespace karvo {
@@ -77,6 +78,8 @@ private:
     // The items of the marked rows; `comEstoque` keeps only those with boxes and weight in stock, and adds
     // their value to `valor`.
     std::vector<double> marcados(bool comEstoque, int* contados = nullptr, Money* valor = nullptr);
+    // Runs the write in the cut transaction; on a failure the lists are read again before it goes on.
+    void grava(const std::function<void()>& escrita);
 
     pedidos::PedidoDaLista pedido_;
     pedidos::LimitesDoPedido limites_;

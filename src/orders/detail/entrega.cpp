@@ -77,6 +77,13 @@ void Rotulos(TF_DigitacaoPedidoDetalhe& f, bool preenche)
         rotulo->SetCaption(preenche ? f.Q_LocalEntrega.FieldByName(QString::fromLatin1(campo)).AsString() : QString());
 }
 
+// The place list shows one of the customer's places: a key it has no row for (a place of another customer, say)
+// shows none, and the list's current row is then no description of it.
+bool MostraLocal(TF_DigitacaoPedidoDetalhe& f)
+{
+    return f.DBLookupComboBox2->ItemIndex() >= 0 && f.Q_LocalEntrega.Active() && !f.Q_LocalEntrega.IsEmpty();
+}
+
 } // namespace
 
 void TF_DigitacaoPedidoDetalhe::edtDataEntregaEnter()
@@ -127,7 +134,7 @@ void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick()
         DBLookupComboBox2->SetKeyValue(QVariant());
     }
     AbreLocalEntrega(principal ? 0 : 1, 0);
-    Rotulos(*this, !principal && !Q_LocalEntrega.IsEmpty() && !DBLookupComboBox2->KeyValue().isNull());
+    Rotulos(*this, !principal && MostraLocal(*this));
 }
 
 void TF_DigitacaoPedidoDetalhe::check_outroClick()
@@ -147,13 +154,12 @@ void TF_DigitacaoPedidoDetalhe::check_outroClick()
         DBLookupComboBox2->SetKeyValue(QVariant());
     }
     AbreLocalEntrega(outro ? 1 : 0, 0);
-    Rotulos(*this, outro && !Q_LocalEntrega.IsEmpty() && !DBLookupComboBox2->KeyValue().isNull());
+    Rotulos(*this, outro && MostraLocal(*this));
 }
 
 void TF_DigitacaoPedidoDetalhe::DBLookupComboBox2CloseUp()
 {
-    const QVariant chave = DBLookupComboBox2->KeyValue();
-    Rotulos(*this, chave.isValid() && !chave.isNull() && Q_LocalEntrega.Active() && !Q_LocalEntrega.IsEmpty());
+    Rotulos(*this, MostraLocal(*this));
 }
 
 void TF_DigitacaoPedidoDetalhe::DBLookupComboBox2Exit()

@@ -466,8 +466,15 @@ void FechamentoDoPedido::ReabrePedido()
         }
         if (PossuiPedidosFilhos()) {
             fechamento::ReabreComDistribuicao(s);
-            releSituacaoGravada();
+            // The block is committed: the cached header takes what it wrote before anything else may fail, so
+            // that the form says the order is open and no later save of the header cancels it again.
+            campo("SITUACAO").SetAsString(QStringLiteral("A"));
+            campo("DATA_CANCELAMENTO").Clear();
+            campo("SEQUENCIAL_MOTIVO_CANCELAMENTO").Clear();
+            campo("SITUACAO_PRODUCAO").Clear();
             campo("FECHADO").SetAsInteger(0);
+            form_.B_FecharPedido->SetCaption(kFechar);
+            releSituacaoGravada();
         } else {
             fechamento::Reabre(s);
             releSituacaoGravada();
@@ -537,7 +544,9 @@ void FechamentoDoPedido::FormCloseQuery(bool& CanClose)
         ValidaPedidoCliente();
         CanClose = form_.permiteFechar;
     }
-    if (form_.Lista.Dados.origem == QLatin1String("BO") && temItens()) {
+    // Leaving with an unpriced item takes the whole order away. An order that may not be written here keeps
+    // it, so its user is not offered that choice and simply leaves.
+    if (form_.Lista.Dados.origem == QLatin1String("BO") && temItens() && podeEscreverAoSair()) {
         TDataSet& q = *itens();
         if (q.State() == TDataSetState::dsEdit || q.State() == TDataSetState::dsInsert)
             q.Cancel();
@@ -548,8 +557,7 @@ void FechamentoDoPedido::FormCloseQuery(bool& CanClose)
                                           "será excluído. Deseja continuar?"),
                     mtConfirmation, {mbYes, mbNo})
                 == mrYes) {
-                if (podeEscreverAoSair())
-                    fechamento::ExcluiPedidoRefaturamento(pedido());
+                fechamento::ExcluiPedidoRefaturamento(pedido());
             } else {
                 CanClose = false;
             }

@@ -387,7 +387,6 @@ ContextoRomaneio TF_DigitacaoPedido::ContextoDoRomaneio()
     c.eqpVenda = EqpVenda();
     c.regVenda = RegVenda();
     c.filtroDigitacaoPedido = Dados.vFiltro_digitacao_pedido;
-    c.alterarPedidos = Dados.Permissao(QStringLiteral("ALTERAR_PEDIDOS"));
     c.visualizaPedidosUsuario = Dados.Permissao(QStringLiteral("VISUALIZA_PEDIDOS_USUARIO"));
     c.utilizaOrdemCarregamento = Dados.Parametro(QStringLiteral("UTILIZA_ORDEM_CARREGAMENTO")).toInt();
     c.validarTipoFreteRomaneio = Dados.Parametro(QStringLiteral("VALIDAR_TIPO_FRETE_ROMANEIO")).toInt();
@@ -424,6 +423,14 @@ void TF_DigitacaoPedido::B_CancelaClick()
     // Nothing to cancel without a current order.
     if (!MainTable.Active() || MainTable.IsEmpty())
         return;
+    // The button follows the right as it was when the order was focused; the right may be gone since.
+    if (Dados.Permissao(QStringLiteral("CANCELAR_PEDIDO")) != 1) {
+        B_Cancela->SetEnabled(false);
+        MessageDlg(QStringLiteral("ATENÇÃO! Usuário sem permissão para cancelar pedido! Verifique as permissões do "
+                                  "funcionário!"),
+            mtWarning, {mbOK});
+        return;
+    }
     if (MessageDlg(QStringLiteral("Deseja cancelar o pedido selecionado ?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
         return;
     const double pedido = MainTable.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();

@@ -5,6 +5,7 @@
 #include "orders/list/itens_lista.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"
+#include "shell/direitos.h"
 
 namespace karvo::pedidos {
 
@@ -215,9 +216,8 @@ void DadosDaLista::BuscaPermissaoUsuario()
 
 int DadosDaLista::Permissao(const QString& campo)
 {
-    if (!Q_VerificaPermissao.Active())
-        BuscaPermissaoUsuario();
-    return Q_VerificaPermissao.FieldByName(campo).AsInteger();
+    Q_VerificaPermissao.ParamByName(QStringLiteral("USUARIO")).SetAsString(UsuarioAtual());
+    return LeDireito(Q_VerificaPermissao, campo);
 }
 
 void DadosDaLista::AbreParametros(const QVariant& codigoEmpresa)

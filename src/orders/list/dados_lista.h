@@ -98,7 +98,8 @@ public:
 
     // The user's rights, read again before every decision that needs them.
     void BuscaPermissaoUsuario();
-    // A right of the user's employee row; 0 without a row.
+    // A right of the user's employee row as it stands now (the permission query is reopened for every
+    // read, so a right revoked while the list is open is refused at the next action); 0 without a row.
     int Permissao(const QString& campo);
     // The company's sales parameters, as the company combo chose them.
     void AbreParametros(const QVariant& codigoEmpresa);

@@ -126,14 +126,29 @@ void RefaturamentoDoPedido::B_AdicionaItensClick()
         } catch (const std::exception& e) {
             const QString texto = MensagemDe(e);
             DesfazRefaturamento(c, sequencial);
+            // The order is gone with its items: the grid no longer offers them.
+            try {
+                itens.AbreItens();
+            } catch (const std::exception&) {
+            }
             MessageDlg(QStringLiteral("Não foi possível incluir o pedido. \r") + texto, mtError, {mbOK});
             return;
         }
     }
     if (!situacaoSefazPermite())
         Abort();
-    if (habilitado)
-        incluiItensDoBoletim(pedido());
+    if (habilitado) {
+        try {
+            incluiItensDoBoletim(pedido());
+        } catch (...) {
+            // Each item is stored as it comes in: those stored before the failure stay, and the grid shows them.
+            try {
+                itens.AbreItens();
+            } catch (const std::exception&) {
+            }
+            throw;
+        }
+    }
     itens.AbreItens();
 }
 

@@ -5,6 +5,7 @@
 #include "orders/release/liberacao_detalhe.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
+#include "shell/direitos.h"
 
 namespace karvo::pedidos {
 namespace {
@@ -149,6 +150,16 @@ ItemParaLiberacao LiberacaoDoPedido::ItemAtual() const
 
 void LiberacaoDoPedido::btnLiberarPrecoVendaClick()
 {
+    // The button shows the right as it was when the order was opened; the right may be gone since.
+    if (!TemDireito(QStringLiteral("PERMITE_LIBERAR_PRECO_VENDA"))) {
+        form_.vPERMITE_LIBERAR_PRECO_VENDA = false;
+        if (form_.Itens && form_.Itens->btnLiberarPrecoVenda)
+            form_.Itens->btnLiberarPrecoVenda->SetVisible(false);
+        MessageDlg(QStringLiteral("ATENÇÃO! Usuário sem permissão para liberar preço de venda! Verifique as "
+                                  "permissões do funcionário!"),
+            mtWarning, {mbOK});
+        return;
+    }
     if (!form_.F_LiberacaoPreco)
         throw Exception(QStringLiteral("A lista de liberações de preço não está disponível."));
     LiberaPrecoDoItem(*form_.F_LiberacaoPreco, Q_LiberacaoPreco, ItemAtual(), [this] {

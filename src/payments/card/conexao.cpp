@@ -1,6 +1,7 @@
 #include "payments/card/conexao.h"
 
 #include "payments/card/ajustes.h"
+#include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/net/http.h"
 #include "platform/values/clock.h"
@@ -199,9 +200,7 @@ void TQuorvaneCheckoutConn::FDConnectionAfterConnect(TDatabase& conexao)
 {
     TQuery q(QStringLiteral("Q_AfterConnect"), conexao.DatabaseName());
     try {
-        // A colon would read as a parameter; doubled it is one character of the password.
-        q.SQL().SetText(QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ")
-            + QString(senhaPapel_).replace(u':', QStringLiteral("::")));
+        q.SQL().SetText(ComandoAtivaPapel(QStringLiteral("KARVO_USER"), senhaPapel_));
         q.ExecSQL();
     } catch (const std::exception& e) {
         // The server may quote the statement; the password never leaves in an error text.
@@ -400,6 +399,15 @@ QString TQuorvaneCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
                 AStatusCode = 500;
                 AJsonRetorno = cartao::TextoJson(RetornaJsonErro(QStringLiteral("URL API não informado.")));
                 throw FalhaRequisicao{QStringLiteral("URL API não informado.")};
+            }
+            // The request carries the client secret or the token: nothing leaves over a plain connection.
+            if (!net::isHttps(utf8(url.trimmed()))) {
+                const QString erro = QStringLiteral("O endereço da API de integração %1 (URL de "
+                                                    "KARVO_MAT.INTEGRACAO_API) precisa começar por https://.")
+                                         .arg(AIdAPI.trimmed());
+                AStatusCode = 500;
+                AJsonRetorno = cartao::TextoJson(RetornaJsonErro(erro));
+                throw FalhaRequisicao{erro};
             }
 
             net::Request pedido;

@@ -9,6 +9,10 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace karvo::pix {
 namespace {
 
@@ -56,15 +60,26 @@ void TPixLoc::Log(const QString& linha)
 void TPixLoc::RegistrarLog(const QString& ALinha, int aNivelLog)
 {
     // The one place where secrets leave a line: every line of component and provider passes here.
-    QString linha = psp_ ? psp_->Mascarar(ALinha) : ALinha;
+    QString linha = psp_ ? psp_->Mascarar(ALinha) : MascararLinha(ALinha, {Proxy.Pass.toStdString()});
     bool tratado = false;
     if (QuandoGravarLog)
         QuandoGravarLog(linha, tratado);
     if (tratado || aNivelLog > NivelLog || ArqLOG.isEmpty())
         return;
-    QFile arquivo(ArqLOG);
-    if (!arquivo.open(QIODevice::Append))
+    // Created readable by the user alone: the log tells of charges, keys and the bank's answers.
+    const int fd = ::open(QFile::encodeName(ArqLOG).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
         return;
+    // A log left readable by others (an earlier version made it so, with lines written unmasked) becomes
+    // the user's alone as well.
+    struct stat st { };
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+        ::fchmod(fd, st.st_mode & 0700);
+    QFile arquivo;
+    if (!arquivo.open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
     QString texto = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) + u" - " + linha
         + QStringLiteral("\r\n");
     arquivo.write(texto.toLatin1());

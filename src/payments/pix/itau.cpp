@@ -3,6 +3,7 @@
 #include "payments/pix/configuracao.h"
 #include "payments/pix/excecoes.h"
 #include "payments/pix/texto.h"
+#include "platform/net/http.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,32 @@ QString SemBarraFinal(QString url)
     while (url.endsWith(u'/'))
         url.chop(1);
     return url;
+}
+
+// A setting's address without its final bar. The bank takes the client secret, the token and the
+// client certificate: an address that is not https is refused before anything is sent.
+QString Endereco(const QString& valor, const char* variavel, const char* chave)
+{
+    const QString url = SemBarraFinal(valor);
+    if (!net::isHttps(url.toStdString()))
+        throw EPixException(QStringLiteral("O endereço do PIX em %1 (chave %2 de [Pix]) precisa começar por https://.")
+                                .arg(QLatin1String(variavel), QLatin1String(chave)));
+    return url;
+}
+
+QString Api()
+{
+    return Endereco(Ajustes().itauApi, "KARVO_PIX_ITAU_API", "ItauApi");
+}
+
+QString Token()
+{
+    return Endereco(Ajustes().itauToken, "KARVO_PIX_ITAU_TOKEN", "ItauToken");
+}
+
+QString Portal()
+{
+    return Endereco(Ajustes().itauPortal, "KARVO_PIX_ITAU_PORTAL", "ItauPortal");
 }
 
 } // namespace
@@ -34,14 +61,13 @@ bool TProvedorPixItau::Producao() const
 QString TProvedorPixItau::ObterURLAmbiente(TPixAmbienteLoc Ambiente)
 {
     if (Ambiente == ambProducao)
-        return SemBarraFinal(Ajustes().itauApi) + QStringLiteral("/pix_recebimentos/v2");
-    return SemBarraFinal(Ajustes().itauPortal) + QStringLiteral("/sandboxapi/pix_recebimentos_ext_v2/v2");
+        return Api() + QStringLiteral("/pix_recebimentos/v2");
+    return Portal() + QStringLiteral("/sandboxapi/pix_recebimentos_ext_v2/v2");
 }
 
 QString TProvedorPixItau::URLToken() const
 {
-    return Producao() ? SemBarraFinal(Ajustes().itauToken) + QStringLiteral("/as/token.oauth2")
-                      : SemBarraFinal(Ajustes().itauPortal) + QStringLiteral("/api/jwt");
+    return Producao() ? Token() + QStringLiteral("/as/token.oauth2") : Portal() + QStringLiteral("/api/jwt");
 }
 
 bool TProvedorPixItau::UsaCertificado(const QString& Method, const QString& AURL)
@@ -151,10 +177,10 @@ QString TProvedorPixItau::SolicitarCertificado(const QString& TokenTemporario)
     VerificarComponente();
     QString url;
     if (Producao()) {
-        url = SemBarraFinal(Ajustes().itauToken) + QStringLiteral("/seguranca/v1/certificado/solicitacao");
+        url = Token() + QStringLiteral("/seguranca/v1/certificado/solicitacao");
     } else {
         VerificarAutenticacao(); // the sandbox wants a token
-        url = SemBarraFinal(Ajustes().itauPortal) + QStringLiteral("/sandboxapi/seguranca/v1/certificado/solicitacao");
+        url = Portal() + QStringLiteral("/sandboxapi/seguranca/v1/certificado/solicitacao");
     }
     QString csr = GerarCertificadoCSR();
     LimparHTTP();
@@ -175,10 +201,10 @@ QString TProvedorPixItau::RenovarCertificado()
     VerificarComponente();
     QString url;
     if (Producao()) {
-        url = SemBarraFinal(Ajustes().itauToken) + QStringLiteral("/seguranca/v1/certificado/renovacao");
+        url = Token() + QStringLiteral("/seguranca/v1/certificado/renovacao");
     } else {
         VerificarAutenticacao();
-        url = SemBarraFinal(Ajustes().itauPortal) + QStringLiteral("/sandboxapi/seguranca/v1/certificado/renovacao");
+        url = Portal() + QStringLiteral("/sandboxapi/seguranca/v1/certificado/renovacao");
     }
     QString csr = GerarCertificadoCSR();
     LimparHTTP();

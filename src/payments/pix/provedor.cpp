@@ -178,13 +178,17 @@ std::vector<std::string> TProvedorPix::Segredos() const
     return s;
 }
 
-QString TProvedorPix::Mascarar(const QString& linha) const
+QString MascararLinha(const QString& linha, std::vector<std::string> segredos)
 {
     std::string texto = utf8(linha);
-    std::vector<std::string> segredos = Segredos();
     for (auto& v : net::secretValues(texto, kCamposSecretos))
         segredos.push_back(std::move(v));
     return deUtf8(net::mask(texto, segredos));
+}
+
+QString TProvedorPix::Mascarar(const QString& linha) const
+{
+    return MascararLinha(linha, Segredos());
 }
 
 void TProvedorPix::VerificarComponente() const
@@ -367,6 +371,11 @@ bool TProvedorPix::UmaTroca(QString& method, QString& url)
         LogTls(QStringLiteral("Http.Sock.SSL.PrivateKeyFile: ") + deUtf8(tls.privateKeyFile));
     if (!tls.certificateFile.empty())
         LogTls(QStringLiteral("Http.Sock.SSL.CertificateFile: ") + deUtf8(tls.certificateFile));
+
+    // Whatever built the address (a provider, the hook above), the token and the client's secrets travel
+    // only over TLS.
+    if (!net::isHttps(utf8(url.trimmed())))
+        throw EPixException(QStringLiteral("O endereço do PIX precisa começar por https://: ") + url);
 
     net::Request req;
     req.method = utf8(method.trimmed().toUpper());

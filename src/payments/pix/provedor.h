@@ -76,6 +76,9 @@ struct TPixHttp {
     void Clear();
 };
 
+// The line with the given secrets, and every value of a secret member (a token, a client secret), masked.
+QString MascararLinha(const QString& linha, std::vector<std::string> segredos);
+
 class TProvedorPix {
 public:
     TProvedorPix();

@@ -2,6 +2,7 @@
 
 #include "platform/data/dataset.h"
 #include "platform/data/erro_sql.h"
+#include "platform/values/errors.h"
 
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -160,6 +161,25 @@ void TDatabase::terminaTransacao(bool confirmada)
     lista.swap(aplicados_);
     for (TDataSet* ds : lista)
         ds->transacaoTerminou(confirmada);
+}
+
+} // namespace karvo
+
+namespace karvo {
+
+QString ComandoAtivaPapel(const QString& papel, const QString& senha)
+{
+    // Oracle holds a password in at most 30 bytes, and a quoted identifier ends at its first double quote.
+    constexpr qsizetype kMaximo = 30;
+    if (senha.isEmpty())
+        throw EDatabaseError(QStringLiteral("A senha do papel da aplicação não está configurada."));
+    if (senha.contains(u'"'))
+        throw EDatabaseError(QStringLiteral("A senha do papel da aplicação não pode conter aspas duplas."));
+    if (senha.contains(QChar(u'\0')))
+        throw EDatabaseError(QStringLiteral("A senha do papel da aplicação não pode conter o caractere nulo."));
+    if (senha.toUtf8().size() > kMaximo)
+        throw EDatabaseError(QStringLiteral("A senha do papel da aplicação não pode passar de %1 bytes.").arg(kMaximo));
+    return QStringLiteral("SET ROLE ") + papel + QStringLiteral(" IDENTIFIED BY \"") + senha + u'"';
 }
 
 } // namespace karvo

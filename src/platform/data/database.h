@@ -65,4 +65,10 @@ private:
     std::vector<TDataSet*> aplicados_; // datasets with updates applied inside the open transaction
 };
 
+// "SET ROLE <papel> IDENTIFIED BY "<senha>"". Quoted, the password is one token whatever it holds: no
+// colon reads as a parameter, no dash or slash as a comment, no semicolon ends the statement. A password
+// that a quoted identifier cannot hold (empty, with a double quote or a NUL, longer than 30 bytes)
+// raises EDatabaseError saying which, and never quoting it.
+QString ComandoAtivaPapel(const QString& papel, const QString& senha);
+
 } // namespace karvo

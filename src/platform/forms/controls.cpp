@@ -7,6 +7,7 @@
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
+#include <QtCore/QTimer>
 #include <QtGui/QTextLayout>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
@@ -259,8 +260,10 @@ namespace {
 
 // The focus stays where it is when a tool button is clicked, so no exit handler writes what was typed in the
 // focused data control: it is written here, before the button reads the record.
-void EscreveTextoDigitado(QWidget* botao)
+void EscreveTextoDigitado(TSpeedButton* botao)
 {
+    if (!botao->WritesTypedText)
+        return;
     for (QWidget* w = QApplication::focusWidget(); w && w->window() == botao->window(); w = w->parentWidget()) {
         if (TControl* c = AsControl(w)) {
             c->WriteTypedText();
@@ -507,6 +510,8 @@ TComboBox::TComboBox(QWidget* parent, const QString& name, bool editable)
                 OnChange();
         });
     });
+    // Connected after the change above: a row chosen in the list is the combo's own by now.
+    QObject::connect(this, &QComboBox::activated, this, [this] { fechouLista(); });
 }
 
 void TComboBox::SetItems(const QStringList& items)
@@ -546,9 +551,20 @@ void TComboBox::SetText(const QString& t)
     codigo_ = false;
 }
 
+// The list hides before the row chosen in it reaches the combo, so the close-up handler waits for that choice
+// and reads it; a list closed without one (Esc, a click elsewhere) runs it as soon as the events are done.
 void TComboBox::hidePopup()
 {
     QComboBox::hidePopup();
+    listaFechando_ = true;
+    QTimer::singleShot(0, this, [this] { fechouLista(); });
+}
+
+void TComboBox::fechouLista()
+{
+    if (!listaFechando_)
+        return;
+    listaFechando_ = false;
     forms::Guard([this] {
         if (OnCloseUp)
             OnCloseUp();

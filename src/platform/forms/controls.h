@@ -141,6 +141,10 @@ public:
     void Click();
     bool Mnemonic(QChar letter) override;
     TNotifyEvent OnClick;
+    // The button takes no focus, so no exit handler has written what was typed in the focused data control: a
+    // click or its letter writes that text first, for the button to act on it. A button that only leaves the
+    // form drops it instead, so text the field would refuse never keeps anyone in.
+    bool WritesTypedText = true;
 };
 
 class TCheckBox : public TWidget<QCheckBox> {
@@ -220,7 +224,9 @@ protected:
     virtual void UserChose() { }
 
 private:
+    void fechouLista();
     bool codigo_ = false;
+    bool listaFechando_ = false;
 };
 
 // A date typed into "dd/mm/yyyy", or picked from the calendar that its button or Alt+Down drops down. It

@@ -104,6 +104,10 @@ std::string resolveLocation(const std::string& base, const std::string& location
 // Same scheme, host and port (default ports filled in); false when either is no URL.
 bool sameOrigin(const std::string& a, const std::string& b);
 
+// Whether the URL's scheme is https (any case); false when it is no URL. A caller whose request carries
+// a password, a token or a client secret refuses any other before sending.
+bool isHttps(const std::string& url);
+
 // A status 301, 302, 303, 307 or 308.
 bool isRedirect(int status);
 // The method after a redirect: GET for 303 (HEAD stays), and for 301 and 302 after a POST.

@@ -205,6 +205,12 @@ bool sameOrigin(const std::string& a, const std::string& b)
         && part(ua.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT) == part(ub.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
 }
 
+bool isHttps(const std::string& url)
+{
+    Url u = parse(url);
+    return u && lower(part(u.get(), CURLUPART_SCHEME)) == "https";
+}
+
 bool isRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;

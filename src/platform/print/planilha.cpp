@@ -1,11 +1,19 @@
 #include "platform/print/planilha.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace karvo {
 
@@ -53,11 +61,52 @@ void FalhaAoGravar(const QString& caminho, const QString& motivo)
             .toStdString());
 }
 
+void ModoDoArquivoSubstituido(const QByteArray& destino, int fd)
+{
+    struct stat st { };
+    if (::lstat(destino.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        ::fchmod(fd, st.st_mode & 07777);
+}
+
 void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo)
 {
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
+    // Written beside the target under a fresh name, created exclusively, and renamed over it: a link at
+    // the target's name is replaced like any file, never followed to a file elsewhere.
+    const QFileInfo fi(caminho);
+    const QByteArray destino = QFile::encodeName(caminho);
+    QByteArray temp;
+    int fd = -1;
+    for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
+        temp = QFile::encodeName(QDir(fi.absolutePath())
+                                     .filePath(QStringLiteral(".%1.%2")
+                                                   .arg(fi.fileName())
+                                                   .arg(QRandomGenerator::system()->generate(), 8, 16, QChar(u'0'))));
+        // A new workbook is the user's alone, as is every file the module writes.
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        FalhaAoGravar(caminho, QString::fromLocal8Bit(std::strerror(errno)));
+    ModoDoArquivoSubstituido(destino, fd);
+    QFile f;
+    if (!f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlink(temp.constData());
         FalhaAoGravar(caminho, f.errorString());
+    }
+    if (f.write(conteudo) != conteudo.size() || !f.flush()) {
+        const QString motivo = f.errorString();
+        f.close();
+        ::unlink(temp.constData());
+        FalhaAoGravar(caminho, motivo);
+    }
+    f.close();
+    if (::rename(temp.constData(), destino.constData()) != 0) {
+        const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
+        ::unlink(temp.constData());
+        FalhaAoGravar(caminho, motivo);
+    }
 }
 
 } // namespace karvo

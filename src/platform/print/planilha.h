@@ -47,8 +47,12 @@ double SerialPlanilha(const QDateTime& d);
 bool AbreNoDesktop(const QString& arquivo);
 void SetAbridorDesktop(std::function<bool(const QString&)> abridor);
 
-// Writes `conteudo` to `caminho` through a temporary file renamed at the end; throws with a message.
+// Writes `conteudo` to `caminho` through a fresh temporary file renamed over it at the end, so that a link
+// at `caminho` is replaced, not followed. A new file is the user's alone; a file already there keeps its
+// mode. Throws with a message.
 void GravaArquivoInteiro(const QString& caminho, const QByteArray& conteudo);
+// Gives the open temporary file `fd` the mode of the regular file at `destino` it is about to replace.
+void ModoDoArquivoSubstituido(const QByteArray& destino, int fd);
 // The one wording of a workbook that could not be written.
 [[noreturn]] void FalhaAoGravar(const QString& caminho, const QString& motivo);
 

@@ -1,17 +1,23 @@
 // Office Open XML workbooks through libxlsxwriter, written to a temporary file that replaces the
-// target only once it is complete.
+// target only once it is complete. The temporary file is created afresh under a random name, readable
+// by the user alone, so that nothing planted beside the target can redirect the writing; a workbook that
+// replaces a file takes that file's mode.
 
 #include "platform/print/planilha.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace karvo {
 
@@ -21,10 +27,14 @@ class Xlsx : public Planilha {
 public:
     Xlsx(const QString& caminho, const QString& folha)
         : caminho_(caminho)
+        , temp_(QDir(QFileInfo(caminho).absolutePath())
+                    .filePath(QStringLiteral(".") + QFileInfo(caminho).fileName() + QStringLiteral(".XXXXXX")))
     {
-        const QFileInfo fi(caminho);
-        temp_ = QDir(fi.absolutePath()).filePath(QStringLiteral(".") + fi.fileName() + QStringLiteral(".parcial"));
-        tempNativo_ = QFile::encodeName(temp_);
+        // Created exclusively (mode 0600); libxlsxwriter writes into this very file when the workbook closes.
+        if (!temp_.open())
+            falha(temp_.errorString());
+        temp_.close();
+        tempNativo_ = QFile::encodeName(temp_.fileName());
         lxw_workbook_options op{};
         op.constant_memory = LXW_TRUE; // rows stream to disk: memory stays flat for any size
         wb_ = workbook_new_opt(tempNativo_.constData(), &op);
@@ -41,9 +51,8 @@ public:
     ~Xlsx() override
     {
         if (wb_) {
-            // Not closed: drop what was written.
+            // Not closed: drop what was written (the temporary file removes itself).
             workbook_close(wb_);
-            QFile::remove(temp_);
         }
     }
 
@@ -87,23 +96,25 @@ public:
         lxw_workbook* wb = wb_;
         wb_ = nullptr;
         const lxw_error e = workbook_close(wb);
-        if (e != LXW_NO_ERROR) {
-            QFile::remove(temp_);
+        if (e != LXW_NO_ERROR)
             falha(QString::fromUtf8(lxw_strerror(e)));
+        const QByteArray destino = QFile::encodeName(caminho_);
+        if (const int fd = ::open(tempNativo_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0) {
+            ModoDoArquivoSubstituido(destino, fd);
+            ::close(fd);
         }
         std::error_code ec;
-        std::filesystem::rename(tempNativo_.constData(), QFile::encodeName(caminho_).constData(), ec);
-        if (ec) {
-            QFile::remove(temp_);
+        std::filesystem::rename(tempNativo_.constData(), destino.constData(), ec);
+        if (ec)
             falha(QString::fromStdString(ec.message()));
-        }
+        temp_.setAutoRemove(false);
     }
 
 private:
     [[noreturn]] void falha(const QString& motivo) { FalhaAoGravar(caminho_, motivo); }
 
     QString caminho_;
-    QString temp_;
+    QTemporaryFile temp_;
     QByteArray tempNativo_;
     lxw_workbook* wb_ = nullptr;
     lxw_worksheet* ws_ = nullptr;

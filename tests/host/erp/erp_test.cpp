@@ -213,5 +213,70 @@ TEST_F(Erp, PreAutorizacaoValeOsItensComoOPedido)
         13823.00);
 }
 
+// Item by item, the pre-authorisation is the value the order's header shows for its items (each rounded to the
+// cent), plus the margin: units of a product sold by the unit, boxes priced per kilogram, kilograms, weighed
+// and not yet weighed.
+TEST_F(Erp, PreAutorizacaoDeCadaEspecieDeItem)
+{
+    banco.executaAdmin(QStringLiteral(R"(
+        insert into karvo_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido, unidade_medida,
+                                       unidade_peso) values
+            (990011, 990011, 'BIFE EM UNIDADE', 0.5, 'UN', null), (990012, 990012, 'COSTELA EM CAIXA', 4.32, 'CX', 'KG'),
+            (990013, 990013, 'ACEM', 1, 'KG', 'KG');
+    )"));
+    const struct {
+        const char* itens; // product, quantity, price, unit type, expedited, average weight, weighed, shipped
+        double margem;
+        double valor;
+    } casos[] = {
+        // 5 units x 10,00; 4 of them shipped; shipped none counted, the 5 ordered
+        {"(990011, 5, 10.00, 'U', 0, null, 0, 0)", 0, 50.00},
+        {"(990011, 5, 10.00, 'U', 1, null, 0, 4)", 0, 40.00},
+        {"(990011, 5, 10.00, 'U', 1, null, 0, 0)", 0, 50.00},
+        // 3 boxes of the net weight 4,32 kg x 10,00; weighed 13,37 kg; shipped unweighed, 3 x 4,5 kg
+        {"(990012, 3, 10.00, 'U', 0, null, 0, 0)", 0, 129.60},
+        {"(990012, 3, 10.00, 'U', 1, 4.5, 13.37, 3)", 0, 133.70},
+        {"(990012, 3, 10.00, 'U', 1, 4.5, 0, 3)", 0, 135.00},
+        // 30 kg x 6,99; weighed 28,755 kg = 200,99745; shipped unweighed, the 30 kg ordered
+        {"(990013, 30, 6.99, 'P', 0, null, 0, 0)", 0, 209.70},
+        {"(990013, 30, 6.99, 'P', 1, null, 28.755, 30)", 0, 201.00},
+        {"(990013, 30, 6.99, 'P', 1, null, 0, 0)", 0, 209.70},
+        // each item to the cent: 0,335 twice is 0,34 + 0,34 (0,67 rounded once); then 10 % on top of 50,00
+        {"(990013, 0.335, 1.00, 'P', 0, null, 0, 0), (990013, 0.335, 1.00, 'P', 0, null, 0, 0)", 0, 0.68},
+        {"(990011, 5, 10.00, 'U', 0, null, 0, 0)", 10, 55.00},
+    };
+    QSqlDatabase sessao = Sessao();
+    int pedido = 990100;
+    for (const auto& caso : casos) {
+        ++pedido;
+        banco.executaAdmin(QStringLiteral(
+            "insert into karvo_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, "
+            "percentual_pre_autorizacao) values (%1, 1, '%1', 'A', %2);"
+            "insert into karvo_ven.item_pedido (sequencial_pedido, sequencial_produto, quantidade, valor_unitario, "
+            "tipo_unidade, expedido, peso_medio_estoque, quantidade_peso, quantidade_expedido) "
+            "select %1, a, b, c, d, e, f::numeric, g, h from (values %3) i (a, b, c, d, e, f, g, h)")
+                               .arg(pedido)
+                               .arg(caso.margem)
+                               .arg(QString::fromLatin1(caso.itens)));
+        const double preAutorizacao = Valor(
+            sessao, QStringLiteral("SELECT KARVO_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO(%1) FROM DUAL").arg(pedido))
+                                          .toDouble();
+        EXPECT_DOUBLE_EQ(preAutorizacao, caso.valor) << caso.itens;
+        // The header's VALOR_TOTAL of the same items.
+        const double doPedido = Valor(sessao,
+            QStringLiteral(
+                "SELECT NVL(SUM(KARVO_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE, "
+                "I.QUANTIDADE_PESO, I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, "
+                "PR.UNIDADE_PESO, PR.UNIDADE_MEDIDA, PR.PESO_LIQUIDO, C.CODIGO_PAIS_EMPRESA, P.CODIGO_INDICE, "
+                "C.CODIGO_MOEDA_ESTRANGEIRA1, 2)), 0) FROM KARVO_VEN.PEDIDO P "
+                "JOIN KARVO_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
+                "JOIN KARVO_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+                "JOIN KARVO.CONFIG_KARVO C ON 1 = 1 WHERE P.SEQUENCIAL_PEDIDO = %1")
+                .arg(pedido))
+                                    .toDouble();
+        EXPECT_NEAR(preAutorizacao, doPedido * (1 + caso.margem / 100), 0.001) << caso.itens;
+    }
+}
+
 } // namespace
 } // namespace karvo

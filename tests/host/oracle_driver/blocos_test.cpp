@@ -267,6 +267,84 @@ TEST_F(Blocos, FalhaDepoisDoCommit)
     EXPECT_EQ(naOutra(descricao.arg(10)), QStringLiteral("Picanha"));
 }
 
+// Each failure after the block's COMMIT: the committed row stays, what came after it is undone, and the error
+// is Oracle's.
+TEST_F(Blocos, CadaFalhaDepoisDoCommit)
+{
+    const struct {
+        const char* bloco;
+        const char* erro;
+    } casos[] = {
+        {"BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (10); END;",
+            "ORA-00001"},
+        {"DECLARE v NUMBER; BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "SELECT CODIGO INTO v FROM KARVO_TST.PRODUTO WHERE CODIGO < 0; END;",
+            "ORA-01403"},
+        {"BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "UPDATE KARVO_TST.PRODUTO SET PRECO = PRECO / 0 WHERE CODIGO = 20; END;",
+            "ORA-01476"},
+        {"BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "RAISE_APPLICATION_ERROR(-20010, 'Depois do commit'); END;",
+            "ORA-20010: Depois do commit"},
+        {"BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "INSERT INTO KARVO_TST.PRODUTO (DESCRICAO) VALUES ('Sem codigo'); END;",
+            "ORA-01400: cannot insert NULL into (\"PRODUTO\".\"CODIGO\")"},
+        {"BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "UPDATE KARVO_TST.PRODUTO SET PRECO = 123456789 WHERE CODIGO = 20; END;",
+            "ORA-01438"},
+        {"BEGIN INSERT INTO KARVO_TST.PRODUTO (CODIGO, DESCRICAO) VALUES (60, 'Guardada'); COMMIT; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = 'Desfeita' WHERE CODIGO = 60; "
+         "UPDATE KARVO_TST.PRODUTO SET DESCRICAO = RPAD('x', 41, 'x') WHERE CODIGO = 20; END;",
+            "ORA-12899"},
+    };
+    QSqlDatabase outra = banco_.conecta();
+    for (const auto& c : casos) {
+        QSqlQuery q(db_);
+        EXPECT_FALSE(q.exec(QString::fromUtf8(c.bloco))) << c.bloco;
+        EXPECT_TRUE(q.lastError().text().startsWith(QString::fromUtf8(c.erro))) << c.bloco << "\n"
+                                                                                << q.lastError().text().toStdString();
+        for (QSqlDatabase* sessao : {&db_, &outra}) {
+            QSqlQuery o(*sessao);
+            ASSERT_TRUE(o.exec(QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE CODIGO = 60")) && o.next())
+                << c.bloco;
+            EXPECT_EQ(o.value(0).toString(), QStringLiteral("Guardada")) << c.bloco;
+        }
+        ASSERT_TRUE(q.exec(QStringLiteral("DELETE KARVO_TST.PRODUTO WHERE CODIGO = 60")));
+    }
+    // A handler reads the same codes in SQLCODE and SQLERRM.
+    const struct {
+        const char* instrucao;
+        const char* esperado;
+    } capturadas[] = {
+        {"INSERT INTO KARVO_TST.PRODUTO (CODIGO) VALUES (10)",
+            "-1 ORA-00001: unique constraint (PRODUTO_PKEY) violated"},
+        {"INSERT INTO KARVO_TST.PRODUTO (DESCRICAO) VALUES ('x')",
+            "-1400 ORA-01400: cannot insert NULL into (\"PRODUTO\".\"CODIGO\")"},
+        {"UPDATE KARVO_TST.PRODUTO SET PRECO = 123456789 WHERE CODIGO = 20",
+            "-1438 ORA-01438: value larger than specified precision allowed for this column"},
+        {"UPDATE KARVO_TST.PRODUTO SET DESCRICAO = RPAD('x', 41, 'x') WHERE CODIGO = 20", "-12899 ORA-12899"},
+        {"UPDATE KARVO_TST.PRODUTO SET PRECO = TO_NUMBER('x') WHERE CODIGO = 20", "-1722 ORA-01722: invalid number"},
+    };
+    for (const auto& c : capturadas) {
+        QSqlQuery q(db_);
+        ASSERT_TRUE(
+            q.prepare(QStringLiteral("BEGIN %1; EXCEPTION WHEN OTHERS THEN :R := SQLCODE || ' ' || SQLERRM; END;")
+                          .arg(QString::fromUtf8(c.instrucao))));
+        q.bindValue(QStringLiteral(":R"), QString(), QSql::Out);
+        ASSERT_TRUE(q.exec()) << c.instrucao << "\n" << q.lastError().text().toStdString();
+        EXPECT_TRUE(q.boundValue(QStringLiteral(":R")).toString().startsWith(QString::fromUtf8(c.esperado)))
+            << c.instrucao << "\n"
+            << q.boundValue(QStringLiteral(":R")).toString().toStdString();
+    }
+}
+
 // EXECUTE IMMEDIATE of a statement written in the block, PL/SQL's CASE statement, %TYPE and a table's
 // %ROWTYPE.
 TEST_F(Blocos, ExecuteImmediateCaseETiposDeclarados)
@@ -302,6 +380,32 @@ TEST_F(Blocos, ExecuteImmediateCaseETiposDeclarados)
         {"DECLARE p KARVO_TST.PRODUTO%ROWTYPE; BEGIN SELECT * INTO p FROM KARVO_TST.PRODUTO WHERE CODIGO = 10; "
          ":R := p.DESCRICAO || ' ' || p.PRECO; END;",
             "Picanha 89,9"},
+        // placeholders of a dynamic statement take the USING values by position, a repeated name too
+        {"DECLARE v NUMBER; BEGIN EXECUTE IMMEDIATE 'UPDATE KARVO_TST.PRODUTO SET PRECO = :X WHERE CODIGO = :X' "
+         "USING 7, 20; SELECT PRECO INTO v FROM KARVO_TST.PRODUTO WHERE CODIGO = 20; :R := TO_CHAR(v); END;",
+            "7"},
+        {"BEGIN EXECUTE IMMEDIATE 'UPDATE KARVO_TST.PRODUTO SET PRECO = :X WHERE CODIGO = :X' USING 7; END;",
+            "ORA-01008"},
+        {"DECLARE v NUMBER := 10; BEGIN execute  immediate 'UPDATE KARVO_TST.PRODUTO SET PRECO = :P WHERE CODIGO = :C' "
+         "using v * 2, v + 10; SELECT PRECO INTO v FROM KARVO_TST.PRODUTO WHERE CODIGO = 20; :R := TO_CHAR(v); END;",
+            "20"},
+        {"DECLARE a NUMBER := 3; b a%TYPE := 4; BEGIN :R := a * b; END;", "12"},
+        // ROWNUM counts the rows before COUNT does, in a block as in a query (two are left here)
+        {"DECLARE v NUMBER; BEGIN SELECT COUNT(*) INTO v FROM KARVO_TST.PRODUTO WHERE ROWNUM <= 1; :R := TO_CHAR(v); "
+         "END;",
+            "1"},
+        {"DECLARE p KARVO_TST.PRODUTO%ROWTYPE; BEGIN p.PRECO := 2; p.DESCRICAO := 'x'; :R := p.DESCRICAO || p.PRECO * "
+         "2; "
+         "END;",
+            "x4"},
+        {"DECLARE v NUMBER := 2; BEGIN case v when 1 then :R := 'um'; when 2 then :R := CASE WHEN v > 1 THEN 'dois' "
+         "ELSE 'x' END; end case; END;",
+            "dois"},
+        {"DECLARE t VARCHAR2(1) := 'b'; BEGIN CASE t WHEN 'a' THEN :R := 'a'; WHEN 'b' THEN :R := 'bê'; END CASE; END;",
+            "bê"},
+        {"DECLARE v VARCHAR2(40); BEGIN EXECUTE IMMEDIATE 'UPDATE KARVO_TST.PRODUTO SET DESCRICAO = ''O''''Brien'' "
+         "WHERE CODIGO = 10'; SELECT DESCRICAO INTO v FROM KARVO_TST.PRODUTO WHERE CODIGO = 10; :R := v; END;",
+            "O'Brien"},
     };
     for (const auto& c : casos) {
         QSqlQuery q(db_);

@@ -12,6 +12,8 @@
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
+#include <sys/stat.h>
+
 namespace karvo::test {
 namespace {
 
@@ -198,11 +200,16 @@ TEST_F(Conexao, RastroGuardaOTextoSemValoresNemSenha)
 {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("rastro.jsonl"));
+    const mode_t mascara = ::umask(022); // a usual one, which alone would leave the file readable by all
     qputenv("KARVO_SQL_TRACE", arquivo.toLocal8Bit());
     const Login login = banco_.criaLogin();
     QSqlDatabase db = banco_.conecta(login);
     qunsetenv("KARVO_SQL_TRACE");
     EXPECT_TRUE(Executa(db, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY ") + banco_.senhaPapel()));
+    ::umask(mascara);
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the trace is the user's alone";
     QSqlQuery q(db);
     ASSERT_TRUE(q.prepare(QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE CODIGO = :COD")));
     q.bindValue(QStringLiteral(":COD"), 987654);
@@ -217,6 +224,31 @@ TEST_F(Conexao, RastroGuardaOTextoSemValoresNemSenha)
         QStringLiteral("SELECT DESCRICAO FROM KARVO_TST.PRODUTO WHERE CODIGO = :COD"));
     EXPECT_FALSE(linhas[0].contains(banco_.senhaPapel().toUtf8()));
     EXPECT_FALSE(linhas[1].contains("987654"));
+}
+
+// A trace an earlier run left readable by all becomes the user's alone at its next line, and keeps its lines.
+TEST_F(Conexao, RastroDeixadoLegivelPorTodosFicaSoDoUsuario)
+{
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("rastro.jsonl"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"sql\":\"antiga\"}\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(arquivo).constData(), 0644), 0);
+    qputenv("KARVO_SQL_TRACE", arquivo.toLocal8Bit());
+    QSqlDatabase db = banco_.conecta();
+    qunsetenv("KARVO_SQL_TRACE");
+    EXPECT_TRUE(Executa(db, QStringLiteral("SELECT 1 FROM DUAL")));
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_EQ(linhas[0], "{\"sql\":\"antiga\"}");
 }
 
 } // namespace

@@ -75,7 +75,14 @@ TEST_F(Sql, ExpressoesComoOracle)
         {"SELECT USER FROM DUAL", "KARVO_ADMIN"},
         {"SELECT COUNT(*) FROM DUAL WHERE UID > 0", "1"},
         {"SELECT COUNT(*) FROM DUAL WHERE SYSDATE > TO_DATE('01/01/2024', 'DD/MM/YYYY')", "1"},
-        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE ROWNUM = 1 ORDER BY CODIGO DESC", "30"},
+        // ROWNUM numbers the rows as they are read, before ORDER BY sorts them and before aggregates
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE ROWNUM = 1 ORDER BY CODIGO DESC", "10"},
+        {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE ROWNUM <= 2", "2"},
+        {"SELECT MAX(P.CODIGO) FROM KARVO_TST.PRODUTO P WHERE P.PRECO > 1 AND ROWNUM = 1", "10"},
+        {"SELECT COUNT(DISTINCT CODIGO) FROM KARVO_TST.PRODUTO WHERE ROWNUM < 3", "2"},
+        {"SELECT SUM(N) FROM (SELECT COUNT(*) N FROM KARVO_TST.PRODUTO WHERE ROWNUM <= 2 "
+         "GROUP BY CASE WHEN PRECO > 1 THEN 1 END)",
+            "2"},
         {"SELECT COUNT(*) FROM (SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE ROWNUM <= 2)", "2"},
         {"SELECT COUNT(*) FROM (SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE CODIGO > 0 AND ROWNUM < 2)", "1"},
         {"SELECT SUM(P) FROM (SELECT PRECO P FROM KARVO_TST.PRODUTO WHERE CODIGO > 10 AND ROWNUM = 1 "
@@ -167,6 +174,20 @@ TEST_F(Sql, TiposMisturadosComoOracle)
          "ELSE '' END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
             "b : texto"},
         {"SELECT CASE CODIGO WHEN 20 THEN 1 ELSE 2.5 END FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "2.5 : numero"},
+        {"SELECT NVL(DESCRICAO, -0.5) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "-,5 : texto"},
+        {"SELECT DECODE(CODIGO, 20, NULL, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 10", "x : texto"},
+        {"SELECT DECODE(CODIGO, 10, 1, PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "0.25 : numero"},
+        {"SELECT DECODE(CADASTRO, NULL, 'sem data', 'com data') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "sem data : texto"},
+        {"SELECT COALESCE(CADASTRO, TO_DATE('02/01/2025', 'DD/MM/YYYY')) FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "2025-01-02 00:00:00 : data"},
+        {"SELECT COALESCE(NULL, PRECO, 'x') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "ORA-00932"},
+        {"SELECT CASE WHEN CODIGO = 30 THEN NULL ELSE 5 END FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "5 : numero"},
+        {"SELECT CASE CODIGO WHEN 20 THEN PRECO ELSE 'x' END FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "ORA-00932"},
+        {"SELECT -1 || -2 FROM DUAL", "-1-2 : texto"},
+        {"SELECT 0.5 || 0.5 FROM DUAL", ",5,5 : texto"},
+        {"SELECT NULL || PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "49,5 : texto"},
+        {"SELECT (SELECT MAX(PRECO) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0) || NULL FROM DUAL", "<null> : texto"},
         {"SELECT 1 || 2 FROM DUAL", "12 : texto"},
         {"SELECT CODIGO || PRECO FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "30,25 : texto"},
         {"SELECT COUNT(*) || COUNT(*) FROM KARVO_TST.PRODUTO", "33 : texto"},
@@ -187,6 +208,99 @@ TEST_F(Sql, TiposMisturadosComoOracle)
     }
 }
 
+// The masks the module formats numbers and dates with, at their edges: the sign, zero, no integer digit, more
+// digits than the mask holds (Oracle fills the whole width with #), and the first and last second of a day.
+TEST_F(Sql, MascarasDoModuloNasBordas)
+{
+    const Caso casos[] = {
+        {"SELECT TO_CHAR(-1234.5, '999G999G990D00') FROM DUAL", "      -1.234,50"},
+        {"SELECT TO_CHAR(0, '999G999G990D00') FROM DUAL", "           0,00"},
+        {"SELECT TO_CHAR(0.25, '999G999G990D00') FROM DUAL", "           0,25"},
+        {"SELECT TO_CHAR(-0.25, '999G999G990D00') FROM DUAL", "          -0,25"},
+        {"SELECT TO_CHAR(123456789.5, '999G999G990D00') FROM DUAL", " 123.456.789,50"},
+        {"SELECT TO_CHAR(1234567890, '999G999G990D00') FROM DUAL", "###############"},
+        {"SELECT TO_CHAR(0.25, '9G999D000') FROM DUAL", "      ,250"},
+        {"SELECT TO_CHAR(0, '9G999D000') FROM DUAL", "      ,000"},
+        {"SELECT TO_CHAR(-25.5, '9G999D000') FROM DUAL", "   -25,500"},
+        {"SELECT TO_CHAR(12345.678, '9G999D000') FROM DUAL", "##########"},
+        {"SELECT TO_CHAR(9999.9996, '9G999D000') FROM DUAL", "##########"},
+        {"SELECT TO_CHAR(-1234.5, 'L999G999D00') FROM DUAL", "          -R$1.234,50"},
+        {"SELECT TO_CHAR(0, 'L999G999D00') FROM DUAL", "                R$,00"},
+        {"SELECT TO_CHAR(999999999999.99, 'FM999G999G999G999D00') FROM DUAL", "999.999.999.999,99"},
+        {"SELECT TO_CHAR(1000000000000, 'FM999G999G999G999D00') FROM DUAL", "###################"},
+        {"SELECT TRANSLATE(TO_CHAR(0.5, 'FM999G999G999G999D00'), '0,.', '0') FROM DUAL", "50"},
+        {"SELECT TRANSLATE(TO_CHAR(0, 'FM999G999G999G999D00'), '0,.', '0') FROM DUAL", "00"},
+        {"SELECT TRANSLATE(TO_CHAR(1234.5678, 'FM999G999G999G999D000'), '0,.', '0') FROM DUAL", "1234568"},
+        {"SELECT TO_CHAR(-5, 'FM999G999G999G999D00') FROM DUAL", "-5,00"},
+        {"SELECT TO_CHAR(0, '09') FROM DUAL", " 00"},
+        {"SELECT TO_CHAR(-5, '09') FROM DUAL", "-05"},
+        {"SELECT TO_CHAR(5.6, '09') FROM DUAL", " 06"},
+        {"SELECT TO_CHAR(100, '09') FROM DUAL", "###"},
+        {"SELECT TO_CHAR(-0.25) FROM DUAL", "-,25"},
+        {"SELECT TO_CHAR(0) FROM DUAL", "0"},
+        {"SELECT TO_CHAR(1.10) FROM DUAL", "1,1"},
+        {"SELECT TO_CHAR(12345678901234567890) FROM DUAL", "12345678901234567890"},
+        {"SELECT TO_CHAR(' 12,5 ', '99D00') FROM DUAL", " 12,50"},
+        {"SELECT TO_CHAR(TO_DATE('01/01/2024 00:00:00', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS') FROM DUAL",
+            "01/01/2024 00:00:00"},
+        {"SELECT TO_CHAR(TO_DATE('31/12/2024 23:59:59', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:mi:ss') FROM DUAL",
+            "31/12/2024 23:59:59"},
+        {"SELECT TO_CHAR(TO_DATE('31/12/2024 23:59:59', 'DD/MM/YYYY HH24:MI:SS'), 'HH24:MI') FROM DUAL", "23:59"},
+        {"SELECT TO_CHAR(TO_DATE('05/03/2024 13:05:09', 'DD/MM/YYYY HH24:MI:SS'), 'HH24:MI') FROM DUAL", "13:05"},
+        {"SELECT TO_CHAR(CADASTRO, 'HH24:MI') FROM KARVO_TST.PRODUTO WHERE CODIGO = 30", "<null>"},
+        {"SELECT TO_CHAR(NVL(CADASTRO, TO_DATE('02/01/2025', 'DD/MM/YYYY')), 'DD/MM/YYYY HH24:MI:SS') "
+         "FROM KARVO_TST.PRODUTO WHERE CODIGO = 30",
+            "02/01/2025 00:00:00"},
+    };
+    for (const Caso& c : casos) {
+        QSqlQuery q(banco_->admin());
+        ASSERT_TRUE(q.exec(QString::fromUtf8(c.sql)) && q.next()) << c.sql << "\n"
+                                                                  << q.lastError().text().toStdString();
+        EXPECT_EQ(Texto(q.value(0)).toStdString(), c.esperado) << c.sql;
+    }
+    QSqlQuery q(banco_->admin());
+    EXPECT_FALSE(q.exec(QStringLiteral("SELECT TO_CHAR('x', '99') FROM DUAL")));
+    EXPECT_TRUE(q.lastError().text().startsWith(QStringLiteral("ORA-01722"))) << q.lastError().text().toStdString();
+}
+
+// The first row of an order: Oracle sorts nulls last ascending and first descending, in ROW_NUMBER's order
+// and in an ordered inline view alike, and KEEP takes the greatest or least value of the first or last rank.
+// Product 30 has no date; 10 was registered on 1 March, 20 on 5 March.
+TEST_F(Sql, PrimeiraLinhaComNulosEEmpates)
+{
+    const Caso casos[] = {
+        {"SELECT CODIGO FROM (SELECT CODIGO, ROW_NUMBER() OVER (ORDER BY CADASTRO DESC, CODIGO) N "
+         "FROM KARVO_TST.PRODUTO) WHERE N = 1",
+            "30"},
+        {"SELECT CODIGO FROM (SELECT CODIGO, ROW_NUMBER() OVER (ORDER BY CADASTRO, CODIGO) N "
+         "FROM KARVO_TST.PRODUTO) WHERE N = 1",
+            "10"},
+        {"SELECT CODIGO FROM (SELECT CODIGO FROM KARVO_TST.PRODUTO ORDER BY CADASTRO DESC) WHERE ROWNUM = 1", "30"},
+        {"SELECT CODIGO FROM (SELECT CODIGO FROM KARVO_TST.PRODUTO ORDER BY CADASTRO) WHERE ROWNUM = 1", "10"},
+        {"SELECT SUM(CODIGO) FROM (SELECT CODIGO FROM KARVO_TST.PRODUTO ORDER BY CADASTRO DESC) WHERE ROWNUM <= 2",
+            "50"},
+        // equal keys: the rank takes both, ROW_NUMBER the next key
+        {"SELECT CODIGO FROM (SELECT CODIGO, ROW_NUMBER() OVER (ORDER BY TRUNC(CADASTRO, 'MM'), CODIGO DESC) N "
+         "FROM KARVO_TST.PRODUTO) WHERE N = 1",
+            "20"},
+        {"SELECT MAX(CODIGO) KEEP (DENSE_RANK FIRST ORDER BY TRUNC(CADASTRO, 'MM')) FROM KARVO_TST.PRODUTO", "20"},
+        {"SELECT MIN(CODIGO) KEEP (DENSE_RANK FIRST ORDER BY TRUNC(CADASTRO, 'MM')) FROM KARVO_TST.PRODUTO", "10"},
+        {"SELECT MAX(CODIGO) KEEP (DENSE_RANK FIRST ORDER BY CADASTRO DESC) FROM KARVO_TST.PRODUTO", "30"},
+        {"SELECT MAX(CODIGO) KEEP (DENSE_RANK LAST ORDER BY CADASTRO) FROM KARVO_TST.PRODUTO", "30"},
+        {"SELECT MAX(DESCRICAO) KEEP (DENSE_RANK FIRST ORDER BY CADASTRO) FROM KARVO_TST.PRODUTO", "Picanha"},
+        {"SELECT MAX(DESCRICAO) KEEP (DENSE_RANK LAST ORDER BY CADASTRO) FROM KARVO_TST.PRODUTO", "<null>"},
+        {"SELECT NVL(MAX(PRECO) KEEP (DENSE_RANK FIRST ORDER BY CODIGO), 0) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0",
+            "0"},
+    };
+    for (const Caso& c : casos) {
+        QSqlQuery q(banco_->admin());
+        q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        ASSERT_TRUE(q.exec(QString::fromUtf8(c.sql)) && q.next()) << c.sql << "\n"
+                                                                  << q.lastError().text().toStdString();
+        EXPECT_EQ(Texto(q.value(0)).toStdString(), c.esperado) << c.sql;
+    }
+}
+
 TEST_F(Sql, ListaggDentroDoGrupo)
 {
     const Caso casos[] = {
@@ -199,6 +313,13 @@ TEST_F(Sql, ListaggDentroDoGrupo)
         {"SELECT MAX(L) FROM (SELECT CODIGO, LISTAGG(DESCRICAO, '+') WITHIN GROUP (ORDER BY DESCRICAO) L "
          "FROM KARVO_TST.PRODUTO GROUP BY CODIGO)",
             "Picanha"},
+        // nulls first in a descending order, last in an ascending one; no row gives null
+        {"SELECT LISTAGG(CODIGO, ',') WITHIN GROUP (ORDER BY CADASTRO DESC) FROM KARVO_TST.PRODUTO", "30,20,10"},
+        {"SELECT LISTAGG(CODIGO, ',') WITHIN GROUP (ORDER BY CADASTRO) FROM KARVO_TST.PRODUTO", "10,20,30"},
+        {"SELECT LISTAGG(DESCRICAO, ',') WITHIN GROUP (ORDER BY CADASTRO DESC) FROM KARVO_TST.PRODUTO",
+            "Alcatra,Picanha"},
+        {"SELECT LISTAGG(DESCRICAO, ',') WITHIN GROUP (ORDER BY CODIGO) FROM KARVO_TST.PRODUTO WHERE CODIGO < 0",
+            "<null>"},
         // 3 x 1000 characters and two commas fit in 4000 bytes; 3 x 1500 do not
         {"SELECT LENGTH(LISTAGG(RPAD('x', 1000, 'x'), ',') WITHIN GROUP (ORDER BY CODIGO)) FROM KARVO_TST.PRODUTO",
             "3002"},

@@ -64,6 +64,30 @@ TEST_F(Versoes, RecusaOQueO11gNaoConhece)
         {"BEGIN FOR R IN (SELECT CODIGO FROM KARVO_TST.PRODUTO ORDER BY CODIGO FETCH FIRST 1 ROW ONLY) LOOP "
          "NULL; END LOOP; END;",
             "ORA-00907: missing right parenthesis"},
+        // The same in other spellings: lower case, blanks and comments between the words, inside a subquery,
+        // inside a block's statement
+        {"select codigo from karvo_tst.produto order by codigo fetch   first 1 row only",
+            "ORA-00933: SQL command not properly ended"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO ORDER BY CODIGO FETCH /* o primeiro */ FIRST 1 ROWS ONLY",
+            "ORA-00933: SQL command not properly ended"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO ORDER BY CODIGO\n  OFFSET 0 ROWS",
+            "ORA-00933: SQL command not properly ended"},
+        {"select p.codigo from karvo_tst.produto p left join -- o menor\n lateral(select 1 n from dual) x on 1 = 1",
+            "ORA-00905: missing keyword"},
+        {"SELECT P.CODIGO FROM KARVO_TST.PRODUTO P Cross  Apply (SELECT 1 N FROM DUAL) X",
+            "ORA-00905: missing keyword"},
+        {"SELECT P.CODIGO FROM KARVO_TST.PRODUTO P WHERE P.CODIGO IN (SELECT Q.CODIGO FROM KARVO_TST.PRODUTO Q "
+         "CROSS JOIN LATERAL (SELECT 1 N FROM DUAL) X)",
+            "ORA-00907: missing right parenthesis"},
+        {"BEGIN UPDATE KARVO_TST.PRODUTO SET PRECO = 1 WHERE CODIGO IN (SELECT CODIGO FROM KARVO_TST.PRODUTO "
+         "ORDER BY CODIGO FETCH FIRST 1 ROW ONLY); END;",
+            "ORA-00907: missing right parenthesis"},
+        {"DECLARE v VARCHAR2(10); BEGIN SELECT json_value(DESCRICAO, '$.a') INTO v FROM KARVO_TST.PRODUTO "
+         "WHERE CODIGO = 10; END;",
+            "ORA-00904: \"JSON_VALUE\": invalid identifier"},
+        {"SELECT to_number(DESCRICAO default 0 on /* x */ conversion error) FROM KARVO_TST.PRODUTO",
+            "ORA-00907: missing right parenthesis"},
+        {"SELECT CODIGO FROM KARVO_TST.PRODUTO WHERE DESCRICAO is  not\n json", "ORA-00908: missing NULL keyword"},
         // Identity columns: 11g's GENERATED is the virtual column's, GENERATED ALWAYS AS (expression)
         {"CREATE TABLE KARVO_TST.NOVA (ID NUMBER GENERATED ALWAYS AS IDENTITY, NOME VARCHAR2(10))",
             "ORA-02000: missing ( keyword"},
@@ -164,6 +188,17 @@ TEST_F(Versoes, AceitaAsFormasDo11g)
         {"SELECT MAX(A.CODIGO) FROM KARVO_TST.PRODUTO A JOIN (SELECT A.CODIGO FROM KARVO_TST.PRODUTO A "
          "WHERE A.PRECO < 50) B ON B.CODIGO = A.CODIGO",
             "30"},
+        // the words in a text or a quoted name are no clause
+        {"SELECT 'LEFT JOIN LATERAL (x) FETCH FIRST 1 ROW ONLY' FROM DUAL",
+            "LEFT JOIN LATERAL (x) FETCH FIRST 1 ROW ONLY"},
+        {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO WHERE DESCRICAO <> 'x IS JSON ON OVERFLOW CROSS APPLY'", "2"},
+        {"SELECT \"LATERAL\".N FROM (SELECT 7 N FROM DUAL) \"LATERAL\"", "7"},
+        {"SELECT CODIGO \"FETCH\" FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "20"},
+        {"SELECT DESCRICAO FROM KARVO_TST.PRODUTO -- FETCH FIRST 1 ROW ONLY\n WHERE CODIGO = 20", "Alcatra"},
+        // a subquery in WHERE sees the query around it
+        {"SELECT COUNT(*) FROM KARVO_TST.PRODUTO P WHERE EXISTS (SELECT 1 FROM KARVO_TST.PRODUTO Q "
+         "WHERE Q.PRECO < P.PRECO)",
+            "2"},
         // thirty bytes are still a name
         {"SELECT CODIGO APELIDO_DE_TRINTA_LETRAS_EXATA FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "20"},
         {"SELECT CODIGO \"DESCRIÇÃO DO PREÇO À VISTA\" FROM KARVO_TST.PRODUTO WHERE CODIGO = 20", "20"},

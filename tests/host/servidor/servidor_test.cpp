@@ -6,6 +6,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlError>
@@ -119,6 +120,50 @@ TEST_F(ServidorDoHost, SenhaErradaNaoApareceNoErro)
     } catch (const std::exception& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()).indexOf(errada), -1) << e.what();
     }
+}
+
+// tools/pg on a folder below `raiz`; answers what it printed.
+QString Pg(const QString& raiz, const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(raiz + QStringLiteral("/tools/pg"), argumentos);
+    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << argumentos.join(u' ').toStdString() << ": " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QString Ajustes(const QString& raiz)
+{
+    return Pg(raiz,
+        {QStringLiteral("psql"), raiz + QStringLiteral("/var/pg"), QStringLiteral("-At"), QStringLiteral("-c"),
+            QStringLiteral("SELECT string_agg(name || '=' || setting, ' ' ORDER BY name) FROM pg_settings WHERE name "
+                           "IN ('fsync', 'synchronous_commit', 'full_page_writes')")});
+}
+
+// The private server in var/ flushes every commit to disk, also when its folder was made fast as the test
+// servers are (by an earlier host): once the host has started it, whoever starts it next starts it so.
+TEST(ServidorPrivado, OsDadosDeVarChegamAoDiscoACadaCommit)
+{
+    QTemporaryDir raiz;
+    for (const char* pasta : {"host", "tools"})
+        ASSERT_TRUE(QFile::link(
+            QStringLiteral(KARVO_SOURCE_DIR "/") + QLatin1String(pasta), raiz.filePath(QString::fromLatin1(pasta))));
+    qunsetenv("KARVO_PGHOST");
+    const QString pasta = raiz.filePath(QStringLiteral("var/pg"));
+    Pg(raiz.path(), {QStringLiteral("start"), pasta});
+    EXPECT_EQ(Ajustes(raiz.path()), QStringLiteral("fsync=off full_page_writes=off synchronous_commit=off"));
+
+    Servidor servidor = Servidor::DasConfiguracoes(raiz.path());
+    ASSERT_TRUE(servidor.privado());
+    bool novas = false;
+    servidor.Prepara(novas);
+    EXPECT_TRUE(servidor.Duravel());
+    EXPECT_EQ(Ajustes(raiz.path()), QStringLiteral("fsync=on full_page_writes=on synchronous_commit=on"));
+
+    Pg(raiz.path(), {QStringLiteral("stop"), pasta});
+    Pg(raiz.path(), {QStringLiteral("start"), pasta});
+    EXPECT_EQ(Ajustes(raiz.path()), QStringLiteral("fsync=on full_page_writes=on synchronous_commit=on"));
+    Pg(raiz.path(), {QStringLiteral("stop"), pasta});
 }
 
 } // namespace

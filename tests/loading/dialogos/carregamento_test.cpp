@@ -96,7 +96,6 @@ TEST_F(Carregamento, RemovalSkipsOrdersWithExpeditedItemsAndAChosenListKeepsItsP
         novos.push_back(planta.novoPedido());
     const double outroCusto = planta.novoPedido(Pedido{.categoria = kCategoriaOutroObjeto});
     permissoes("alterar_pedidos = 1");
-    contexto.alterarPedidos = 1;
 
     TF_AdicionaPedidoRomaneioCarregamento d(contexto);
     clerk.expectForm("TF_AdicionaPedidoRomaneioCarregamento", [&](TForm&) {

@@ -236,6 +236,56 @@ TEST_F(Expedicao, TheReleasingLoginTakesAnotherTryAfterAWrongPassword)
     EXPECT_FALSE(login.Conectou);
 }
 
+// Blanks are typed characters: a blank-only password leaving its field is tried and refused by the server,
+// whatever the machine has saved, and Esc after the refusal closes with nothing proven and no second try.
+TEST_F(Expedicao, ABlankPasswordIsRefusedAndEscThenLeavesWithoutAnotherTry)
+{
+    const QString papel = "KARVO_LIBERA_" + sufixo();
+    qputenv("PGPASSWORD", "senha certa");
+    struct Fim {
+        ~Fim() { qunsetenv("PGPASSWORD"); }
+    } fim;
+    TF_ExpedicaoLogin login;
+    clerk.expectForm("TF_ExpedicaoLogin", [&](TForm&) {
+        clerk.retype(*login.Usuario, papel.toLower());
+        clerk.expectMessage("Senha e usuário não combinam !");
+        clerk.click(*login.Senha);
+        clerk.type(*login.Senha, "   ");
+        clerk.press(Qt::Key_Return);
+        EXPECT_TRUE(login.isVisible());
+        EXPECT_FALSE(login.Conectou);
+        EXPECT_EQ(login.ActiveControl(), login.Senha);
+        clerk.press(Qt::Key_Escape);
+    });
+    login.ShowModal();
+    EXPECT_FALSE(login.Conectou);
+    EXPECT_TRUE(login.Current_User.isEmpty());
+    EXPECT_EQ(clerk.messages(), QStringList{"Senha e usuário não combinam !"});
+}
+
+// The client library would take an empty password from PGPASSWORD: OK with the field empty must not pass.
+TEST_F(Expedicao, AnEmptyPasswordIsRefusedEvenWhenTheMachineHasOneSaved)
+{
+    const QString papel = "KARVO_LIBERA_" + sufixo();
+    qputenv("PGPASSWORD", "senha certa");
+    struct Fim {
+        ~Fim() { qunsetenv("PGPASSWORD"); }
+    } fim;
+    TF_ExpedicaoLogin login;
+    clerk.expectForm("TF_ExpedicaoLogin", [&](TForm&) {
+        clerk.retype(*login.Usuario, papel.toLower());
+        clerk.expectMessage("Senha e usuário não combinam !");
+        clerk.click(*login.B_OK);
+        EXPECT_TRUE(login.isVisible());
+        EXPECT_FALSE(login.Conectou);
+        EXPECT_TRUE(login.Current_User.isEmpty());
+        clerk.type(*login.Senha, "senha certa");
+        clerk.press(Qt::Key_Return);
+    });
+    login.ShowModal();
+    EXPECT_TRUE(login.Conectou);
+}
+
 TEST_F(Expedicao, ListsWhoseCategoriesNeedNoCheckAreSentWithoutOne)
 {
     const double a = planta.novoPedido(Pedido{.categoria = kCategoriaSemConsulta});

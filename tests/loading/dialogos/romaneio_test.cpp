@@ -305,10 +305,28 @@ TEST_F(Romaneio, MarchantOrdersNeedAListOfTheirOwn)
     d2.ShowModal();
 }
 
+// The right to choose an existing list is read when an order is added: revoked while the dialog is open,
+// the question is no longer asked and a new list is made.
+TEST_F(Romaneio, ARightRevokedWhileTheDialogIsOpenNoLongerOffersAnExistingList)
+{
+    permissoes("alterar_pedidos = 1");
+    planta.novoRomaneio();
+    const double a = planta.novoPedido();
+    TF_AdicionaPedidoRomaneio d(contexto);
+    clerk.expectForm("TF_AdicionaPedidoRomaneio", [&](TForm&) {
+        permissoes("alterar_pedidos = 0");
+        clica(*d.DBGrid1, a);
+        clerk.click(*d.b_Adiciona);
+        EXPECT_FALSE(romaneioDe(a).isEmpty());
+        clerk.expectMessage("Deseja enviar o romaneio gerado para expedição ?", mrNo);
+        clerk.press(Qt::Key_Escape);
+    });
+    d.ShowModal();
+}
+
 TEST_F(Romaneio, AChosenListTakesTheNewOrdersAfterItsHighestPosition)
 {
     permissoes("alterar_pedidos = 1");
-    contexto.alterarPedidos = 1;
     const double existente = planta.novoRomaneio();
     const double antigo1 = planta.novoPedido();
     const double antigo2 = planta.novoPedido();

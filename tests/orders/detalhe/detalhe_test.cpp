@@ -337,6 +337,45 @@ TEST_F(Detalhe, AnOrderShowsTheLabelsOfItsOwnStoredPlace)
     });
 }
 
+TEST_F(Detalhe, AStoredPlaceThatIsNotTheCustomersShowsNoPlaceUntilTheClerkChoosesOne)
+{
+    // The order names a place of another customer: its own customer's list has no row for it.
+    sessao.sql(QStringLiteral(
+        "insert into karvo_fin.local_entrega (sequencial_local_entrega, codigo_cliente, endereco, numero, bairro, "
+        "cidade, uf, cep) select 7701, codigo_cliente, 'RUA DAS PALMEIRAS', '45', 'CENTRO', 'GOIÂNIA', 'GO', "
+        "'74000-000' from karvo_ven.pedido where sequencial_pedido = 100101 union all "
+        "select 7703, min(codigo_cliente), 'RUA DO OUTRO', '9', 'SETOR SUL', 'RIO VERDE', 'GO', '75900-000' "
+        "from karvo_fin.cliente where codigo_cliente <> (select codigo_cliente from karvo_ven.pedido "
+        "where sequencial_pedido = 100101); "
+        "update karvo_ven.pedido set sequencial_local_entrega = 7703 where sequencial_pedido = 100101"));
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        auto rotulos = [&] {
+            return QStringList{f.lb_bairro_local_entrega->Caption(), f.lb_cidade_local_entrega->Caption(),
+                f.lb_cep_local_entrega->Caption(), f.lb_uf_local_entrega->Caption()};
+        };
+        const QStringList vazios(4, QString());
+        EXPECT_TRUE(f.check_outro->Checked());
+        EXPECT_EQ(f.DBLookupComboBox2->Text(), QString());
+        EXPECT_EQ(rotulos(), vazios) << "the labels describe a place the combo does not show";
+        f.DBLookupComboBox2Exit();
+        EXPECT_EQ(rotulos(), vazios);
+
+        // The clerk opens the list, chooses the customer's place and leaves: its labels.
+        entrega(f);
+        clerk.click(*f.DBLookupComboBox2);
+        clerk.press(Qt::Key_Down);
+        clerk.press(Qt::Key_Return);
+        const QStringList primeiro{QStringLiteral("Bairro: CENTRO"), QStringLiteral("Cidade: GOIÂNIA"),
+            QStringLiteral("Cep: 74000-000"), QStringLiteral("UF: GO")};
+        EXPECT_EQ(campo("SEQUENCIAL_LOCAL_ENTREGA").AsInteger(), 7701);
+        EXPECT_EQ(rotulos(), primeiro);
+        clerk.press(Qt::Key_Tab);
+        EXPECT_EQ(rotulos(), primeiro);
+        clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+        f.B_Sair->Click();
+    });
+}
+
 TEST_F(Detalhe, FreightChargeOnlyForTheIssuersOwnModality)
 {
     altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
@@ -414,6 +453,45 @@ TEST_F(Detalhe, LeavingAnOrderThatMayNotBeWrittenAsksNothingAndDeletesNothing)
         EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101")), 2);
     }
     EXPECT_FALSE(donos.chamadas.contains(QStringLiteral("ValidaFecharAutomatico")));
+}
+
+TEST_F(Detalhe, LeavingOverTextTheFieldRefusesSaysWhyOnlyToAUserWhoMayWriteTheOrder)
+{
+    // The clerk who may write is told why on the way out, keeps the text, puts it right and leaves; a user who
+    // may not write is asked nothing and what he typed is dropped.
+    auto digitaFrete = [&](TF_DigitacaoPedidoDetalhe& f) {
+        f.PageControl1->SetActivePage(f.TabFretes);
+        clerk.click(*f.chkCobrarFrete);
+        ASSERT_TRUE(f.edtValorFrete->isVisible());
+        ASSERT_FALSE(f.edtValorFrete->ReadOnly());
+        clerk.click(*f.edtValorFrete);
+        clerk.retype(*f.edtValorFrete, QStringLiteral("1x"));
+    };
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        digitaFrete(f);
+        clerk.expectMessage(QStringLiteral("'1x' não é um valor numérico válido"));
+        clerk.click(*f.B_Sair);
+        QTest::qWait(0);
+        EXPECT_TRUE(f.Showing());
+        EXPECT_EQ(f.edtValorFrete->Text(), QStringLiteral("1x"));
+        clerk.retype(*f.edtValorFrete, QStringLiteral("150"));
+        clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+        clerk.click(*f.B_Sair);
+    });
+    altera(QStringLiteral("100101"), [&](TF_DigitacaoPedidoDetalhe& f) {
+        f.NO_Update = true;
+        digitaFrete(f);
+        clerk.click(*f.B_Sair);
+    });
+    EXPECT_EQ(clerk.messages(),
+        QStringList({QStringLiteral("'1x' não é um valor numérico válido"),
+            QStringLiteral("Dados alterados. Deseja gravar o registro?")}))
+        << clerk.messages().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(sessao
+                  .valor(QStringLiteral("select coalesce(valor_frete, 0) || '/' || coalesce(cobrar_frete_venda, 0) "
+                                        "from karvo_ven.pedido where sequencial_pedido = 100101"))
+                  .toString(),
+        QStringLiteral("0/0"));
 }
 
 TEST_F(Detalhe, CancelAtTheSaveQuestionKeepsTheFormAsItWas)

@@ -6,6 +6,7 @@
 #include "orders/printing/parametro_relatorio.h"
 #include "orders/stock/consulta_saldo.h"
 #include "platform/forms/dbcontrols.h"
+#include "shell/direitos.h"
 #include "shell/preview.h"
 #include "tests/orders/dialogos/apoio.h"
 
@@ -81,6 +82,124 @@ TEST_F(Botoes, CancelButtonAsksTheReasonAndCancels)
     // The list is read again.
     ASSERT_TRUE(lista.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 100109));
     EXPECT_EQ(lista.MainTable.FieldByName(QStringLiteral("CONDICAO_PEDIDO")).AsString(), QStringLiteral("CANCELADO"));
+}
+
+// Each right is read where its action runs: revoked while the list stands on an order whose button it
+// enabled, the action refuses with its warning and opens nothing.
+TEST_F(Botoes, ARightRevokedWhileTheListStandsOnAnOrderIsRefusedAtTheAction)
+{
+    auto linha = [&](const std::function<bool()>& serve) {
+        for (lista.MainTable.First(); !lista.MainTable.Eof(); lista.MainTable.Next())
+            if (serve())
+                return true;
+        return false;
+    };
+    auto texto = [&](const char* campo) { return lista.MainTable.FieldByName(QString::fromLatin1(campo)).AsString(); };
+    // An order of a contract is never changed from the list, whatever the rights.
+    auto semContrato = [&] { return lista.MainTable.FieldByName(QStringLiteral("ID_CONTRATO")).IsNull(); };
+    sessao.sql(QStringLiteral("update karvo.config_karvo set gerar_romaneio_pedido = 1;"
+                              "update karvo_ven.categoria_pedido set necessita_aprovacao = 1"));
+    const struct {
+        const char* direito;
+        std::function<bool()> pedido;
+        TSpeedButton* botao;
+        QString aviso;
+    } casos[] = {
+        {"cancelar_pedido", [&] { return texto("CONDICAO_PEDIDO") == QLatin1String("ABERTO"); }, lista.B_Cancela,
+            "ATENÇÃO! Usuário sem permissão para cancelar pedido! Verifique as permissões do funcionário!"},
+        {"alterar_pedidos", [&] { return texto("CONDICAO_PEDIDO") == QLatin1String("EXPEDIDO") && semContrato(); },
+            lista.B_Altera,
+            "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!"},
+        {"altera_pedido_aprovado",
+            [&] {
+                return semContrato() && texto("CONDICAO_PEDIDO") == QLatin1String("ABERTO")
+                    && texto("MODO_EMBARQUE").toInt() == 0 && texto("CATG_NECESSITA_APROVACAO") == QLatin1String("S")
+                    && texto("SITUACAO") == QLatin1String("A") && texto("SITUACAO_PED") == QLatin1String("Aprovado");
+            },
+            lista.B_Altera,
+            "ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do funcionário!"},
+        {"permite_gerar_rom_tela_pedido", [&] { return texto("CONDICAO_PEDIDO") == QLatin1String("ABERTO"); },
+            lista.B_Carregamento, "Atenção! Usuário sem permissão para gerar romaneio! Verifique!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.direito);
+        const QString direito = QString::fromLatin1(caso.direito);
+        sessao.sql(QStringLiteral("update karvo_rh.funcionario set %1 = 1 where username = '%2'")
+                       .arg(direito, sessao.usuario()));
+        lista.B_Localiza->Click();
+        ASSERT_TRUE(linha(caso.pedido)) << "no order for the case in the demo data";
+        lista.view_PedidoFocusedRecordChanged();
+        const double pedido = lista.MainTable.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat();
+        ASSERT_TRUE(caso.botao->Enabled());
+        const QString antes = Situacao(static_cast<int>(pedido));
+
+        sessao.sql(QStringLiteral("update karvo_rh.funcionario set %1 = 0 where username = '%2'")
+                       .arg(direito, sessao.usuario()));
+        sessao.mensagens.clear();
+        test::NoModal trabalho([](TForm&) {});
+        try {
+            caso.botao->Click();
+        } catch (const EAbort&) {
+        }
+        EXPECT_EQ(sessao.mensagens, QStringList{caso.aviso});
+        EXPECT_TRUE(trabalho.nomes.isEmpty()) << trabalho.nomes.join(u' ').toStdString();
+        EXPECT_EQ(Situacao(static_cast<int>(pedido)), antes);
+        if (caso.botao == lista.B_Cancela) {
+            EXPECT_FALSE(caso.botao->Enabled());
+        }
+
+        // Granted again, the next action on an order runs: no refusal stays from the last read.
+        sessao.sql(QStringLiteral("update karvo_rh.funcionario set %1 = 1 where username = '%2'")
+                       .arg(direito, sessao.usuario()));
+        lista.view_PedidoFocusedRecordChanged();
+        ASSERT_TRUE(caso.botao->Enabled());
+        sessao.mensagens.clear();
+        int detalhes = 0;
+        auto& telas = pedidos::Telas();
+        const auto detalheAnterior = telas.DetalhePedido;
+        telas.DetalhePedido = [&](TF_DigitacaoPedido&, bool) { ++detalhes; };
+        test::NoModal concedido([](TForm&) {});
+        try {
+            caso.botao->Click();
+        } catch (const EAbort&) {
+        }
+        telas.DetalhePedido = detalheAnterior;
+        EXPECT_FALSE(sessao.mensagens.contains(caso.aviso)) << sessao.mensagens.join(u'|').toStdString();
+        EXPECT_TRUE(detalhes > 0 || !concedido.nomes.isEmpty()) << "the action did not run";
+        EXPECT_EQ(Situacao(static_cast<int>(pedido)), antes);
+    }
+}
+
+// A feature right is read as the employee row stands at each call: revoked, granted again, for a column
+// named in any case. The column goes into the statement, so anything but a plain name is refused before
+// any SQL.
+TEST_F(Botoes, TemDireitoReadsTheRowNowAndTakesOnlyAPlainColumnName)
+{
+    auto define = [&](int valor) {
+        sessao.sql(QStringLiteral("update karvo_rh.funcionario set alterar_pedidos = %1 where username = '%2'")
+                       .arg(valor)
+                       .arg(sessao.usuario()));
+    };
+    define(1);
+    EXPECT_TRUE(TemDireito(QStringLiteral("ALTERAR_PEDIDOS")));
+    EXPECT_TRUE(TemDireito(QStringLiteral("alterar_pedidos")));
+    define(0);
+    EXPECT_FALSE(TemDireito(QStringLiteral("ALTERAR_PEDIDOS")));
+    define(1);
+    EXPECT_TRUE(TemDireito(QStringLiteral("ALTERAR_PEDIDOS"))) << "a right granted again is not refused";
+    sessao.sql(
+        QStringLiteral("update karvo_rh.funcionario set username = null where username = '%1'").arg(sessao.usuario()));
+    EXPECT_FALSE(TemDireito(QStringLiteral("ALTERAR_PEDIDOS"))) << "no employee row";
+    for (const char* coluna : {"", "ALTERAR_PEDIDOS\n", "ALTERAR_PEDIDOS ", " ALTERAR_PEDIDOS",
+             "1), 1) DIREITO FROM DUAL --", "ALTERAR_PEDIDOS)+MAX(CANCELAR_PEDIDO", "_X", "KARVO_RH.ALTERAR_PEDIDOS"}) {
+        SCOPED_TRACE(coluna);
+        try {
+            TemDireito(QString::fromUtf8(coluna));
+            ADD_FAILURE() << "a column that is no plain name was read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Direito inválido: ") + QString::fromUtf8(coluna));
+        }
+    }
 }
 
 TEST_F(Botoes, ACardOrderIsCancelledWhenTheCheckoutCannotBeReachedAndTheAnswersAreShown)

@@ -85,6 +85,7 @@ public:
         ajustes = {};
         ajustes.Driver = [] { return QStringLiteral("KARVO_ORA"); };
         ajustes.SenhaPapel = [this] { return sessao.banco.senhaPapel(); };
+        ajustes.raizConfiavelAdicional = api.raiz();
 
         lista = std::make_unique<TF_DigitacaoPedido>();
         lista->FormCreate();
@@ -456,6 +457,32 @@ TEST_F(FechamentoNoFormulario, LeavingABulletinOrderWithAnUnpricedItemDeletesItW
     EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = 920005")), 0);
     EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 920005")), 0);
     EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.boletim_pedido_refaturado where sequencial_pedido = 920005")), 0);
+}
+
+TEST_F(FechamentoNoFormulario, LeavingABulletinOrderThatMayNotBeWrittenAsksNothingAndDeletesNothing)
+{
+    // Without the update right, and on an order made by a transfer order: the question whose Yes deletes the
+    // order is never shown, nothing is deleted, and the form closes.
+    const std::function<void(TF_DigitacaoPedidoDetalhe&)> casos[] = {
+        [](TF_DigitacaoPedidoDetalhe& f) { f.NO_Update = true; },
+        [](TF_DigitacaoPedidoDetalhe& f) { f.v_gerado_automatico_ordem_transferencia = true; },
+    };
+    lista->Dados.origem = QStringLiteral("BO");
+    for (const auto& semDireito : casos) {
+        Abre(920005);
+        semDireito(*detalhe);
+        sessao.mensagens.clear();
+        bool podeFechar = false;
+        EXPECT_EQ(Executa([&] { detalhe->Fechamento->FormCloseQuery(podeFechar); }), QString());
+        EXPECT_TRUE(podeFechar);
+        EXPECT_TRUE(sessao.mensagens.isEmpty()) << sessao.mensagens.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = 920005")), 1);
+        EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 920005")), 2);
+        EXPECT_EQ(
+            sessao.conta(QStringLiteral("karvo_ven.boletim_pedido_refaturado where sequencial_pedido = 920005")), 1);
+        detalhe->NO_Update = false;
+        detalhe->v_gerado_automatico_ordem_transferencia = false;
+    }
 }
 
 TEST_F(FechamentoNoFormulario, AlterarPedidoFollowsTheHeader)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace karvo;
 
 namespace {
@@ -247,6 +249,58 @@ TEST(FormularioDoItem, ANewItemOfAReturnsBulletinOrderTakesAProduct)
         EXPECT_TRUE(f.B_Grava->Enabled());
         EXPECT_EQ(foco(f), QStringLiteral("Codigo_Produto"));
         f.B_Sair->Click();
+    });
+    pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Inclui);
+    clerk.verify();
+}
+
+// The commission rights are read when the item is checked, not when the form opened: a mode changed
+// meanwhile applies at once, and a right to commissions withdrawn while the commission stands open to
+// typing allows no change of it in either direction, until it is granted again.
+TEST(FormularioDoItem, CommissionRightsChangedWhileTheItemStandsApplyAtTheCheck)
+{
+    PedidoAberto p;
+    auto funcionario = [&](const QString& valores) {
+        p.lista.sessao.sql(QStringLiteral("update karvo_rh.funcionario set %1 where username = '%2'")
+                               .arg(valores, p.lista.sessao.usuario()));
+    };
+    p.lista.sessao.sql(
+        QStringLiteral("update karvo_ven.parametros set altera_comissao_item_pedido = 1 where codigo_empresa = 1"));
+    funcionario(QStringLiteral("modo_alteracao_comissao = 0, permite_visualizar_comissao = 1"));
+    test::Clerk clerk;
+    const QString reduzir = QStringLiteral("Usuário não possui permissão para reduzir o percentual de comissão!");
+    const QString aumentar = QStringLiteral("Usuário não possui permissão para aumentar o percentual de comissão!");
+    clerk.expectForm(kForm, [&](TForm&) {
+        TF_DigitacaoPedidoDetalheProduto& f = p.form();
+        clerk.type(*f.Codigo_Produto, QStringLiteral("7006"));
+        clerk.press(Qt::Key_Return);
+        clerk.press(Qt::Key_Return);
+        clerk.type(*f.DBEdit2, QStringLiteral("10"));
+        clerk.press(Qt::Key_Return);
+        ASSERT_TRUE(f.DBEdit1->Visible());
+        ASSERT_DOUBLE_EQ(f.OldComissao, 2.5);
+        const struct {
+            const char* direitos;
+            double valor;
+            std::optional<QString> recusa;
+        } casos[] = {
+            {"modo_alteracao_comissao = 1", 2.0, std::nullopt},
+            {"modo_alteracao_comissao = 1", 3.0, aumentar},
+            {"permite_visualizar_comissao = 0, modo_alteracao_comissao = 2", 2.0, reduzir},
+            {"permite_visualizar_comissao = 0, modo_alteracao_comissao = 2", 3.0, aumentar},
+            {"permite_visualizar_comissao = 0, modo_alteracao_comissao = 2", 2.5, std::nullopt},
+            {"permite_visualizar_comissao = 1, modo_alteracao_comissao = 2", 2.0, std::nullopt},
+            {"permite_visualizar_comissao = 1, modo_alteracao_comissao = 2", 3.0, std::nullopt},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.direitos) + " / " + std::to_string(c.valor));
+            funcionario(QString::fromLatin1(c.direitos));
+            if (c.recusa)
+                clerk.expectMessage(*c.recusa);
+            EXPECT_EQ(f.ValidaPermissaoUsuario(c.valor), !c.recusa.has_value());
+            clerk.verify();
+        }
+        f.B_Grava->Click();
     });
     pedidos::AbreItemDoPedido(p.detalhe, pedidos::AcaoDoItem::Inclui);
     clerk.verify();

@@ -188,3 +188,88 @@ TEST(ItemPeloFormulario, NovoOrGravaClickedFromThePriceStoresTheItemOnce)
             1);
     }
 }
+
+TEST(ItemPeloFormulario, ANewItemsCommissionRightIsJudgedAgainstTheProposedOneAtItsEdges)
+{
+    // Agent 40001 earns his own 2,5 %: the commission the ERP proposes for the new item.
+    struct Caso {
+        int modo; // 0: may not lower it; 1: may not raise it; 2: free
+        const char* recusada;
+        const char* mensagem;
+        const char* aceita;
+        double gravada;
+    };
+    const Caso casos[] = {
+        {1, "2,51", "Usuário não possui permissão para aumentar o percentual de comissão!", "2,5", 2.5},
+        {0, "2,49", "Usuário não possui permissão para reduzir o percentual de comissão!", "3", 3.0},
+        {0, nullptr, nullptr, "2,5", 2.5},
+        {2, nullptr, nullptr, "9", 9.0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.modo << ", accepted " << c.aceita);
+        PedidoAberto p;
+        p.sessao.sql("delete from karvo_ven.condicao_desconto");
+        p.sessao.sql(QStringLiteral("update karvo_ven.parametros set altera_comissao_item_pedido = 1 "
+                                    "where codigo_empresa = 1; "
+                                    "update karvo_rh.funcionario set modo_alteracao_comissao = %1 where username = '")
+                         .arg(c.modo)
+            + p.sessao.usuario() + QStringLiteral("'"));
+        Clerk clerk;
+        pedidos::ItensDoPedido& i = p.itens();
+        i.CriaFormularioItem = pedidos::CriaFormularioDoItem;
+        const QString itens = QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101");
+        const int antes = p.sessao.conta(itens);
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+            clerk.type(clerk.find(f, QStringLiteral("Codigo_Produto")), QStringLiteral("7003"));
+            clerk.press(Qt::Key_Return);
+            clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("12"));
+            clerk.press(Qt::Key_Return);
+            clerk.retype(clerk.find(f, QStringLiteral("DBEdit3")), QStringLiteral("47,5"));
+            TDBEdit& comissao = clerk.find<TDBEdit>(f, QStringLiteral("DBEdit1"));
+            ASSERT_TRUE(comissao.Visible());
+            EXPECT_DOUBLE_EQ(p.item().FieldByName(QStringLiteral("COMISSAO")).AsFloat(), 2.5);
+            if (c.recusada) {
+                // Refused, and refused again on a second try: nothing stored, the item as typed.
+                for (int vez = 0; vez < 2; ++vez) {
+                    clerk.retype(comissao, QString::fromUtf8(c.recusada));
+                    clerk.expectMessage(QString::fromUtf8(c.mensagem));
+                    clerk.press(Qt::Key_Return);
+                    EXPECT_EQ(p.sessao.conta(itens), antes);
+                    EXPECT_EQ(p.item().State(), TDataSetState::dsInsert);
+                    EXPECT_EQ(comissao.Text(), QString::fromUtf8(c.recusada));
+                }
+            }
+            clerk.retype(comissao, QString::fromUtf8(c.aceita));
+            clerk.press(Qt::Key_Return);
+            EXPECT_EQ(p.sessao.conta(itens), antes + 1);
+            clerk.click(clerk.find(f, QStringLiteral("B_Sair")));
+        });
+        i.B_AdicionaClick();
+        clerk.verify();
+        EXPECT_EQ(
+            p.sessao.conta(itens + QStringLiteral(" and sequencial_produto = 5003 and comissao = %1").arg(c.gravada)),
+            1);
+    }
+}
+
+TEST(ItemPeloFormulario, ANewItemSavedWithoutTheFormKeepsItsCommission)
+{
+    // No item form is open, so there is no proposed commission to judge the right against.
+    PedidoAberto p;
+    p.sessao.sql(
+        QStringLiteral("update karvo_ven.parametros set altera_comissao_item_pedido = 1 where codigo_empresa = 1; "
+                       "update karvo_rh.funcionario set modo_alteracao_comissao = 1 where username = '")
+        + p.sessao.usuario() + QStringLiteral("'"));
+    FormularioDeTeste editor;
+    editor.digita = [&](TQuery& item) {
+        p.digita(item, ItemDigitado{});
+        item.FieldByName(QStringLiteral("COMISSAO")).SetAsFloat(9);
+    };
+    ASSERT_EQ(p.itens().F_DigitacaoPedidoDetalheProduto, nullptr);
+    p.sessao.mensagens.clear();
+    EXPECT_NO_THROW(editor.NovoRegistro(p.item()));
+    EXPECT_TRUE(p.sessao.mensagens.isEmpty()) << p.sessao.mensagens.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101 and "
+                                            "sequencial_produto = 5001 and comissao = 9")),
+        1);
+}

@@ -1,6 +1,7 @@
 // From the order detail form itself: an item below the table's minimum is refused, its price is released from
 // the item's release button, and the item then saves at that price.
 #include "orders/release/liberacao_detalhe.h"
+#include "platform/forms/form.h"
 #include "tests/orders/itens/pedido_aberto.h"
 #include "tests/support/clerk/clerk.h"
 
@@ -58,4 +59,32 @@ TEST(LiberacaoNoPedido, ARefusedLowPriceIsReleasedFromTheItemAndTheItemThenSaves
                     .arg(static_cast<qint64>(item)))
             .toDouble(),
         60);
+}
+
+// The button shows the right as it was when the order was opened: revoked since, the click refuses, opens
+// no release and hides the button.
+TEST(LiberacaoNoPedido, AReleaseRightRevokedWhileTheOrderIsOpenIsRefusedAtTheButton)
+{
+    PedidoAberto p;
+    ItemDigitado d;
+    d.valorUnitario = 69.90;
+    ASSERT_TRUE(p.novoItem(d));
+    ASSERT_TRUE(p.itens().btnLiberarPrecoVenda->Visible());
+    const int liberacoes = p.sessao.conta(QStringLiteral("karvo_ven.liberacao_preco"));
+    p.sessao.sql(QStringLiteral("update karvo_rh.funcionario set permite_liberar_preco_venda = 0 where username = '%1'")
+                     .arg(p.sessao.usuario()));
+    QStringList abertas;
+    forms::SetModalFormHook([&](TForm& f) {
+        abertas << f.ClassName();
+        f.Close();
+    });
+    p.sessao.mensagens.clear();
+    p.itens().btnLiberarPrecoVenda->Click();
+    forms::SetModalFormHook(nullptr);
+    EXPECT_EQ(p.sessao.mensagens,
+        QStringList{QStringLiteral(
+            "ATENÇÃO! Usuário sem permissão para liberar preço de venda! Verifique as permissões do funcionário!")});
+    EXPECT_TRUE(abertas.isEmpty()) << abertas.join(u' ').toStdString();
+    EXPECT_FALSE(p.itens().btnLiberarPrecoVenda->Visible());
+    EXPECT_EQ(p.sessao.conta(QStringLiteral("karvo_ven.liberacao_preco")), liberacoes);
 }

@@ -47,6 +47,7 @@ protected:
         ajustes = {};
         ajustes.Driver = [] { return QStringLiteral("KARVO_ORA"); };
         ajustes.SenhaPapel = [this] { return banco.senhaPapel(); };
+        ajustes.raizConfiavelAdicional = api.raiz();
         api.Inicia();
         banco.executaAdmin(QStringLiteral(R"(
 insert into karvo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) values

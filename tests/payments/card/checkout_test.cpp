@@ -407,7 +407,7 @@ TEST_F(Checkout, FalhasDeComunicacaoDaoOObjetoDeErroENuncaOK)
     EXPECT_TRUE(outro.recebidos().empty());
 
     // Nobody listening: no reply at all, and the status stays the one passed.
-    Sql(QStringLiteral("update karvo_mat.integracao_api set url = 'http://127.0.0.1:%1'").arg(test::closedPort()));
+    Sql(QStringLiteral("update karvo_mat.integracao_api set url = 'https://127.0.0.1:%1'").arg(test::closedPort()));
     retorno = QStringLiteral("anterior");
     EXPECT_EQ(mensagem(cielo.CriarLinkPagamento(QStringLiteral("700001"), retorno)), u"Erro ao executar ");
     EXPECT_TRUE(retorno.isEmpty());

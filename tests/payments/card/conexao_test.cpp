@@ -77,6 +77,71 @@ TEST_F(Conexao, CredenciaisDoServidorDeAplicacaoVemPrimeiroESemElasFalha)
         "Não foi possível conectar ao banco de dados.");
 }
 
+// The role's password reaches the server as the setting holds it, whatever characters it has; one that a
+// quoted identifier cannot hold is refused with a clear message, and the message never quotes it.
+TEST_F(Conexao, ASenhaDoPapelChegaInteiraOuERecusadaComMensagemClara)
+{
+    for (const QString& senha :
+        {QStringLiteral("k7;"), QStringLiteral(" k7 "), QStringLiteral("k7 -- c:d"), QStringLiteral("k7/*x*/:y'z"),
+            QString::fromUtf8("s\u1EBDnh\u00E1\u20AC"), QString(15, QChar(0xE7))}) { // the last is 30 bytes
+        SCOPED_TRACE(senha.toStdString());
+        banco.executaAdmin(QStringLiteral("SELECT karvo_ora.define_senha_papel('karvo_user', '%1')")
+                               .arg(QString(senha).replace(u'\'', QStringLiteral("''"))));
+        cartao::Ajustes().SenhaPapel = [senha] { return senha; };
+        TQuorvaneCheckoutConn c;
+        EXPECT_TRUE(c.RecursoHabilitado(QStringLiteral("81"), QStringLiteral("token")));
+    }
+    const struct {
+        QString senha;
+        QString mensagem;
+    } recusadas[] = {
+        {QStringLiteral("k7\"x"), QStringLiteral("A senha do papel da aplicação não pode conter aspas duplas.")},
+        {QStringLiteral("k7") + QChar(u'\0') + QStringLiteral("x"),
+            QStringLiteral("A senha do papel da aplicação não pode conter o caractere nulo.")},
+        {QString(31, u'k'), QStringLiteral("A senha do papel da aplicação não pode passar de 30 bytes.")},
+        {QStringLiteral("çççççççççççççççx"),
+            QStringLiteral("A senha do papel da aplicação não pode passar de 30 bytes.")},
+        {QString(), QStringLiteral("A senha do papel da aplicação não está configurada.")},
+    };
+    for (const auto& r : recusadas) {
+        SCOPED_TRACE(r.senha.toStdString());
+        cartao::Ajustes().SenhaPapel = [&r] { return r.senha; };
+        TQuorvaneCheckoutConn c;
+        try {
+            c.RecursoHabilitado(QStringLiteral("81"), QStringLiteral("token"));
+            ADD_FAILURE() << "connected with a password the statement cannot hold";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), r.mensagem);
+        }
+    }
+    // Thirty bytes are still one password.
+    const QString trinta(30, u'k');
+    banco.executaAdmin(QStringLiteral("SELECT karvo_ora.define_senha_papel('karvo_user', '%1')").arg(trinta));
+    cartao::Ajustes().SenhaPapel = [trinta] { return trinta; };
+    TQuorvaneCheckoutConn c;
+    EXPECT_TRUE(c.RecursoHabilitado(QStringLiteral("81"), QStringLiteral("token")));
+}
+
+// The API takes the client secret and the token: a plain HTTP address is refused, naming its setting,
+// before anything is sent.
+TEST_F(Conexao, UmEnderecoSemHttpsEhRecusadoAntesDeQualquerEnvio)
+{
+    host::servicos::ServicoLocal simples;
+    simples.Inicia();
+    banco.executaAdmin(QStringLiteral("update karvo_mat.integracao_api set url = '%1/', token = 'tk-guardado'"
+                                      " where id_integracao_api = 81")
+                           .arg(QString::fromStdString(simples.url())));
+    TQuorvaneCheckoutConn c;
+    int status = 0;
+    QString retorno;
+    const QString resultado
+        = Requisita(c, QStringLiteral("81"), QStringLiteral("ConsultarLinkPagamento"), status, retorno);
+    EXPECT_EQ(nlohmann::ordered_json::parse(resultado.toStdString())["message"],
+        "O endereço da API de integração 81 (URL de KARVO_MAT.INTEGRACAO_API) precisa começar por https://.");
+    EXPECT_EQ(status, 500);
+    EXPECT_TRUE(simples.recebidos().empty()) << "the plain server was reached";
+}
+
 TEST_F(Conexao, RecursosPorNomeEmQualquerCaixaESemEnderecoNaoHa)
 {
     TQuorvaneCheckoutConn c;

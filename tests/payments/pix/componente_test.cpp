@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace karvo::pix;
 using karvo::Money;
 
@@ -180,6 +182,57 @@ TEST(ComponentePix, LogFileKeepsItsLevelAndTheHookCanTakeLines)
 
     c.QuandoGravarLog = [](const QString&, bool&) { throw std::runtime_error("cheio"); };
     EXPECT_THROW(c.GerarQRCodeDinamico("pix.example/qr/3"), std::runtime_error);
+}
+
+// The log tells of charges and the bank's answers: it is the user's alone, and a token or a proxy
+// password in a line is masked also while no provider is attached.
+TEST(ComponentePix, TheLogIsTheUsersAloneAndMasksSecretsWithoutAProvider)
+{
+    QTemporaryDir dir;
+    TPixLoc c;
+    c.ArqLOG = dir.filePath("pix.log");
+    c.NivelLog = 4;
+    c.Proxy.Pass = "senha-do-proxy";
+    const mode_t mascara = ::umask(022); // a usual one, which alone would leave the file readable by all
+    c.RegistrarLog(R"(Resposta: {"access_token":"tk-123456","expires_in":300})", 1);
+    c.RegistrarLog("client_secret=cs-987&grant_type=client_credentials", 1);
+    c.RegistrarLog("Proxy: usuario:senha-do-proxy@proxy.local", 1);
+    ::umask(mascara);
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(c.ArqLOG).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QFile f(c.ArqLOG);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromLatin1(f.readAll());
+    EXPECT_EQ(log.count("\r\n"), 3);
+    for (const char* segredo : {"tk-123456", "cs-987", "senha-do-proxy"})
+        EXPECT_FALSE(log.contains(segredo)) << segredo << " in " << log.toStdString();
+    EXPECT_TRUE(log.contains("grant_type=client_credentials")) << log.toStdString();
+}
+
+// A log an earlier version left readable by all (it was created with the umask's mode, and its first
+// lines were written unmasked) becomes the user's alone at the next line, and keeps what it held.
+TEST(ComponentePix, ALogLeftReadableByAllBecomesTheUsersAlone)
+{
+    QTemporaryDir dir;
+    TPixLoc c;
+    c.ArqLOG = dir.filePath("pix.log");
+    c.NivelLog = 4;
+    {
+        QFile f(c.ArqLOG);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("linha antiga\r\n");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(c.ArqLOG).constData(), 0644), 0);
+    c.RegistrarLog("linha nova", 1);
+    struct stat st { };
+    ASSERT_EQ(::stat(QFile::encodeName(c.ArqLOG).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    QFile f(c.ArqLOG);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(log.startsWith("linha antiga\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.endsWith(" - linha nova\r\n")) << log.toStdString();
 }
 
 TEST(QueryParams, AsUrlEncodesAndDecodes)

@@ -281,6 +281,46 @@ TEST(ProvedorPix, TransportFailuresAreFailuresNeverCrashes)
     EXPECT_TRUE(Mensagem([&] { recusado.psp.epCob().ConsultarCobrancaImediata("x"); }).startsWith("Erro HTTP: 0,"));
 }
 
+// The bank takes the client secret and the token: an address that is not https is refused, naming its
+// setting, before anything reaches the server.
+TEST(ProvedorPix, APlainHttpAddressIsRefusedBeforeAnythingIsSent)
+{
+    BancoPix banco({.demandClientCertificate = false, .plainHttp = true});
+    const QString http = QString::fromStdString(banco.http.url());
+    const QString https = "https://127.0.0.1:" + QString::number(banco.http.port());
+    const struct {
+        const char* nome;
+        TPixAmbienteLoc ambiente;
+        AjustesPix ajustes;
+        QString mensagem;
+    } casos[] = {
+        {"sandbox portal", ambTeste, {https, https, http, {}},
+            "O endereço do PIX em KARVO_PIX_ITAU_PORTAL (chave ItauPortal de [Pix]) precisa começar por https://."},
+        {"production token", ambProducao, {https, http, https, {}},
+            "O endereço do PIX em KARVO_PIX_ITAU_TOKEN (chave ItauToken de [Pix]) precisa começar por https://."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Ajustes() = caso.ajustes;
+        Par par(1, caso.ambiente);
+        EXPECT_EQ(Mensagem([&] { par.psp.epCob().ConsultarCobrancaImediata("x"); }), caso.mensagem);
+    }
+    // An address the transmit hook turns to plain HTTP is refused too, whatever set it.
+    Ajustes() = {https, https, https, {}};
+    Par par;
+    par.psp.OnAntesAutenticar = [](QString& t, QDateTime& v) {
+        t = "tok-manual";
+        v = QDateTime::currentDateTime().addSecs(60);
+    };
+    par.psp.QuandoTransmitirHttp
+        = [&](QString& url, QString&, QStringList&, const QByteArray&) { url.replace(https, http); };
+    EXPECT_TRUE(Mensagem([&] {
+        par.psp.epCob().ConsultarCobrancaImediata("x");
+    }).startsWith("O endereço do PIX precisa começar por https://: http://"));
+    EXPECT_TRUE(banco.http.received().empty()) << "the plain server was reached";
+    EXPECT_EQ(banco.tokensEmitidos, 0);
+}
+
 TEST(ProvedorPix, RedirectsStayWithTheBank)
 {
     BancoPix banco({.demandClientCertificate = false});

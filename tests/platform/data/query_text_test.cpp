@@ -1,5 +1,7 @@
 // The placeholder scan and the parameter list of a query's text.
+#include "platform/data/database.h"
 #include "platform/data/query.h"
+#include "platform/values/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -54,4 +56,44 @@ TEST(QueryText, ParametersRepeatAndSurviveAChangeOfTheText)
     EXPECT_TRUE(q.ParamByName(QStringLiteral("c")).IsNull());
     EXPECT_THROW(q.ParamByName(QStringLiteral("b")), EDatabaseError);
     EXPECT_EQ(q.Params().FindParam(QStringLiteral(":c")), &q.ParamByName(QStringLiteral("C")));
+}
+
+// The role's password is one quoted token whatever it holds, up to 30 bytes of UTF-8; what a quoted
+// identifier cannot hold is refused, and the message never carries the password.
+TEST(QueryText, ComandoAtivaPapelQuotesThePasswordOrRefusesIt)
+{
+    const QString trintaBytes = QString(15, QChar(0xE7)); // "ç" is two bytes: 30
+    const struct {
+        QString senha;
+        QString comando;
+    } aceitas[] = {
+        {QStringLiteral("k'7"), QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"k'7\"")},
+        {QStringLiteral("k7;drop"), QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"k7;drop\"")},
+        {QStringLiteral(" k 7 "), QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \" k 7 \"")},
+        {QString::fromUtf8("s\u1EBDnh\u00E1\u20AC"),
+            QString::fromUtf8("SET ROLE KARVO_USER IDENTIFIED BY \"s\u1EBDnh\u00E1\u20AC\"")},
+        {trintaBytes, QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"") + trintaBytes + u'"'},
+        {QString(30, u'k'), QStringLiteral("SET ROLE KARVO_USER IDENTIFIED BY \"") + QString(30, u'k') + u'"'},
+    };
+    for (const auto& a : aceitas)
+        EXPECT_EQ(ComandoAtivaPapel(QStringLiteral("KARVO_USER"), a.senha), a.comando);
+    const struct {
+        QString senha;
+        QString mensagem;
+    } recusadas[] = {
+        {trintaBytes + u'x', QStringLiteral("A senha do papel da aplicação não pode passar de 30 bytes.")},
+        {QString(14, QChar(0xE7)) + QString::fromUtf8("\u20AC"),
+            QStringLiteral("A senha do papel da aplicação não pode passar de 30 bytes.")}, // 28 + 3 bytes
+        {QString(31, u'k'), QStringLiteral("A senha do papel da aplicação não pode passar de 30 bytes.")},
+        {QStringLiteral("k7\"; x"), QStringLiteral("A senha do papel da aplicação não pode conter aspas duplas.")},
+        {QString(), QStringLiteral("A senha do papel da aplicação não está configurada.")},
+    };
+    for (const auto& r : recusadas) {
+        try {
+            ComandoAtivaPapel(QStringLiteral("KARVO_USER"), r.senha);
+            ADD_FAILURE() << r.senha.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), r.mensagem);
+        }
+    }
 }

@@ -4,12 +4,14 @@
 #include "clerk/clerk.h"
 #include "platform/forms/binder.h"
 #include "platform/forms/dbcontrols.h"
+#include "platform/forms/guard.h"
 #include "platform/forms/layout.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QPointer>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCalendarWidget>
 
@@ -175,6 +177,139 @@ TEST(ControlesDeDados, ALookupComboMovesItsListAndADateEditWritesWholeDates)
     EXPECT_EQ(p.entrega->text(), "20/03/2024");
     EXPECT_EQ(p.pedido.FieldByName("ENTREGA").AsDateTime().ToQDate(), QDate(2024, 3, 20));
     EXPECT_EQ(saidas, 0);
+}
+
+TEST(ControlesDeDados, ALookupComboMovesItsListOnlyToARowItShows)
+{
+    test::Clerk clerk;
+    Pedido p;
+    QStringList movimentos;
+    p.empresas.AfterScroll = [&](TDataSet& d) { movimentos << d.FieldByName("NOME").AsString(); };
+    clerk.show(p);
+    ASSERT_EQ(p.empresas.FieldByName("NOME").AsString(), "Filial Norte");
+    TField& empresa = p.pedido.FieldByName("EMPRESA");
+    auto lista = [&] { return p.empresas.FieldByName("NOME").AsString(); };
+
+    // A key the list has no row for, null or unknown, shows nothing and leaves the list where it is.
+    p.pedido.Edit();
+    struct Caso {
+        QVariant chave;
+        const char* texto;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {QVariant(), "", "Filial Norte"},
+        {9, "", "Filial Norte"},
+        {3, "Filial Sul", "Filial Sul"},
+        {3, "Filial Sul", "Filial Sul"}, // the same key again: no second move
+        {9, "", "Filial Sul"},
+        {1, "Matriz", "Matriz"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave.toString().toStdString());
+        empresa.SetValue(c.chave);
+        EXPECT_EQ(p.empresa->Text(), c.texto);
+        EXPECT_EQ(lista(), c.linha);
+    }
+    EXPECT_EQ(movimentos, QStringList({"Filial Sul", "Matriz"}));
+
+    // Opened again the list stands on the key's row, or on its first row when it has none for the key.
+    empresa.SetAsInteger(3);
+    p.empresas.Close();
+    EXPECT_EQ(p.empresa->Text(), "");
+    p.empresas.Open();
+    EXPECT_EQ(lista(), "Filial Sul");
+    EXPECT_EQ(p.empresa->Text(), "Filial Sul");
+    empresa.SetAsInteger(9);
+    p.empresas.Close();
+    p.empresas.Open();
+    EXPECT_EQ(lista(), "Matriz");
+    EXPECT_EQ(p.empresa->Text(), "");
+
+    // A key changed by code while the list is being edited shows its row, and the list keeps its edit:
+    // nothing typed there is posted or lost behind the screen's back.
+    empresa.SetAsInteger(2);
+    ASSERT_EQ(lista(), "Filial Norte");
+    p.empresas.Edit();
+    p.empresas.FieldByName("NOME").SetAsString("Filial Norte Nova");
+    empresa.SetAsInteger(1);
+    EXPECT_EQ(p.empresa->Text(), "Matriz");
+    EXPECT_EQ(p.empresas.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(lista(), "Filial Norte Nova");
+    p.empresas.Cancel();
+    EXPECT_EQ(lista(), "Filial Norte");
+}
+
+TEST(ControlesDeDados, TheCloseUpOfALookupListSeesTheChoiceJustMade)
+{
+    test::Clerk clerk;
+    Pedido p;
+    QStringList vistos;
+    p.empresa->OnCloseUp
+        = [&] { vistos << p.empresa->KeyValue().toString() + u' ' + p.empresas.FieldByName("NOME").AsString(); };
+    clerk.show(p);
+    ASSERT_EQ(p.empresa->Text(), "Filial Norte");
+
+    // Chosen by the keyboard and by the mouse: the close-up reads the new key, its row and its field.
+    clerk.click(*p.empresa);
+    clerk.press(Qt::Key_Down);
+    clerk.press(Qt::Key_Return);
+    EXPECT_EQ(vistos, QStringList({"3 Filial Sul"}));
+    EXPECT_EQ(p.pedido.FieldByName("EMPRESA").AsInteger(), 3);
+    clerk.click(*p.empresa);
+    auto* lista = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+    ASSERT_TRUE(lista) << "the list did not drop down";
+    const QRect primeira = lista->visualRect(lista->model()->index(0, 0));
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // a list just dropped ignores a release
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, primeira.center());
+    EXPECT_EQ(vistos, QStringList({"3 Filial Sul", "1 Matriz"}));
+
+    // Esc closes the list without a choice: the close-up sees the key as it was, once.
+    clerk.click(*p.empresa);
+    clerk.press(Qt::Key_Down);
+    clerk.press(Qt::Key_Escape);
+    QTest::qWait(0);
+    EXPECT_EQ(vistos, QStringList({"3 Filial Sul", "1 Matriz", "1 Matriz"}));
+    EXPECT_EQ(p.pedido.FieldByName("EMPRESA").AsInteger(), 1);
+}
+
+TEST(ControlesDeDados, AToolButtonOverTextTheFieldRefusesSaysWhyAndKeepsTheText)
+{
+    test::Clerk clerk;
+    Pedido p;
+    QStringList erros;
+    auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    QStringList lidos;
+    p.consulta->OnClick = [&] { lidos << p.pedido.FieldByName("NUMERO").AsString(); };
+    auto* sair = new TSpeedButton(&p, "B_Sair", "&Sair");
+    sair->WritesTypedText = false;
+    sair->OnClick = [&] { lidos << "sair " + p.pedido.FieldByName("NUMERO").AsString(); };
+    clerk.show(p);
+
+    // By a click and by its letter, pressed twice: each time the reason, the text as typed, the focus in the
+    // edit, and the button does not act on the record as it was.
+    clerk.type(*p.numero, "x");
+    clerk.click(*p.consulta);
+    clerk.press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(erros, QStringList(2, QStringLiteral("'1x' não é um valor inteiro válido")));
+    EXPECT_TRUE(lidos.isEmpty());
+    EXPECT_EQ(p.numero->Text(), "1x");
+    EXPECT_TRUE(p.numero->hasFocus());
+    EXPECT_EQ(p.pedido.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(p.pedido.FieldByName("NUMERO").AsInteger(), 1);
+
+    // A button that only leaves acts at once and leaves the typed text where it is.
+    sair->click();
+    clerk.press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(lidos, QStringList({"sair 1", "sair 1"}));
+    EXPECT_EQ(p.numero->Text(), "1x");
+
+    // Mended, the same button goes through with the number typed.
+    clerk.retype(*p.numero, "12");
+    clerk.click(*p.consulta);
+    EXPECT_EQ(lidos, QStringList({"sair 1", "sair 1", "12"}));
+    EXPECT_EQ(erros.size(), 2);
+    forms::SetErrorHandler(std::move(anterior));
 }
 
 TEST(ControlesDeDados, ACodeFieldSearchesOnF3AndChecksTheChosenCode)

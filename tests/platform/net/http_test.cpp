@@ -331,6 +331,49 @@ TEST(Http, SecretsNeverReachAnErrorText)
     EXPECT_NE(resp.error.find("status_code=****"), std::string::npos) << resp.error;
 }
 
+// Only an https address may carry a secret: the scheme in any case, a host after it, nothing before it.
+TEST(Http, IsHttpsTakesOnlyAnHttpsAddress)
+{
+    const struct {
+        const char* url;
+        bool https;
+    } casos[] = {
+        {"https://h/x", true},
+        {"HTTPS://H/x", true},
+        {"HtTpS://h:8443", true},
+        {"https://u:p@h/x?y=1", true},
+        {"http://h/x", false},
+        {"HTTP://h/x", false},
+        {"http:/h/x", false},
+        {"  https://h/x", false},
+        {"https:h/x", false},
+        {"https:/h/x", true}, // read, as the transport reads it, as host h: the request goes over TLS
+        {"https://", false},
+        {"ftp://h/x", false},
+        {"h/x", false},
+        {"", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(net::isHttps(c.url), c.https) << '"' << c.url << '"';
+}
+
+// A redirect from https to http on the same host and port is not followed: the token would travel in the clear.
+TEST(Http, ARedirectToPlainHttpIsNotFollowed)
+{
+    HttpsStandIn bank;
+    std::string plano = bank.url("/b");
+    plano.replace(0, 5, "http");
+    bank.server().Get("/a", [plano](const httplib::Request&, httplib::Response& res) { res.set_redirect(plano, 302); });
+    net::Request r = to(bank, "/a", "GET");
+    r.redirects = net::Redirects::SameOrigin;
+    r.headers = {{"Authorization", "Bearer tok-123"}};
+    const net::Response resp = net::send(r);
+    EXPECT_TRUE(resp.ok()) << resp.error;
+    EXPECT_EQ(resp.status, 302);
+    EXPECT_EQ(resp.redirects, 0);
+    EXPECT_EQ(resp.header("Location"), plano);
+}
+
 TEST(Http, UrlRules)
 {
     EXPECT_EQ(net::percentEncode("a/b ç~!*"), "a%2Fb%20%C3%A7~!*");

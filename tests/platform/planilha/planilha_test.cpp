@@ -1,8 +1,13 @@
 #include "platform/print/planilha.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <freexl.h>
 #include <pugixml.hpp>
@@ -197,6 +202,151 @@ TEST(Planilha, XlsxKeepsNumbersDatesAndText)
     EXPECT_NE(Unzip(arq, "xl/workbook.xml").find("Relatório"), std::string::npos);
 }
 
+// A link planted where the workbook used to be written first is not followed: the file it points at stays
+// as it was, and the workbook lands at its own name, readable by the user alone.
+TEST(Planilha, XlsxWritesThroughAFreshTemporaryFileThatNoPlantedLinkRedirects)
+{
+    QTemporaryDir dir;
+    const QString arq = dir.filePath("pedidos.xlsx");
+    const QString vitima = dir.filePath("vitima.txt");
+    {
+        QFile f(vitima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dados de outro programa");
+    }
+    ASSERT_TRUE(QFile::link(vitima, dir.filePath(".pedidos.xlsx.parcial")));
+    auto p = Planilha::Cria(Planilha::Formato::Xlsx, arq, "Relatório");
+    Escreve(*p);
+    p->fecha();
+    QFile f(vitima);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("dados de outro programa"));
+    EXPECT_FALSE(QFileInfo(arq).isSymLink());
+    EXPECT_EQ(LeXlsx(arq).at({1, 0}), "num:1234");
+    EXPECT_EQ(QFile::permissions(arq) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    // Only the target, the planted link and its target remain.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+}
+
+// In either format, a link at the workbook's own name is replaced by the workbook, as a save under that
+// name replaces any file: the file it points at, wherever it is, stays as it was.
+TEST(Planilha, AWorkbookReplacesALinkAtItsNameAndLeavesItsTargetAlone)
+{
+    for (auto formato : {Planilha::Formato::Xls, Planilha::Formato::Xlsx}) {
+        SCOPED_TRACE(formato == Planilha::Formato::Xls ? "xls" : "xlsx");
+        QTemporaryDir dir, outra;
+        const QString arq = dir.filePath(formato == Planilha::Formato::Xls ? "pedidos.xls" : "pedidos.xlsx");
+        const QString vitima = outra.filePath("vitima.txt");
+        {
+            QFile f(vitima);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("dados de outro programa");
+        }
+        ASSERT_TRUE(QFile::link(vitima, arq));
+        auto p = Planilha::Cria(formato, arq, "Relatório");
+        Escreve(*p);
+        p->fecha();
+        QFile f(vitima);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("dados de outro programa"));
+        EXPECT_FALSE(QFileInfo(arq).isSymLink());
+        EXPECT_EQ(formato == Planilha::Formato::Xls ? LeXls(arq).at({1, 0}) : LeXlsx(arq).at({1, 0}), "num:1234");
+        EXPECT_EQ(QDir(outra.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"vitima.txt"});
+    }
+}
+
+// In either format a new workbook is the user's alone whatever the umask, and one written over a file keeps
+// the mode that file had.
+TEST(Planilha, ANewWorkbookIsTheUsersAloneAndOneWrittenOverAFileKeepsItsMode)
+{
+    for (auto formato : {Planilha::Formato::Xls, Planilha::Formato::Xlsx}) {
+        SCOPED_TRACE(formato == Planilha::Formato::Xls ? "xls" : "xlsx");
+        QTemporaryDir dir;
+        const QString arq = dir.filePath(formato == Planilha::Formato::Xls ? "pedidos.xls" : "pedidos.xlsx");
+        auto modo = [&] {
+            struct stat st { };
+            EXPECT_EQ(::stat(QFile::encodeName(arq).constData(), &st), 0);
+            return st.st_mode & 07777;
+        };
+        const mode_t mascara = ::umask(022);
+        auto p = Planilha::Cria(formato, arq, "R");
+        p->linha(0, {CelulaPlanilha::DeNumero(1)});
+        p->fecha();
+        ::umask(mascara);
+        EXPECT_EQ(modo(), 0600u);
+        ASSERT_EQ(::chmod(QFile::encodeName(arq).constData(), 0644), 0);
+        auto q = Planilha::Cria(formato, arq, "R");
+        q->linha(0, {CelulaPlanilha::DeNumero(2)});
+        q->fecha();
+        EXPECT_EQ(modo(), 0644u);
+        EXPECT_EQ(formato == Planilha::Formato::Xls ? LeXls(arq).at({0, 0}) : LeXlsx(arq).at({0, 0}), "num:2");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QFileInfo(arq).fileName()});
+    }
+}
+
+// A link at the workbook's own name is replaced by the workbook, as a save under that name replaces any
+// file: the file it points at stays as it was. A second export to the name replaces the first, and nothing
+// is left beside it.
+TEST(Planilha, XlsxReplacesALinkAtItsNameAndASecondExportReplacesTheFirst)
+{
+    QTemporaryDir dir, outra;
+    const QString arq = dir.filePath("pedidos.xlsx");
+    const QString vitima = outra.filePath("vitima.txt");
+    {
+        QFile f(vitima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("dados de outro programa");
+    }
+    ASSERT_TRUE(QFile::link(vitima, arq));
+    auto p = Planilha::Cria(Planilha::Formato::Xlsx, arq, "Relatório");
+    Escreve(*p);
+    p->fecha();
+    QFile f(vitima);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("dados de outro programa"));
+    EXPECT_FALSE(QFileInfo(arq).isSymLink());
+    EXPECT_EQ(LeXlsx(arq).at({1, 0}), "num:1234");
+
+    auto segunda = Planilha::Cria(Planilha::Formato::Xlsx, arq, "Relatório");
+    segunda->linha(0, {CelulaPlanilha::DeNumero(77)});
+    segunda->fecha();
+    EXPECT_EQ(LeXlsx(arq).at({0, 0}), "num:77");
+    EXPECT_EQ(LeXlsx(arq).count({1, 0}), 0u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{"pedidos.xlsx"});
+}
+
+// A folder the user may not write: a clear message naming the file, and nothing left in the folder.
+TEST(Planilha, XlsxIntoAFolderTheUserCannotWriteSaysSoAndLeavesNothing)
+{
+    QTemporaryDir dir;
+    // Root writes into any folder of the disk, not into the kernel's.
+    const bool root = ::geteuid() == 0;
+    const QString pasta = root ? QStringLiteral("/proc/self") : dir.filePath("somente_leitura");
+    if (!root) {
+        ASSERT_TRUE(QDir().mkdir(pasta));
+        ASSERT_TRUE(QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QString arq = QDir(pasta).filePath("pedidos.xlsx");
+    try {
+        auto p = Planilha::Cria(Planilha::Formato::Xlsx, arq, "Relatório");
+        Escreve(*p);
+        p->fecha();
+        ADD_FAILURE() << "wrote into a read-only folder";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromStdString(e.what()).startsWith("Não foi possível gravar o arquivo " + arq + ": "))
+            << e.what();
+    }
+    if (!root) {
+        EXPECT_TRUE(
+            QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_FALSE(QFileInfo::exists(arq));
+}
+
 TEST(Planilha, AFailedExportSaysSoAndLeavesTheOldFileWhole)
 {
     QTemporaryDir dir;
@@ -219,9 +369,10 @@ TEST(Planilha, AFailedExportSaysSoAndLeavesTheOldFileWhole)
         EXPECT_EQ(
             QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), formato == Planilha::Formato::Xls ? 1 : 2);
 
-        auto p = Planilha::Cria(formato, dir.filePath("nao/existe/x.xls"), "Relatório");
-        p->linha(0, {CelulaPlanilha::DeNumero(1)});
         try {
+            // The workbook may refuse at once, the Excel 97 file when it is written.
+            auto p = Planilha::Cria(formato, dir.filePath("nao/existe/x.xls"), "Relatório");
+            p->linha(0, {CelulaPlanilha::DeNumero(1)});
             p->fecha();
             ADD_FAILURE() << "gravou numa pasta que não existe";
         } catch (const std::runtime_error& e) {

@@ -238,6 +238,33 @@ TEST_F(ConexaoPropria, SenhaDoPapelErradaFalhaSemMostrarASenha)
     EXPECT_FALSE(dados.Database1.Connected());
 }
 
+// The main connection quotes the role's password as the card connection does: any characters up to 30
+// bytes reach the server whole; more is refused with a clear message that never quotes the password.
+TEST_F(ConexaoPropria, ASenhaDoPapelChegaInteiraAteTrintaBytesEDepoisERecusada)
+{
+    for (const QString& senha : {QStringLiteral("k'7;x y"), QString::fromUtf8("s\u1EBDnh\u00E1\u20AC"),
+             QString(15, QChar(0xE7))}) { // the last is 30 bytes
+        SCOPED_TRACE(senha.toStdString());
+        banco.executaAdmin(QStringLiteral("SELECT karvo_ora.define_senha_papel('karvo_user', '%1')")
+                               .arg(QString(senha).replace(u'\'', QStringLiteral("''"))));
+        Configura(senha);
+        TDataModule_Library dados;
+        EXPECT_EQ(
+            Valor(dados.Database1.Connection(), QStringLiteral("SELECT COUNT(*) FROM KARVO_FIS.EMPRESA")).toInt(), 3);
+    }
+    const QString longa = QString(15, QChar(0xE7)) + u'x';
+    Configura(longa);
+    TDataModule_Library dados;
+    try {
+        dados.Database1.Open();
+        ADD_FAILURE() << "a password of 31 bytes was sent";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(
+            QString::fromUtf8(e.what()), QStringLiteral("A senha do papel da aplicação não pode passar de 30 bytes."));
+    }
+    EXPECT_FALSE(dados.Database1.Connected());
+}
+
 TEST(EmpresaPadrao, TextoDaLinha)
 {
     EXPECT_EQ(EmpresaPadrao(QStringLiteral("2")), 2);

@@ -4,6 +4,7 @@
 #include "platform/values/errors.h"
 #include "platform/values/format.h"
 #include "shell/banco.h"
+#include "shell/direitos.h"
 
 namespace karvo::pedidos::item {
 
@@ -125,9 +126,15 @@ void AbaGeral::PassoComissao()
 bool AbaGeral::ValidaPermissaoUsuario(double valor)
 {
     TQuery& p = f.Q_Parametro_Funcionario;
-    const std::optional<QString> recusa
-        = RecusaComissao(p.FieldByName(QStringLiteral("PERMITE_VISUALIZAR_COMISSAO")).AsInteger(),
-            p.FieldByName(QStringLiteral("MODO_ALTERACAO_COMISSAO")).AsInteger(), valor, f.OldComissao);
+    // Read again: the rights may have changed since the item form opened.
+    const int permite = LeDireito(p, QStringLiteral("PERMITE_VISUALIZAR_COMISSAO"));
+    int modo = p.FieldByName(QStringLiteral("MODO_ALTERACAO_COMISSAO")).AsInteger();
+    // Withdrawn while the commission stood open to typing, the right allows no change of it at all: a
+    // user without it is never asked, so without this a revoked right would lift every limit.
+    const bool aberta = permite != 1 && f.DBEdit1->Visible();
+    if (aberta)
+        modo = valor < f.OldComissao ? 0 : 1;
+    const std::optional<QString> recusa = RecusaComissao(aberta ? 1 : permite, modo, valor, f.OldComissao);
     if (!recusa)
         return true;
     MessageDlg(*recusa, mtInformation, {mbOK});

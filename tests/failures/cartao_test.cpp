@@ -1,0 +1,216 @@
+// Every statement of closing a card order fails once, and then the checkout call itself fails: refused,
+// timed out, or answered with status 500. Every close attempt makes one new payment link on the checkout
+// (on a connection of its own, which commits the link's columns at once), and the order keeps the last one.
+#include "host/services/checkout_cartao.h"
+#include "orders/detail/detalhe.h"
+#include "orders/detail/fechamento.h"
+#include "orders/list/digitacao_pedido.h"
+#include "orders/list/pesquisa.h"
+#include "payments/card/ajustes.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/guard.h"
+#include "shell/banco.h"
+#include "tests/failures/cenas.h"
+#include "tests/failures/laco.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace karvo;
+using namespace karvo::test;
+
+namespace {
+
+// Order 920003 of customer 30921, issued today, 20 kg at 25.00, paid by card through the checkout.
+constexpr char kPedidoComCartao[] = R"(
+insert into karvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_pessoa, cpf_cnpj, cidade, uf, cep)
+values (10921, 2921, 'CLIENTE DO FECHAMENTO LTDA', 'FECHAMENTO', 'J', '95.000.000/0001-55', 'GOIÂNIA', 'GO', '74043-011');
+insert into karvo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, cgc, uf, sequencial_regiao_venda,
+                               limite_credito, bloqueio_limite)
+values (30921, 10921, 'CLIENTE DO FECHAMENTO LTDA', 'FECHAMENTO', '95.000.000/0001-55', 'GO', 801, 0, 0);
+insert into karvo_fin.cliente_representante (codigo_cliente, codigo_representante) values (30921, 40001);
+update karvo_ven.entidade e set (endereco, numero, bairro, cidade, uf, cep, inscricao_estadual) =
+       (select endereco, numero, bairro, cidade, uf, cep, inscricao_estadual from karvo_ven.entidade where id_entidade = 10001)
+ where e.id_entidade = 10921;
+update karvo_fin.cliente c set (endereco, numero, bairro, cep, sequencial_situacao_cliente) =
+       (select endereco, numero, bairro, cep, sequencial_situacao_cliente from karvo_fin.cliente where codigo_cliente = 30001)
+ where c.codigo_cliente = 30921;
+insert into karvo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)
+values (91, 'CHECKOUT', '%1/', 'cliente-9', 'segredo-do-cliente-9');
+insert into karvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)
+values (911, 91, 'token', 'api/public/v2/token'), (912, 91, 'CriarLinkPagamento', 'api/public/v1/products');
+insert into karvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api, id_integracao_api,
+                                        percentual_pre_autorizacao)
+values (9921, 'CARTÃO PELO LINK', 'CT', 1, 91, 0);
+insert into karvo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca, pedido_minimo) values (40001, 9921, 0);
+insert into karvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido,
+       codigo_cliente, codigo_representante, sequencial_tabela_preco, sequencial_condicao_pagamento,
+       id_especie_cobranca, sequencial_regiao_venda, data_emissao, data_entrega, situacao, fechado, usuario_digitacao,
+       situacao_sintegra, pedido_cliente)
+values (920003, '920003', 1, 401, 30921, 40001, 1201, 1101, 9921, 801, current_date, current_date + 4, 'A', 0, 'ANA',
+        'H', 'S/N');
+insert into karvo_ven.item_pedido (sequencial_pedido, sequencial_produto, quantidade, valor_unitario, tipo_unidade,
+                                   tipo_unidade_medida, expedido)
+values (920003, 5001, 20, 25.00, 'P', 'P', 0);
+)";
+
+// "&Fechar" on the card order, open in the detail form as the list hands it over.
+class FechaComCartao final : public NaSessao {
+public:
+    FechaComCartao()
+    {
+        api.Inicia();
+        s.sql(QString::fromUtf8(kPedidoComCartao).arg(QString::fromStdString(api.url())));
+        // The checkout opens its own connection with the session's parameters, as the host hands them over.
+        const Login login = s.banco.criaLogin();
+        s.db.Params = {QStringLiteral("SERVER NAME=") + s.banco.servidor() + u'/' + s.banco.nome(),
+            QStringLiteral("USER NAME=") + login.usuario, QStringLiteral("PASSWORD=") + login.senha};
+        auto& ajustes = cartao::Ajustes();
+        ajustes = {};
+        ajustes.Driver = [] { return QStringLiteral("KARVO_ORA"); };
+        ajustes.SenhaPapel = [this] { return s.banco.senhaPapel(); };
+        lista = std::make_unique<TF_DigitacaoPedido>();
+        lista->FormCreate();
+        lista->Dados.Mostra();
+        lista->Dados.origem = QStringLiteral("CA");
+        detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
+        detalhe->MainTable = &lista->MainTable;
+        TQuery& m = lista->MainTable;
+        m.SQL().Assign(lista->Dados.MainTableOriginal);
+        pedidos::CriteriosPesquisa c;
+        c.codigoEmpresa = 1;
+        c.periodo = pedidos::kPersonalizado;
+        c.data = DateOf(DataHoraServidor()) - 1;
+        c.dataFinal = DateOf(DataHoraServidor()) + 5;
+        pedidos::AplicaPesquisa(m, pedidos::MontaPesquisa(c, DateOf(DataHoraServidor())));
+        m.Open();
+        if (!m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 920003))
+            throw Exception(QStringLiteral("the order 920003 is not on the list"));
+        m.Edit();
+        detalhe->Chamadas.AbreItens();
+        detalhe->CheckBox1->SetCheckedSilent(true);
+        detalhe->tabRemessaContaOrdem->SetVisible(false);
+        detalhe->Itens->gbAdicionaItensBO->SetVisible(false);
+        detalhe->Fechamento->AtualizaBotaoFechar();
+    }
+    ~FechaComCartao() override
+    {
+        detalhe.reset();
+        lista.reset();
+        cartao::Ajustes() = {};
+        api.Intercepta = {};
+        api.Para();
+    }
+    SessaoDePedidos s;
+    host::servicos::CheckoutCartao api{"cliente-9", "segredo-do-cliente-9"};
+    std::unique_ptr<TF_DigitacaoPedido> lista;
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe> detalhe;
+    int linksDaTentativa = 0;
+
+    SessaoDePedidos& sessao() override { return s; }
+    TField& campo(const char* nome) { return lista->MainTable.FieldByName(QString::fromLatin1(nome)); }
+    // The order and its item, the last link made shown as such: an older one left on the order shows by its id.
+    QString linhas() override
+    {
+        QString texto = PedidoEItens(s.banco, 920003);
+        const std::vector<std::string> links = api.linksCriados();
+        if (!links.empty()) {
+            const QString ultimo = QString::fromStdString(links.back());
+            texto.replace(QString::fromStdString(api.url("/link/")) + ultimo, QStringLiteral("<url do ultimo link>"));
+            texto.replace(ultimo, QStringLiteral("<ultimo link>"));
+        }
+        return texto;
+    }
+    void executa() override
+    {
+        const std::size_t antes = api.linksCriados().size();
+        struct Conta {
+            FechaComCartao& c;
+            std::size_t antes;
+            ~Conta() { c.linksDaTentativa = int(c.api.linksCriados().size() - antes); }
+        } conta{*this, antes};
+        detalhe->B_FecharPedido->Click();
+    }
+    // An attempt makes one link at most; the close button and the cached closed mark say what the stored
+    // row says.
+    void confere(const std::string& onde) override
+    {
+        EXPECT_LE(linksDaTentativa, 1) << onde;
+        const QString gravado = LinhasPg(
+            s.banco, QStringLiteral("select fechado from karvo_ven.pedido where sequencial_pedido = 920003"));
+        EXPECT_EQ(campo("FECHADO").AsString().toStdString(), gravado.toStdString()) << onde;
+        EXPECT_EQ(
+            detalhe->B_FecharPedido->Caption().toStdString(), gravado == QLatin1String("1") ? "&Reabrir" : "&Fechar")
+            << onde;
+    }
+};
+
+// The header is saved before the link (it fills the freight kind the order came without), the link's
+// columns are committed by the checkout as soon as it answers, and the close block commits the closed mark:
+// a failure after the link leaves the order open with its link (waiting for payment, "E"), and the next
+// attempt makes a new one.
+const Operacao kFechaComCartao{"card close", [] { return std::make_unique<FechaComCartao>(); },
+    {{QStringLiteral("pedido tipo_frete=C")}}, false, kHabilitacaoPorEstado, {},
+    {{QStringLiteral("pedido fechado=0"), QStringLiteral("pedido situacao_producao=-")}}};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cartao, FalhaEmCadaInstrucao, ::testing::Values(&kFechaComCartao), NomeDoTeste);
+
+// The checkout's call fails in each of its ways: the close stops before its block with the checkout's
+// error, nothing of the close is written and the form still offers it; the next attempt makes one new link,
+// closes the order, and the order keeps that link.
+TEST(FechamentoComCartao, ARefusedTimedOutOrFailedCheckoutCallStopsTheCloseAndTheNextAttemptMakesOneNewLink)
+{
+    enum Falha { Recusada, TempoEsgotado, Status500 };
+    for (const Falha falha : {Recusada, Status500, TempoEsgotado}) {
+        SCOPED_TRACE(falha);
+        FechaComCartao c;
+        const QString url = QString::fromStdString(c.api.url()) + u'/';
+        switch (falha) {
+        case Recusada: // nothing listens there
+            c.s.sql(QStringLiteral("update karvo_mat.integracao_api set url = 'http://127.0.0.1:1/' where "
+                                   "id_integracao_api = 91"));
+            break;
+        case TempoEsgotado: // the answer comes after the client gave up
+        case Status500:
+            c.api.Intercepta = [falha](const host::servicos::Recebido& r, httplib::Response& res) {
+                if (r.caminho != "/api/public/v1/products")
+                    return false;
+                if (falha == TempoEsgotado)
+                    std::this_thread::sleep_for(std::chrono::seconds(32));
+                res.status = 500;
+                res.set_content(R"({"message":"falha interna"})", "application/json");
+                return true;
+            };
+            break;
+        }
+        QStringList erros;
+        auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        EXPECT_FALSE(forms::Guard([&] { c.executa(); }));
+        ASSERT_EQ(erros.size(), 1);
+        EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Erro ao comunicar com a Cielo \r"))) << erros[0].toStdString();
+        EXPECT_FALSE(c.s.db.InTransaction());
+        EXPECT_EQ(c.campo("FECHADO").AsInteger(), 0);
+        EXPECT_EQ(c.detalhe->B_FecharPedido->Caption(), QStringLiteral("&Fechar"));
+        EXPECT_EQ(LinhasPg(c.s.banco,
+                      QStringLiteral("select fechado || ' ' || coalesce(id_link, '-') from karvo_ven.pedido where "
+                                     "sequencial_pedido = 920003")),
+            QStringLiteral("0 -"));
+
+        c.api.Intercepta = {};
+        c.s.sql(QStringLiteral("update karvo_mat.integracao_api set url = '%1' where id_integracao_api = 91").arg(url));
+        erros.clear();
+        EXPECT_TRUE(forms::Guard([&] { c.executa(); })) << erros.join(u'|').toStdString();
+        forms::SetErrorHandler(std::move(anterior));
+        EXPECT_EQ(c.linksDaTentativa, 1);
+        const std::vector<std::string> links = c.api.linksCriados();
+        ASSERT_FALSE(links.empty());
+        EXPECT_EQ(LinhasPg(c.s.banco,
+                      QStringLiteral("select fechado || ' ' || id_link from karvo_ven.pedido where sequencial_pedido "
+                                     "= 920003")),
+            QStringLiteral("1 ") + QString::fromStdString(links.back()));
+        EXPECT_EQ(c.detalhe->B_FecharPedido->Caption(), QStringLiteral("&Reabrir"));
+    }
+}
