@@ -25,7 +25,7 @@ KARVO_EXPORTA void Ex_F_DigitacaoPedido(void*, bool modal)
 // address of the host's form variable and hands it to its layout.
 #include "certificates/exportacoes.h"
 
-#define KARVO_EXPORTA_IMPRESSAO(rotina, Formulario)                                                                    \
+#define KARVO_EXPORTA_IMPRESSAO(rotina, Formulario, pagina)                                                            \
     KARVO_EXPORTA void ex_##rotina(karvo::Formulario** formulario)                                                     \
     {                                                                                                                  \
         karvo::certificados::rotina(*formulario);                                                                      \

@@ -1,6 +1,9 @@
 #include "host/certificados/preparo.h"
 
+#include "certificates/exportacoes.h"
 #include "shell/banco.h"
+
+#include <stdexcept>
 
 namespace karvo::host {
 namespace {
@@ -205,38 +208,18 @@ void FormularioCertificado::Prepara()
     relatorio.First();
 }
 
-TRDprint& FormularioCertificado::PreparaPagina(const QString& e)
+TRDprint& FormularioCertificado::PreparaPagina(const QString& exportacao)
 {
-    // The laser forms are filled at 17 characters per inch, out to column 160.
-    static const QStringList naSegunda = {
-        QStringLiteral("ex_impressao_guia_transito_brastel"),
-        QStringLiteral("ex_impressao_certificado_sanitario_brastel_dunvik"),
-        QStringLiteral("ex_impressao_guia_transito_brastel_dunvik"),
-        QStringLiteral("ex_impressao_certificado_sanitario_yarnholt"),
-        QStringLiteral("ex_impressao_guia_transito_yarnholt"),
-        QStringLiteral("ex_impressao_certificado_sanitario_yarnholtnorte"),
-        QStringLiteral("ex_impressao_guia_transito_yarnholtnorte"),
-        QStringLiteral("ex_impressao_certificado_sanitario_ostrabel"),
-        QStringLiteral("ex_impressao_guia_transito_ostrabelbel"),
-        QStringLiteral("ex_impressao_guia_transito_grendola"),
-        QStringLiteral("ex_impressao_guia_transito_kelvarno"),
-    };
-    if (naSegunda.contains(e)) {
-        rd2.TamanhoQteColunas = 160;
-        rd2.FonteTamanhoPadrao = S17cpp;
-        return rd2;
+    for (const certificados::Exportacao& e : certificados::kExportacoes) {
+        if (exportacao != QLatin1String(e.nome))
+            continue;
+        TRDprint& rd = e.pagina.impressora == 2 ? rd2 : rd1;
+        rd.TamanhoQteLinhas = e.pagina.linhas;
+        rd.TamanhoQteColunas = e.pagina.colunas;
+        rd.FonteTamanhoPadrao = e.pagina.fonte;
+        return rd;
     }
-    // Dot-matrix forms taller or wider than the resource's 44 lines of 136 columns.
-    if (e.contains(QLatin1String("drenquist")) || e.contains(QLatin1String("zunderal"))
-        || e.contains(QLatin1String("Zunderal")) || e.contains(QLatin1String("hendraval"))) {
-        rd1.TamanhoQteLinhas = 56;
-        rd1.TamanhoQteColunas = 160;
-    } else if (e == QLatin1String("ex_impressao_guia_transito_narvesk")) {
-        rd1.TamanhoQteLinhas = 50;
-    } else if (e == QLatin1String("ex_impressao_guia_transito_valtresa") || e.contains(QLatin1String("morlaven"))) {
-        rd1.TamanhoQteColunas = 160;
-    }
-    return rd1;
+    throw std::invalid_argument("unknown print export " + exportacao.toStdString());
 }
 
 std::vector<qint64> PedidosDoRomaneio(qint64 romaneio, const QString& banco)

@@ -21,8 +21,8 @@ public:
     // Key 0 refilled and the queries reopened on the report's first row; the private fields as the host
     // sets them before a print, with the consignee and destination decision cleared.
     void Prepara();
-    // Sets up the page of the preprinted form behind `exportacao` on the line printer it prints on, and
-    // returns that printer.
+    // Sets up the page of the preprinted form behind `exportacao` (its entry in the list of layouts) on
+    // the line printer it prints on, and returns that printer; an unknown export is refused.
     TRDprint& PreparaPagina(const QString& exportacao);
 
     TF_CertificadoInspecao form;

@@ -16,21 +16,13 @@
 namespace karvo::host {
 namespace {
 
-const QStringList& Exportacoes()
+// The print export of that name, or null.
+const certificados::Exportacao* ExportacaoDeNome(const QString& nome)
 {
-    static const QStringList lista = [] {
-        QStringList l;
-#define KARVO_NOME_IMPRESSAO(rotina, Formulario) l << QStringLiteral("ex_" #rotina);
-        KARVO_IMPRESSOES_CERTIFICADOS(KARVO_NOME_IMPRESSAO)
-#undef KARVO_NOME_IMPRESSAO
-        return l;
-    }();
-    return lista;
-}
-
-bool Avulso(const QString& exportacao)
-{
-    return exportacao.contains(QLatin1String("_avulso_"));
+    for (const certificados::Exportacao& e : certificados::kExportacoes)
+        if (nome == QLatin1String(e.nome))
+            return &e;
+    return nullptr;
 }
 
 int Grava(const TRDprint& rd, const QString& arquivo)
@@ -116,13 +108,14 @@ int ImprimeAvulso(const ModuloCarregado& modulo, const QString& exportacao, cons
 int Imprime(const QStringList& argumentos)
 {
     if (argumentos.isEmpty() || argumentos.first().startsWith(QLatin1Char('-'))) {
-        for (const QString& e : Exportacoes())
-            std::printf("%s\n", qPrintable(e));
+        for (const certificados::Exportacao& e : certificados::kExportacoes)
+            std::printf("%s\n", e.nome);
         return 0;
     }
     const QString exportacao = argumentos.value(0);
     const QString arquivo = argumentos.value(1);
-    if (!Exportacoes().contains(exportacao)) {
+    const certificados::Exportacao* escolhida = ExportacaoDeNome(exportacao);
+    if (!escolhida) {
         std::fprintf(stderr, "unknown print export '%s'; ./run print lists them\n", qPrintable(exportacao));
         return 2;
     }
@@ -167,8 +160,8 @@ int Imprime(const QStringList& argumentos)
         ModuloCarregado modulo(ArquivoDoModulo());
         modulo.DBSync(sessao);
         try {
-            resultado = Avulso(exportacao) ? ImprimeAvulso(modulo, exportacao, arquivo)
-                                           : ImprimeCertificado(modulo, exportacao, arquivo, romaneio, documento);
+            resultado = escolhida->avulsa ? ImprimeAvulso(modulo, exportacao, arquivo)
+                                          : ImprimeCertificado(modulo, exportacao, arquivo, romaneio, documento);
         } catch (const std::exception& e) {
             const QString texto = QString::fromUtf8(e.what());
             if (!texto.isEmpty())

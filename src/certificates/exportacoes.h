@@ -1,54 +1,46 @@
 #pragma once
-// The print exports, one per client layout: the module exports each as "ex_" + the routine's name, with
-// one argument, the address of the host's form variable. This list is the only place they are named.
+// The print exports, one per client layout, as certificates/lista_impressoes.h lists them: the layout
+// routines, and each export's name, form record and page.
 
 #include "certificates/formulario.h"
+#include "certificates/lista_impressoes.h"
+#include "platform/print/rdprint.h"
 
-// X(routine, form record)
-#define KARVO_IMPRESSOES_CERTIFICADOS(X)                                                                               \
-    X(impressao_certificado_sanitario_avulso_ostrabel, TF_CertificadoInspecaoAvulsa)                                   \
-    X(impressao_certificado_sanitario_yarnholt, TF_CertificadoInspecao)                                                \
-    X(impressao_certificado_sanitario_yarnholtnorte, TF_CertificadoInspecao)                                           \
-    X(impressao_certificado_sanitario_ostrabel, TF_CertificadoInspecao)                                                \
-    X(impressao_certificado_sanitario_wexholm, TF_CertificadoInspecao)                                                 \
-    X(impressao_certificado_sanitario_zunderal, TF_CertificadoInspecao)                                                \
-    X(impressao_certificado_sanitario_zunderal_fostrane, TF_CertificadoInspecao)                                       \
-    X(impressao_certificado_sanitario_zunderal_telvoria, TF_CertificadoInspecao)                                       \
-    X(ImpressaoCertificadoSanitarioZunderalValtresa, TF_CertificadoInspecao)                                           \
-    X(impressao_certificado_sanitario_brastel, TF_CertificadoInspecao)                                                 \
-    X(impressao_certificado_sanitario_brastel_dunvik, TF_CertificadoInspecao)                                          \
-    X(impressao_certificado_sanitario_siskarn, TF_CertificadoInspecao)                                                 \
-    X(impressao_certificado_sanitario_hendraval, TF_CertificadoInspecao)                                               \
-    X(impressao_certificado_sanitario_drenquist, TF_CertificadoInspecao)                                               \
-    X(impressao_certificado_sanitario_pelistro, TF_CertificadoInspecao)                                                \
-    X(impressao_certificado_sanitario_morlaven, TF_CertificadoInspecao)                                                \
-    X(impressao_guia_transito_avulso_ostrabel, TF_CertificadoInspecaoAvulsa)                                           \
-    X(impressao_guia_transito_yarnholt, TF_CertificadoInspecao)                                                        \
-    X(impressao_guia_transito_yarnholtnorte, TF_CertificadoInspecao)                                                   \
-    X(impressao_guia_transito_qualdren, TF_CertificadoInspecao)                                                        \
-    X(impressao_guia_transito_ostrabelbel, TF_CertificadoInspecao)                                                     \
-    X(ImpressaoGuiaTransitoWexholm, TF_CertificadoInspecao)                                                            \
-    X(impressao_guia_transito_grendola, TF_CertificadoInspecao)                                                        \
-    X(impressao_guia_transito_zunderal, TF_CertificadoInspecao)                                                        \
-    X(impressao_guia_transito_zunderal_fostrane, TF_CertificadoInspecao)                                               \
-    X(ImpressaoGuiaTransitoZunderalValtresa, TF_CertificadoInspecao)                                                   \
-    X(impressao_guia_transito_kelvarno, TF_CertificadoInspecao)                                                        \
-    X(impressao_guia_transito_brastel, TF_CertificadoInspecao)                                                         \
-    X(impressao_guia_transito_brastel_dunvik, TF_CertificadoInspecao)                                                  \
-    X(ImpressaoGuiaTransitoPlinmor, TF_CertificadoInspecao)                                                            \
-    X(impressao_guia_transito_plinmor_orvetta, TF_CertificadoInspecao)                                                 \
-    X(impressao_guia_transito_valtresa, TF_CertificadoInspecao)                                                        \
-    X(impressao_guia_transito_drenquist, TF_CertificadoInspecao)                                                       \
-    X(impressao_guia_transito_morlaven, TF_CertificadoInspecao)                                                        \
-    X(impressao_guia_transito_narvesk, TF_CertificadoInspecao)                                                         \
-    X(impressao_certificado_sanitario_narvesk, TF_CertificadoInspecao)                                                 \
-    X(impressao_guia_transito_tolbek_alimentos, TF_CertificadoInspecao)                                                \
-    X(impressao_certificado_sanitario_tolbek_alimentos, TF_CertificadoInspecao)
+#include <type_traits>
 
 namespace karvo::certificados {
 
-#define KARVO_DECLARA_IMPRESSAO(rotina, Formulario) void rotina(Formulario*& formulario);
+// The page of a layout's preprinted form, as the host sets it up before the call: the printer it goes
+// to (1 the dot-matrix printer, 2 the laser or ink-jet one), its lines and columns, and its pitch.
+struct PaginaDoFormulario {
+    int impressora;
+    int linhas;
+    int colunas;
+    TSize fonte;
+};
+
+// The dot-matrix form as the form's resource sets the printer up, and the taller or wider ones.
+inline constexpr PaginaDoFormulario kMatricial44x136{1, 44, 136, S17cpp};
+inline constexpr PaginaDoFormulario kMatricial50x136{1, 50, 136, S17cpp};
+inline constexpr PaginaDoFormulario kMatricial44x160{1, 44, 160, S17cpp};
+inline constexpr PaginaDoFormulario kMatricial56x160{1, 56, 160, S17cpp};
+// The laser forms are filled at 17 characters per inch, out to column 160.
+inline constexpr PaginaDoFormulario kLaser160{2, 50, 160, S17cpp};
+
+#define KARVO_DECLARA_IMPRESSAO(rotina, Formulario, pagina) void rotina(Formulario*& formulario);
 KARVO_IMPRESSOES_CERTIFICADOS(KARVO_DECLARA_IMPRESSAO)
 #undef KARVO_DECLARA_IMPRESSAO
+
+// An export as the host finds it: its name, whether it takes the stand-alone form, and its page.
+struct Exportacao {
+    const char* nome;
+    bool avulsa;
+    PaginaDoFormulario pagina;
+};
+
+#define KARVO_EXPORTACAO(rotina, Formulario, pagina)                                                                   \
+    Exportacao{"ex_" #rotina, std::is_same_v<Formulario, TF_CertificadoInspecaoAvulsa>, pagina},
+inline constexpr Exportacao kExportacoes[] = {KARVO_IMPRESSOES_CERTIFICADOS(KARVO_EXPORTACAO)};
+#undef KARVO_EXPORTACAO
 
 } // namespace karvo::certificados

@@ -33,7 +33,6 @@ public:
     TLabel* Label2;
     TLabel* Label3;
     TLabel* Label4;
-    int Deslocamento() const { return deslocamento_; }
 
 private:
     void atualiza();

@@ -60,6 +60,7 @@ public:
     void QueryAfterOpen();
     void DBGrid1TitleClick(TGridColumn* column);
     void B_SairClick() { Close(); }
+    // Closes the form like B_SairClick; bound to no control, for a descendant or a host that adds one.
     void B_SairClick2() { Close(); }
     void Word_SearchChange();
     void Word_SearchKeyDown(int& key, Qt::KeyboardModifiers shift);

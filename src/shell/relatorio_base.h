@@ -37,10 +37,12 @@ public:
     // The tool bar on top, the descendant's parameters below it.
     void SetClient(const layout::Item& content);
     void FormKeyPress(QChar& key);
-    // Empty: a descendant binds its own handlers to the two buttons.
+    // Empty: a descendant binds its own handlers to the two buttons; B_VisualizaClick is for a descendant
+    // that binds none to B_Visualiza.
     void B_VisualizaClick() { }
     void B_ImprimeClick() { }
     void B_SairClick();
+    // Closes the form; bound to no control of the base form, for a descendant's own tool button.
     void ToolButton6Click() { Close(); }
     void B_ConfiguraClick();
 

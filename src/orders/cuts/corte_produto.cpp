@@ -103,7 +103,6 @@ void TF_DigitacaoPedidoCorteProduto::btnCortarProdutoClick()
     pedidos::TransacaoDoCorte transacao;
     pedidos::GravaCorte(item_, quantidade, justificativa);
     transacao.Confirma();
-    cortou_ = true;
     SetModalResult(mrOk);
     Close();
 }

@@ -27,14 +27,11 @@ public:
     void FormShow();
     void btnCortarProdutoClick();
     void FormKeyUp(int& key);
-    // Whether the item was cut.
-    bool Cortou() const { return cortou_; }
 
     static constexpr int kTamanhoJustificativa = 100;
 
 private:
     pedidos::ItemParaCortar item_;
-    bool cortou_ = false;
 };
 
 } // namespace karvo

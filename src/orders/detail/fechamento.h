@@ -60,6 +60,7 @@ public:
     void FechaPedido();
     void ReabrePedido();
     bool GeraSuperLinkCartao();
+    // Deletes a card order's payment link; nothing in the module calls it: for a screen or host that offers it.
     bool ExcluiSuperLinkCartao();
     void ValidaFecharAutomatico();
     void ValidaPedidoCliente();

@@ -141,15 +141,13 @@ public:
     void AbreItensPedido();
     void view_PedidoFocusedRecordChanged();
 
-    // The marked orders' keys: a mark lives on the list only and never makes the header's row pending.
-    const std::set<double>& Marcados() const { return marcados_; }
-
 private:
     void montaTela();
     void montaGrade();
     pedidos::CriteriosPesquisa criterios() const;
     void atualiza(const std::function<void()>& acao, double pedido);
     void habilitaCancela();
+    // The marked orders' keys: a mark lives on the list only and never makes the header's row pending.
     std::set<double> marcados_;
 };
 

@@ -120,6 +120,7 @@ public:
     void ExibeValorTabela(double acrescido, double desconto, double preco);
     void CarregaLiberacaoTelaPedido();
 
+    // Whether the payment condition is editable for the chosen table: for the form that opens this one.
     bool CondicaoAtiva() const { return condicaoAtiva_; }
 
 private:

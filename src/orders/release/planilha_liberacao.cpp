@@ -169,11 +169,6 @@ std::unique_ptr<TQuery> Consulta(const char16_t* sql, std::initializer_list<std:
 
 } // namespace
 
-QString SqlProdutosNaoPadrao()
-{
-    return QString::fromUtf16(kSqlProdutosNaoPadrao);
-}
-
 TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* owner)
     : TF_Single_Form5(owner, QStringLiteral("F_LiberacaoPrecoProduto"))
 {

@@ -127,7 +127,4 @@ public:
     void B_ExcluiClick();
 };
 
-// The products that are not default products, as a search list.
-QString SqlProdutosNaoPadrao();
-
 } // namespace karvo

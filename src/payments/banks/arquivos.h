@@ -19,8 +19,8 @@ bool RecusaRetornoComo356(const RegraBanco&, TCobrancaBancaria&, const QStringLi
 bool RecusaRetornoDitoRemessa(const RegraBanco& regra, TCobrancaBancaria&, const QStringList&);
 
 // CNAB400 of banks 341 and 653, which differ only in their code and name.
-bool GerarRemessaCnab400(const RegraBanco& regra, TCobrancaBancaria& cobranca, QStringList& remessa);
-bool LerRetornoCnab400(const RegraBanco& regra, TCobrancaBancaria& cobranca, const QStringList& retorno);
+bool GerarRemessa341(const RegraBanco& regra, TCobrancaBancaria& cobranca, QStringList& remessa);
+bool LerRetorno341(const RegraBanco& regra, TCobrancaBancaria& cobranca, const QStringList& retorno);
 
 // Bank 104: CNAB240 or CNAB400 by the collection's layout or the return's record length.
 bool GerarRemessa104(const RegraBanco& regra, TCobrancaBancaria& cobranca, QStringList& remessa);

@@ -169,8 +169,14 @@ QString ContaHsbc(const Campos& c)
     return c.conta(5) + c.dconta(2);
 }
 
+// Bank 237 prints another header for the titles it collects for banks 229 and 707.
+constexpr CabecalhoDoCorrespondente k237PorCorrespondente[] = {
+    {u"229", {.local = u"Local de Pagamento", .codigo = u"237-2"}},
+    {u"707", {.local = u"Local de Pagamento", .codigo = u"237-4"}},
+};
+
 // The table. Each bank reads like its row in the bank rules: name, check digit, free field,
-// printed texts, files.
+// printed texts, files, and the header its boleto prints.
 const RegraBanco kBancos[] = {
     {u"707", u"DAYCOVAL", DigitoFamiliaA, CampoLivreFamiliaA,
         [](const Campos& c, T& b) {
@@ -180,8 +186,9 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoComoEsta(c, b);
         },
-        SemRemessa, SemRetorno},
-    {u"237", u"BRADESCO S.A.", Digito237, CampoLivre237, Boleto237, SemRemessa, SemRetorno},
+        SemRemessa, SemRetorno,
+        {.logos = {nullptr, u"imgNomeBancoDaycoval1", u"imgNomeBancoDaycoval2", u"imgNomeBancoDaycoval3"}}},
+    {u"237", u"BRADESCO S.A.", Digito237, CampoLivre237, Boleto237, SemRemessa, SemRetorno, {}, k237PorCorrespondente},
     {u"001", u"Banco do Brasil SA",
         [](const Campos& c) -> QString { return TemConvenio7(c) ? M11(c.nn(17)) : M11(c.nn(11)); },
         [](const Campos& c) -> QString {
@@ -198,7 +205,7 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoApara(c, b);
         },
-        RecusaRemessa, RecusaRetorno},
+        RecusaRemessa, RecusaRetorno, {.local = u"Local de Pagamento"}},
     {u"004", u"BANCO DO NORDESTE", [](const Campos& c) -> QString { return M11(c.nn(7)); },
         [](const Campos& c) -> QString {
             return c.ag(4) + c.conta(7) + c.dconta(1) + c.nn(7) + Formatar(c.DV(), 1) + c.cart(2) + u"000";
@@ -210,7 +217,7 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoApara(c, b);
         },
-        RecusaRemessa, RecusaRetorno},
+        RecusaRemessa, RecusaRetorno, {.pontosNome = 8}},
     {u"275", u"Banco Real S.A.", [](const Campos& c) -> QString { return M10(c.nn(15) + c.ag(4) + c.conta(7)); },
         [](const Campos& c) -> QString { return c.ag(4) + c.conta(7) + c.dconta(1) + c.nn(13); },
         [](const Campos& c, T& b) {
@@ -232,7 +239,9 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoApara(c, b);
         },
-        RecusaRemessa, RecusaRetorno},
+        RecusaRemessa, RecusaRetorno,
+        {.logos = {u"imgNomeBancoEntregaReal", u"imgNomeBancoReal", u"imgNomeBancoReal2", u"imgNomeBancoReal3"},
+            .nomeSobreLogo = true}},
     {u"033", u"Santander", [](const Campos& c) -> QString { return c.nn.size() > 7 ? M11(c.nn(12)) : M11(c.nn(7)); },
         [](const Campos& c) -> QString {
             if (c.nn.size() > 7)
@@ -246,7 +255,9 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoApara(c, b);
         },
-        RecusaRemessa, RecusaRetorno},
+        RecusaRemessa, RecusaRetorno,
+        {.logos = {u"imgNomeBancoEntregaSantander", u"imgNomeBancoSantander", u"imgNomeBancoSantander2",
+             u"imgNomeBancoSantander3"}}},
     {u"341", u"Banco Itaú S.A.",
         [](const Campos& c) -> QString { return M10(c.ag(4) + c.conta(5) + c.cart(3) + c.nn(8)); },
         [](const Campos& c) -> QString {
@@ -259,7 +270,9 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoApara(c, b);
         },
-        GerarRemessaCnab400, LerRetornoCnab400},
+        GerarRemessa341, LerRetorno341,
+        {.logos = {u"imgNomeBancoEntregaItau", u"imgNomeBancoItau", u"imgNomeBancoItau2", u"imgNomeBancoItau3"},
+            .local = u"Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"}},
     {u"453", u"BANCO RURAL",
         [](const Campos& c) -> QString {
             return Modulo10Rural(c.ag(4) + c.tcontr(2) + c.ncontr(7) + c.dcontr(1) + c.nn(7));
@@ -307,7 +320,10 @@ const RegraBanco kBancos[] = {
             b.NossoNumero = c.nn(10) + u"-" + c.DV();
             UsoApara(c, b);
         },
-        RecusaRemessa, RecusaRetorno},
+        RecusaRemessa, RecusaRetorno,
+        {.logos = {u"imgNomeBancoEntrega", u"imgNomeBanco", u"imgNomeBanco2", u"imgNomeBanco03"},
+            .nomeSobreLogo = true,
+            .local = u"Local de Pagamento (Pagar preferencialmente em agência do HSBC)"}},
     {u"479", u"Bank Boston", [](const Campos& c) -> QString { return M11(c.nn(8)); },
         [](const Campos& c) -> QString { return c.ced(9) + c.nn(14) + c.DV() + u"8"; },
         [](const Campos& c, T& b) {
@@ -331,7 +347,7 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoApara(c, b);
         },
-        RecusaRemessa, RecusaRetorno},
+        RecusaRemessa, RecusaRetorno, {.local = u"Local de Pagamento:   Até o vencimento pagável em qualquer Banco."}},
     {u"347", u"SUDAMERIS", [](const Campos& c) -> QString { return M11(c.cart(2) + c.nn(6)); },
         [](const Campos& c) -> QString { return c.ag(4) + c.ced(7) + M10(c.nn(13) + c.ag(4) + c.ced(7)) + c.nn(13); },
         [](const Campos& c, T& b) {
@@ -351,7 +367,9 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoApara(c, b);
         },
-        GerarRemessaCnab400, LerRetornoCnab400},
+        GerarRemessa341, LerRetorno341,
+        {.logos
+            = {u"imgNomeBancoEntregaVoiter", u"imgNomeBancoVoiter", u"imgNomeBancoVoiter2", u"imgNomeBancoVoiter3"}}},
     {u"745", u"CITIBANK", [](const Campos& c) -> QString { return Modulo11b(c.nn(11)); },
         [](const Campos& c) -> QString { return u"3" + c.cart(3) + Parte{c.conv.s.trimmed()}(9) + c.nn(11) + c.DV(); },
         [](const Campos& c, T& b) {
@@ -379,7 +397,10 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoAjusta7(c, b);
         },
-        SemRemessa, SemRetorno},
+        SemRemessa, SemRetorno,
+        {.logos
+            = {u"imgNomeBancoEntregaSicredi", u"imgNomeBancoSicredi", u"imgNomeBancoSicredi2", u"imgNomeBancoSicredi3"},
+            .codigo = u"748-X"}},
     {u"756", u"SICOOB",
         [](const Campos& c) -> QString { return CalcularDVSicoob(c.ag(4) + c.ced(9) + c.dced(1) + c.nn(7)); },
         [](const Campos& c) -> QString {
@@ -395,7 +416,9 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoApara(c, b);
         },
-        SemRemessa, SemRetorno},
+        SemRemessa, SemRetorno,
+        {.logos
+            = {u"imgNomeBancoEntregaSicoob", u"imgNomeBancoSicoob", u"imgNomeBancoSicoob2", u"imgNomeBancoSicoob3"}}},
     {u"104", u"Caixa Econ. Federal", [](const Campos& c) -> QString { return M11(c.nn(17)); },
         [](const Campos& c) -> QString {
             QString n = c.nn(17);
@@ -412,8 +435,11 @@ const RegraBanco kBancos[] = {
             UsoApara(c, b);
         },
         GerarRemessa104, LerRetorno104},
-    {u"246", u"ABC do Brasil", DigitoFamiliaA, CampoLivreFamiliaA, BoletoAgencia5, RecusaRemessa, RecusaRetorno},
-    {u"212", u" Banco Original S/A", DigitoFamiliaA, CampoLivreFamiliaA, BoletoAgencia5, RecusaRemessa, RecusaRetorno},
+    {u"246", u"ABC do Brasil", DigitoFamiliaA, CampoLivreFamiliaA, BoletoAgencia5, RecusaRemessa, RecusaRetorno,
+        {.logos = {u"imgNomeBancoEntregaABC", u"imgNomeBancoABC", u"imgNomeBancoABC2", u"imgNomeBancoABC3"}}},
+    {u"212", u" Banco Original S/A", DigitoFamiliaA, CampoLivreFamiliaA, BoletoAgencia5, RecusaRemessa, RecusaRetorno,
+        {.logos = {u"imgNomeBancoEntregaOriginal", u"imgNomeBancoOriginal", u"imgNomeBancoOriginal2",
+             u"imgNomeBancoOriginal3"}}},
     {u"643", u"Banco Pine S/A", DigitoFamiliaA, CampoLivreFamiliaA,
         [](const Campos& c, T& b) {
             b.AgenciaCodigoCedente = c.ag(4) + u"/" + c.ced(7);
@@ -422,7 +448,8 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoComoEsta(c, b);
         },
-        RecusaRemessa, RecusaRetorno},
+        RecusaRemessa, RecusaRetorno,
+        {.logos = {u"imgNomeBancoEntregaPine", u"imgNomeBancoPine1", u"imgNomeBancoPine2", u"imgNomeBancoPine3"}}},
     {u"224", u"BANCO FIBRA", DigitoFamiliaA, CampoLivreFamiliaA,
         [](const Campos& c, T& b) {
             b.AgenciaCodigoCedente = c.ag(4) + u"/" + c.ced(9) + c.dced.s;
@@ -431,7 +458,8 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoComoEsta(c, b);
         },
-        SemRemessa, SemRetorno},
+        SemRemessa, SemRetorno,
+        {.logos = {nullptr, u"imgNomeBancoFibra1", u"imgNomebancoFibra2", u"imgNomeBancoFibra3"}}},
     {u"021", u"BANESTES",
         [](const Campos& c) -> QString {
             QString d1 = M11(c.nn(8));
@@ -457,9 +485,15 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoApara(c, b);
         },
-        RecusaRemessa, RecusaRetornoDitoRemessa},
-    {u"329", u"QI SCD", DigitoFamiliaB, CampoLivreFamiliaB, BoletoNossoNumero11, SemRemessa, SemRetorno},
-    {u"457", u"UY3", DigitoFamiliaB, CampoLivreFamiliaB, BoletoCarteiraBarra, SemRemessa, SemRetorno},
+        RecusaRemessa, RecusaRetornoDitoRemessa,
+        {.logos = {u"imgNomeBancoEntregaIndustrial", u"imgNomeBancoIndustrial", u"imgNomeBancoIndustrial2",
+             u"imgNomeBancoIndustrial3"}}},
+    {u"329", u"QI SCD", DigitoFamiliaB, CampoLivreFamiliaB, BoletoNossoNumero11, SemRemessa, SemRetorno,
+        {.logos = {u"imgNomeBancoEntregaQI", u"imgNomeBancoQI", u"imgNomeBancoQI2", u"imgNomeBancoQI3"},
+            .local = u"Local de Pagamento",
+            .codigo = u"329-8"}},
+    {u"457", u"UY3", DigitoFamiliaB, CampoLivreFamiliaB, BoletoCarteiraBarra, SemRemessa, SemRetorno,
+        {.logos = {u"imgNomeBancoEntregaUY3", u"imgNomeBancoUY3", u"imgNomeBancoUY32", u"imgNomeBancoUY33"}}},
     {u"094", u"Banco FINAXIS", [](const Campos& c) -> QString { return ReceitaP(c.cart(2) + c.nn(10)); },
         [](const Campos& c) -> QString { return c.ced(12) + c.nn(10) + c.cart(2) + u"3"; },
         [](const Campos& c, T& b) {
@@ -469,10 +503,18 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoAjusta7(c, b);
         },
-        SemRemessa, SemRetorno},
-    {u"274", u"Banco BMP", DigitoFamiliaB, CampoLivreFamiliaB, BoletoCarteiraBarra, SemRemessa, SemRetorno},
-    {u"594", u"ASA SCD.", DigitoFamiliaA, CampoLivreFamiliaA, BoletoNossoNumero11, RecusaRemessa, RecusaRetorno},
-    {u"133", u"CRESOL", DigitoFamiliaB, CampoLivreFamiliaB, BoletoCarteiraBarra, SemRemessa, SemRetorno},
+        SemRemessa, SemRetorno,
+        {.logos
+            = {u"imgNomeBancoEntregaFinaxis", u"imgNomeBancoFinaxis", u"imgNomeBancoFinaxis2", u"imgNomeBancoFinaxis3"},
+            .codigo = u"094-1",
+            .codigoEntrega = u"094-9"}},
+    {u"274", u"Banco BMP", DigitoFamiliaB, CampoLivreFamiliaB, BoletoCarteiraBarra, SemRemessa, SemRetorno,
+        {.logos = {u"imgNomeBancoEntregaBMP", u"imgNomeBancoBMP", u"imgNomeBancoBMP2", u"imgNomeBancoBMP3"}}},
+    {u"594", u"ASA SCD.", DigitoFamiliaA, CampoLivreFamiliaA, BoletoNossoNumero11, RecusaRemessa, RecusaRetorno,
+        {.nomeCurto = u"ASA"}},
+    {u"133", u"CRESOL", DigitoFamiliaB, CampoLivreFamiliaB, BoletoCarteiraBarra, SemRemessa, SemRetorno,
+        {.logos
+            = {u"imgNomeBancoEntregaCresol", u"imgNomeBancoCresol", u"imgNomeBancoCresol2", u"imgNomeBancoCresol3"}}},
     {u"336", u"C6 BANK", [](const Campos& c) -> QString { return ReceitaP(c.cart(3) + c.nn(10)); },
         [](const Campos& c) -> QString {
             return c.ced(12) + c.nn(10) + c.cart(2) + (c.t.TipoImpressaoBoleto != 0 ? u"4"_qs : u"3"_qs);
@@ -484,8 +526,12 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoComoEsta(c, b);
         },
-        SemRemessa, SemRetorno},
-    {u"208", u"BTG Pactual", Digito237, CampoLivre237, BoletoCarteiraBarra, SemRemessa, SemRetorno},
+        SemRemessa, SemRetorno,
+        {.logos
+            = {u"imgNomeBancoEntregaC6Bank", u"imgNomeBancoC6Bank", u"imgNomeBancoC6Bank2", u"imgNomeBancoC6Bank3"}}},
+    {u"208", u"BTG Pactual", Digito237, CampoLivre237, BoletoCarteiraBarra, SemRemessa, SemRetorno,
+        {.logos = {u"imgNomeBancoEntregaBTG", u"imgNomeBancoBTG1", u"imgNomeBancoBTG2", u"imgNomeBancoBTG3"},
+            .codigo = u"208-1"}},
     {u"637", u"Banco Sofisa S.A.", DigitoFamiliaA, CampoLivreFamiliaA,
         [](const Campos& c, T& b) {
             b.AgenciaCodigoCedente = c.ag(4) + u"/" + c.c7() + c.dced.s;
@@ -494,7 +540,9 @@ const RegraBanco kBancos[] = {
             b.EspecieDocumento = u"DM"_qs;
             UsoAjusta7(c, b);
         },
-        RecusaRemessa, RecusaRetorno},
+        RecusaRemessa, RecusaRetorno,
+        {.logos
+            = {u"imgNomeBancoEntregaSofisa", u"imgNomeBancoSofisa1", u"imgNomeBancoSofisa2", u"imgNomeBancoSofisa3"}}},
 };
 
 } // namespace

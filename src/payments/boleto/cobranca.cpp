@@ -1,7 +1,7 @@
 #include "payments/boleto/cobranca.h"
 
-#include "payments/banks/regra.h"
 #include "payments/boleto/erro.h"
+#include "payments/boleto/regra_banco.h"
 
 namespace karvo::cobranca {
 

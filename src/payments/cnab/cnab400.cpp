@@ -163,7 +163,7 @@ QString Trailer(int titulos)
 
 } // namespace
 
-bool GerarRemessaCnab400(const RegraBanco& regra, TCobrancaBancaria& f, QStringList& remessa)
+bool GerarRemessa341(const RegraBanco& regra, TCobrancaBancaria& f, QStringList& remessa)
 {
     remessa.clear();
     remessa << Cabecalho(f);
@@ -178,7 +178,7 @@ bool GerarRemessaCnab400(const RegraBanco& regra, TCobrancaBancaria& f, QStringL
     return true;
 }
 
-bool LerRetornoCnab400(const RegraBanco& regra, TCobrancaBancaria& f, const QStringList& retorno)
+bool LerRetorno341(const RegraBanco& regra, TCobrancaBancaria& f, const QStringList& retorno)
 {
     f.Titulos.Clear();
     if (retorno.isEmpty())

@@ -114,6 +114,7 @@ public:
 
     bool Autenticado() const { return autenticado_; }
     QDateTime ValidadeToken() const { return validadeToken_; }
+    // Always true: for an endpoint's request and answer schemas, which may ask it when they are made.
     bool IsBacen() const { return true; }
     TPixHttp& Http() { return http_; }
     TPixEndPointLoc& epLoc() { return *epLoc_; }

@@ -9,6 +9,7 @@
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
 #include <QtGui/QTextLayout>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCalendarWidget>
@@ -553,9 +554,13 @@ void TComboBox::SetText(const QString& t)
 
 // The list hides before the row chosen in it reaches the combo, so the close-up handler waits for that choice
 // and reads it; a list closed without one (Esc, a click elsewhere) runs it as soon as the events are done.
+// Qt also asks a combo whose list is not open to hide it (when its form hides): that closes nothing.
 void TComboBox::hidePopup()
 {
+    const bool aberta = view() && view()->window() != this && view()->window()->isVisible();
     QComboBox::hidePopup();
+    if (!aberta)
+        return;
     listaFechando_ = true;
     QTimer::singleShot(0, this, [this] { fechouLista(); });
 }

@@ -38,9 +38,7 @@ public:
     void SetText(const QString& text);
     bool ReadOnly() const { return isReadOnly(); }
     void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
-    int MaxLength() const { return maxLength(); }
     void SetMaxLength(int length) { setMaxLength(length > 0 ? length : 32767); }
-    TEditCharCase CharCase() const { return charCase_; }
     void SetCharCase(TEditCharCase c) { charCase_ = c; }
     void SetPasswordChar(bool password) { setEchoMode(password ? Password : Normal); }
     void SetAlignment(TAlignment a);
@@ -296,7 +294,6 @@ public:
     QString Caption() const;
     void SetCaption(const QString& caption);
     void SetContent(const layout::Item& content);
-    TPageControl* PageControl() const { return pages_; }
     int PageIndex() const;
 
 protected:

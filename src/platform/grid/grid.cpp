@@ -670,16 +670,10 @@ struct TGrid::Impl {
 // ---- TGrid ----
 
 TGrid::TGrid(QWidget* parent, const QString& name)
-    : TGrid(parent, name, false)
-{
-}
-
-TGrid::TGrid(QWidget* parent, const QString& name, bool plain)
     : QAbstractScrollArea(parent)
     , TControl(this, name)
     , view_(std::make_unique<TGridView>(name))
     , d_(std::make_unique<Impl>(this))
-    , plain_(plain)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -1310,7 +1304,7 @@ void TGrid::mouseDoubleClickEvent(QMouseEvent* e)
 // ---- the plain data grid ----
 
 TDBGrid::TDBGrid(QWidget* parent, const QString& name)
-    : TGrid(parent, name, true)
+    : TGrid(parent, name)
 {
     view()->columnFilters = false;
     view()->sortOnTitleClick = false;

@@ -54,12 +54,7 @@ public:
     void ensureVisible(int row);
     int visibleLineCount() const;
 
-    // A data grid (a plain list): Enter moves the selected column, which wraps from the last to the first.
-    bool plainList() const { return plain_; }
-
 protected:
-    explicit TGrid(QWidget* parent, const QString& name, bool plain);
-
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     bool event(QEvent* e) override;
@@ -81,7 +76,6 @@ private:
     QLabel* errorLabel_ = nullptr;
     QString errorText_;
     int detailRow_ = -1;
-    bool plain_ = false;
 };
 
 // The plain data grid of list and search screens: one level, no bands, title clicks for sorting by SQL.

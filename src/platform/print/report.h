@@ -197,8 +197,6 @@ public:
     bool prepared() const { return prepared_; }
     const std::vector<TPrintedPage>& pages() const { return pages_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
-    // When the pages were laid out: the print date and time shown by SysData items.
-    QDateTime printedAt() const { return printedAt_; }
 
     // Painting, once for every output. `page` is 0-based; the painter is in device units and the page is
     // scaled to `scale` device units per layout unit.
@@ -218,7 +216,7 @@ private:
     int row_ = -1;
     std::vector<TPrintedPage> pages_;
     bool prepared_ = false;
-    QDateTime printedAt_;
+    QDateTime printedAt_; // when the pages were laid out: the print date and time shown by SysData items
 };
 
 } // namespace karvo

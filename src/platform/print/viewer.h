@@ -28,8 +28,6 @@ public:
     void nextPage() { setPage(page_ + 1); }
     void lastPage() { setPage(pageCount()); }
 
-    Zoom zoomMode() const { return zoomMode_; }
-    int zoomPercent() const { return percent_; }
     void setZoom(Zoom mode, int percent = 100);
     // Layout units to screen pixels at the current zoom.
     qreal scale() const;

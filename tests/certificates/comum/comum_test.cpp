@@ -128,13 +128,8 @@ TEST(Exportacoes, TheModuleExportsEveryPrintWithCLinkage)
     const QByteArray arquivo = qgetenv("KARVO_BUILD_DIR") + "/src/P40817_KV62948.so";
     void* modulo = dlopen(arquivo.constData(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(modulo, nullptr) << dlerror();
-    int exportadas = 0;
-#define KARVO_PROCURA(rotina, Formulario)                                                                              \
-    EXPECT_NE(dlsym(modulo, "ex_" #rotina), nullptr) << #rotina;                                                       \
-    ++exportadas;
-    KARVO_IMPRESSOES_CERTIFICADOS(KARVO_PROCURA)
-#undef KARVO_PROCURA
-    EXPECT_EQ(exportadas, 38);
+    for (const Exportacao& e : kExportacoes)
+        EXPECT_NE(dlsym(modulo, e.nome), nullptr) << e.nome;
     // The layouts themselves stay inside.
     EXPECT_EQ(dlsym(modulo, "impressao_guia_transito_kelvarno"), nullptr);
     // As a host does: the module frees what its start-up made before it is unloaded.

@@ -3,6 +3,7 @@
 #include "orders/detail/abertura.h"
 #include "orders/detail/detalhe.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/list/pesquisa.h"
 #include "shell/banco.h"
 #include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
@@ -116,7 +117,8 @@ TEST_F(Teclado, NoToTheSameDayOrderAndLeavingAbandonsTheNewOrder)
     const QString doCliente = QStringLiteral("karvo_ven.pedido where codigo_cliente = 30001");
     const int antes = sessao.conta(doCliente);
     double numeroAnterior = 0;
-    for (int vez = 0; vez < 2; ++vez) {
+    // Left by "&Sair", by "&Grava", by Esc and by the window's close.
+    for (int vez = 0; vez < 4; ++vez) {
         SCOPED_TRACE(vez);
         double numero = 0;
         clerk.expectMessage(QStringLiteral("Existem pedidos pendentes digitados em dias anteriores"));
@@ -148,9 +150,13 @@ TEST_F(Teclado, NoToTheSameDayOrderAndLeavingAbandonsTheNewOrder)
             // without asking again, and the new order is abandoned: the form closes.
             if (vez == 0) {
                 clerk.click(*f.B_Sair);
-            } else {
+            } else if (vez == 1) {
                 clerk.expectMessage(QStringLiteral("Fechar o pedido?"), mrNo);
                 clerk.press(Qt::Key_G, Qt::AltModifier);
+            } else if (vez == 2) {
+                clerk.press(Qt::Key_Escape);
+            } else {
+                f.close(); // the title bar's close
             }
         });
         lista.B_Novo->Click();
@@ -160,10 +166,130 @@ TEST_F(Teclado, NoToTheSameDayOrderAndLeavingAbandonsTheNewOrder)
             sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = %1").arg(numero, 0, 'f', 0)), 0);
         // One number each time: the abandoned one is not given again, and no other header was started.
         EXPECT_GT(numero, numeroAnterior);
-        if (vez == 1) {
+        if (vez > 0) {
             EXPECT_EQ(numero, numeroAnterior + 1);
         }
         numeroAnterior = numero;
+        EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsBrowse);
+    }
+}
+
+// The database refuses a new order's first save (a trigger of the plant): the message, and the header is
+// a new order again with its number and what was typed, nothing stored and no transaction open; the
+// pending-order alert of the insert ran once. Lifted, "&Grava" stores that order once, under that number.
+TEST_F(Teclado, ANewOrderTheDatabaseRefusesOnceIsStoredByTheNextSaveUnderItsNumber)
+{
+    sessao.sql(QStringLiteral(R"(
+        create function karvo_ven.recusa_pedido_teste() returns trigger language plpgsql as $$
+        begin raise exception 'Pedido recusado pela regra da planta'; end $$;
+        create trigger recusa_pedido_teste before insert on karvo_ven.pedido
+          for each row execute function karvo_ven.recusa_pedido_teste();)"));
+    const int antes = sessao.conta(QStringLiteral("karvo_ven.pedido"));
+    double numero = 0;
+    clerk.expectMessage(QStringLiteral("Existem pedidos pendentes digitados em dias anteriores"));
+    clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm&) {
+        TF_DigitacaoPedidoDetalhe& f = *formulario;
+        numero = campo("SEQUENCIAL_PEDIDO").AsFloat();
+        clerk.retype(*f.DBEdit1, QStringLiteral("2101"));
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit4, QStringLiteral("2001"));
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit9, QStringLiteral("1401"));
+        clerk.press(Qt::Key_Tab);
+        clerk.press(Qt::Key_Space);
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.edtDataEntrega, (DateOf(DataHoraServidor()) + 2).ToQDate().toString(QStringLiteral("ddMMyyyy")));
+        clerk.press(Qt::Key_Tab);
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit6, QStringLiteral("12"));
+        clerk.press(Qt::Key_Tab);
+        clerk.type(*f.DBEdit11, QStringLiteral("901"));
+        // The complete header saves itself for its first item: the checks pass (the same-day order 100101
+        // is accepted) and the database refuses; no item form opens.
+        clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
+        clerk.expectMessage(QStringLiteral("Pedido recusado pela regra da planta"));
+        clerk.press(Qt::Key_Tab);
+        clerk.verify();
+        EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsInsert);
+        EXPECT_EQ(campo("SEQUENCIAL_PEDIDO").AsFloat(), numero);
+        EXPECT_EQ(campo("CODIGO_CLIENTE").AsInteger(), 30001);
+        EXPECT_EQ(f.DBEdit11->Text(), QStringLiteral("901"));
+        EXPECT_FALSE(lista.MainTable.Database().InTransaction());
+        EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido")), antes);
+
+        sessao.sql("drop trigger recusa_pedido_teste on karvo_ven.pedido");
+        // "&Grava" at once: the close question, then the species the refusal kept the clerk in is left, so the
+        // complete header saves itself for its first item, asking again, and is stored under its number; the
+        // clerk leaves the item, and the save asks once more and closes the form.
+        clerk.expectMessage(QStringLiteral("Fechar o pedido?"), mrNo);
+        clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& item) {
+            EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido")), antes + 1);
+            EXPECT_EQ(campo("SEQUENCIAL_PEDIDO").AsFloat(), numero);
+            clerk.expectMessage(QStringLiteral("Dados alterados"), mrNo);
+            clerk.expectMessage(QStringLiteral("Esse cliente já possui pedido para a entrega no dia"), mrYes);
+            item.SetModalResult(mrCancel);
+        });
+        clerk.press(Qt::Key_G, Qt::AltModifier);
+    });
+    lista.B_Novo->Click();
+    clerk.verify();
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido")), antes + 1);
+    EXPECT_EQ(sessao.conta(QStringLiteral("karvo_ven.pedido where sequencial_pedido = %1 and codigo_cliente = 30001 "
+                                          "and id_especie_cobranca = 901")
+                               .arg(numero, 0, 'f', 0)),
+        1);
+    EXPECT_FALSE(lista.MainTable.Database().InTransaction());
+}
+
+// The same-day question on a changed order: 100101 of customer 30001, due in two days, moved to tomorrow,
+// when 100113 of the same customer is due. Yes stores the change. After No the next "&Grava" gives the
+// change up and closes the form, and leaving closes it too; either way the order keeps its date.
+TEST_F(Teclado, TheSameDayQuestionOnAChangedOrder)
+{
+    const QString amanha = (DateOf(DataHoraServidor()) + 1).ToQDate().toString(QStringLiteral("ddMMyyyy"));
+    const QString noBanco = QStringLiteral("karvo_ven.pedido where sequencial_pedido = 100101 and data_entrega = "
+                                           "current_date + %1");
+    enum class Depois { Sim, NaoEGrava, NaoESai };
+    for (Depois depois : {Depois::NaoEGrava, Depois::NaoESai, Depois::Sim}) {
+        SCOPED_TRACE(static_cast<int>(depois));
+        ASSERT_EQ(sessao.conta(noBanco.arg(2)), 1);
+        lista.ComboCampo->SetItemIndex(pedidos::kNumeroPedido);
+        lista.Word_Search->SetText(QStringLiteral("100101"));
+        lista.B_Localiza->Click();
+        ASSERT_EQ(lista.MainTable.RecordCount(), 1);
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalhe"), [&](TForm&) {
+            TF_DigitacaoPedidoDetalhe& f = *formulario;
+            ASSERT_TRUE(f.CheckBox1->Checked());
+            clerk.retype(*f.edtDataEntrega, amanha);
+            clerk.press(Qt::Key_Tab);
+            const QString pergunta = QStringLiteral("Esse cliente já possui pedido para a entrega no dia");
+            if (depois == Depois::Sim) {
+                // Asked at each post of the header: the save before the close question, and the final one.
+                clerk.expectMessage(pergunta, mrYes);
+                clerk.expectMessage(QStringLiteral("Fechar o pedido?"), mrNo);
+                clerk.expectMessage(pergunta, mrYes);
+                clerk.press(Qt::Key_G, Qt::AltModifier);
+                return;
+            }
+            clerk.expectMessage(pergunta, mrNo);
+            clerk.press(Qt::Key_G, Qt::AltModifier);
+            clerk.verify();
+            EXPECT_TRUE(f.Showing());
+            EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsEdit);
+            EXPECT_EQ(DateOf(campo("DATA_ENTREGA").AsDateTime()), DateOf(DataHoraServidor()) + 1);
+            EXPECT_FALSE(lista.MainTable.Database().InTransaction());
+            EXPECT_EQ(sessao.conta(noBanco.arg(2)), 1);
+            // Not asked again: the order's change is given up and the form closes.
+            if (depois == Depois::NaoEGrava)
+                clerk.press(Qt::Key_G, Qt::AltModifier);
+            else
+                clerk.click(*f.B_Sair);
+        });
+        lista.B_Altera->Click();
+        clerk.verify();
+        EXPECT_EQ(sessao.conta(noBanco.arg(depois == Depois::Sim ? 1 : 2)), 1);
+        EXPECT_FALSE(lista.MainTable.Database().InTransaction());
         EXPECT_EQ(lista.MainTable.State(), TDataSetState::dsBrowse);
     }
 }

@@ -273,3 +273,93 @@ TEST(ItemPeloFormulario, ANewItemSavedWithoutTheFormKeepsItsCommission)
                                             "sequencial_produto = 5001 and comissao = 9")),
         1);
 }
+
+// The database refuses an item twice (a trigger of the plant, on a new item's insert or a changed item's
+// update). Each refusal shows its message and leaves the item as typed, new or in edit, with nothing
+// stored, the order's total as before and no transaction open. Lifted, "&Grava" stores the item once and
+// the total counts it once; "&Sair" stores nothing and the changed item has its old values again.
+TEST(ItemPeloFormulario, AnItemTheDatabaseRefusesTwiceIsStoredOnceOrLeftAsItWas)
+{
+    struct Caso {
+        const char* nome;
+        bool novo;
+        bool grava; // else "&Sair"
+    };
+    for (const Caso c : {Caso{"new, Grava", true, true}, Caso{"new, Sair", true, false},
+             Caso{"changed, Grava", false, true}, Caso{"changed, Sair", false, false}}) {
+        SCOPED_TRACE(c.nome);
+        PedidoAberto p;
+        p.sessao.sql("delete from karvo_ven.condicao_desconto");
+        p.sessao.sql(QStringLiteral(R"(
+            create or replace function karvo_ven.recusa_item_teste() returns trigger language plpgsql as $$
+            begin raise exception 'Item recusado pela regra da planta'; end $$;
+            create trigger recusa_item_teste before %1 on karvo_ven.item_pedido
+              for each row execute function karvo_ven.recusa_item_teste();)")
+                         .arg(c.novo ? QStringLiteral("insert") : QStringLiteral("update")));
+        Clerk clerk;
+        pedidos::ItensDoPedido& i = p.itens();
+        i.CriaFormularioItem = pedidos::CriaFormularioDoItem;
+        const QString doPedido = QStringLiteral("karvo_ven.item_pedido where sequencial_pedido = 100101");
+        const int antes = p.sessao.conta(doPedido);
+        const double total = p.totalDoCabecalho();
+        // The demo order's first item: 30 x 69,90 of product 5001.
+        p.item().First();
+        const double primeiro = p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
+        const QString oPrimeiro
+            = doPedido + QStringLiteral(" and sequencial_item_pedido = %1").arg(primeiro, 0, 'f', 0);
+        ASSERT_EQ(p.sessao.conta(oPrimeiro + QStringLiteral(" and quantidade = 30 and valor_unitario = 69.9")), 1);
+        clerk.expectForm(QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), [&](TForm& f) {
+            const double chave = p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
+            if (c.novo) {
+                clerk.type(clerk.find(f, QStringLiteral("Codigo_Produto")), QStringLiteral("7003"));
+                clerk.press(Qt::Key_Return);
+                clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("12"));
+                clerk.press(Qt::Key_Return);
+                clerk.retype(clerk.find(f, QStringLiteral("DBEdit3")), QStringLiteral("47,5"));
+            } else {
+                EXPECT_EQ(chave, primeiro);
+                clerk.retype(clerk.find(f, QStringLiteral("DBEdit2")), QStringLiteral("40"));
+            }
+            for (int vez = 0; vez < 2; ++vez) {
+                SCOPED_TRACE(vez);
+                clerk.expectMessage(QStringLiteral("Item recusado pela regra da planta"));
+                // A new item goes by Enter on its price (save and next); the changed one by "&Grava".
+                if (c.novo)
+                    clerk.press(Qt::Key_Return);
+                else
+                    clerk.click(clerk.find(f, QStringLiteral("B_Grava")));
+                EXPECT_TRUE(f.Showing());
+                EXPECT_EQ(p.item().State(), c.novo ? TDataSetState::dsInsert : TDataSetState::dsEdit);
+                EXPECT_EQ(p.item().FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat(), chave);
+                EXPECT_DOUBLE_EQ(p.item().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), c.novo ? 12 : 40);
+                EXPECT_EQ(p.sessao.conta(doPedido), antes);
+                EXPECT_EQ(p.sessao.conta(oPrimeiro + QStringLiteral(" and quantidade = 30")), 1);
+                EXPECT_DOUBLE_EQ(p.totalDoCabecalho(), total);
+                EXPECT_FALSE(p.item().Database().InTransaction());
+            }
+            p.sessao.sql("drop trigger recusa_item_teste on karvo_ven.item_pedido");
+            clerk.click(clerk.find(f, QString::fromLatin1(c.grava ? "B_Grava" : "B_Sair")));
+        });
+        if (c.novo) {
+            i.B_AdicionaClick();
+        } else {
+            i.B_AlteraClick();
+        }
+        clerk.verify();
+        EXPECT_EQ(clerk.messages().size(), 2) << clerk.messages().join(u'|').toStdString();
+        EXPECT_FALSE(p.item().Database().InTransaction());
+        EXPECT_EQ(p.item().State(), TDataSetState::dsBrowse);
+        EXPECT_FALSE(p.item().UpdatesPending());
+        EXPECT_EQ(p.sessao.conta(doPedido), antes + (c.novo && c.grava ? 1 : 0));
+        EXPECT_EQ(p.item().RecordCount(), antes + (c.novo && c.grava ? 1 : 0));
+        const QString novoItem
+            = doPedido + QStringLiteral(" and sequencial_produto = 5003 and quantidade = 12 and valor_unitario = 47.5");
+        EXPECT_EQ(p.sessao.conta(novoItem), c.novo && c.grava ? 1 : 0);
+        const double quantidade = !c.novo && c.grava ? 40 : 30;
+        EXPECT_EQ(p.sessao.conta(oPrimeiro + QStringLiteral(" and quantidade = %1").arg(quantidade)), 1);
+        ASSERT_TRUE(p.item().Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), primeiro));
+        EXPECT_DOUBLE_EQ(p.item().FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), quantidade);
+        // 12 x 47,50 = 570 for the new item; 10 more of 69,90 = 699 for the changed one.
+        EXPECT_DOUBLE_EQ(p.totalDoCabecalho(), total + (c.grava ? (c.novo ? 570 : 699) : 0));
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -530,4 +531,102 @@ TEST(Impressao, CasosDeBancoNoPreenchimento)
     auto nenhum = Titulo(u"999"_qs);
     FormularioBoleto vazio(TipoFormulario::Boleto);
     EXPECT_THROW(PreencheBoleto(vazio, *nenhum), karvo::Exception);
+}
+
+// The bank header of the default layout for every bank: the logo that shows, the name label, the
+// place-of-payment caption and the code box, on the compensation stub and the delivery receipt.
+TEST(Impressao, CabecalhoDeCadaBancoNoFormularioPadrao)
+{
+    // The banks whose logo the default layout holds: the compensation stub's and the delivery receipt's.
+    const QHash<QString, std::pair<QString, QString>> logos = {
+        {u"399"_qs, {u"imgNomeBanco03"_qs, u"imgNomeBancoEntrega"_qs}},
+        {u"356"_qs, {u"imgNomeBancoReal3"_qs, u"imgNomeBancoEntregaReal"_qs}},
+        {u"748"_qs, {u"imgNomeBancoSicredi3"_qs, u"imgNomeBancoEntregaSicredi"_qs}},
+        {u"341"_qs, {u"imgNomeBancoItau3"_qs, u"imgNomeBancoEntregaItau"_qs}},
+        {u"653"_qs, {u"imgNomeBancoVoiter3"_qs, u"imgNomeBancoEntregaVoiter"_qs}},
+        {u"033"_qs, {u"imgNomeBancoSantander3"_qs, u"imgNomeBancoEntregaSantander"_qs}},
+        {u"246"_qs, {u"imgNomeBancoABC3"_qs, u"imgNomeBancoEntregaABC"_qs}},
+        {u"212"_qs, {u"imgNomeBancoOriginal3"_qs, u"imgNomeBancoEntregaOriginal"_qs}},
+        {u"756"_qs, {u"imgNomeBancoSicoob3"_qs, u"imgNomeBancoEntregaSicoob"_qs}},
+        {u"707"_qs, {u"imgNomeBancoDaycoval3"_qs, QString()}},
+        {u"224"_qs, {u"imgNomeBancoFibra3"_qs, QString()}},
+        {u"643"_qs, {u"imgNomeBancoPine3"_qs, u"imgNomeBancoEntregaPine"_qs}},
+        {u"329"_qs, {u"imgNomeBancoQI3"_qs, u"imgNomeBancoEntregaQI"_qs}},
+        {u"604"_qs, {u"imgNomeBancoIndustrial3"_qs, u"imgNomeBancoEntregaIndustrial"_qs}},
+        {u"457"_qs, {u"imgNomeBancoUY33"_qs, u"imgNomeBancoEntregaUY3"_qs}},
+        {u"094"_qs, {u"imgNomeBancoFinaxis3"_qs, u"imgNomeBancoEntregaFinaxis"_qs}},
+        {u"274"_qs, {u"imgNomeBancoBMP3"_qs, u"imgNomeBancoEntregaBMP"_qs}},
+        {u"133"_qs, {u"imgNomeBancoCresol3"_qs, u"imgNomeBancoEntregaCresol"_qs}},
+        {u"336"_qs, {u"imgNomeBancoC6Bank3"_qs, u"imgNomeBancoEntregaC6Bank"_qs}},
+        {u"208"_qs, {u"imgNomeBancoBTG3"_qs, u"imgNomeBancoEntregaBTG"_qs}},
+        {u"637"_qs, {u"imgNomeBancoSofisa3"_qs, u"imgNomeBancoEntregaSofisa"_qs}},
+    };
+    // Banks whose caption or code box is their own; the others print the common caption with what the
+    // name label shows and their code with its check digit.
+    struct Proprio {
+        const char16_t *banco, *correspondente, *local, *caixa, *caixaEntrega;
+    };
+    const Proprio proprios[] = {
+        {u"341", u"", u"Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)", nullptr, nullptr},
+        {u"399", u"", u"Local de Pagamento (Pagar preferencialmente em agência do HSBC)", nullptr, nullptr},
+        {u"409", u"", u"Local de Pagamento:   Até o vencimento pagável em qualquer Banco.", nullptr, nullptr},
+        {u"001", u"", u"Local de Pagamento", nullptr, nullptr},
+        {u"329", u"", u"Local de Pagamento", u"329-8", u"329-8"},
+        {u"237", u"229", u"Local de Pagamento", u"237-2", u"237-2"},
+        {u"237", u"707", u"Local de Pagamento", u"237-4", u"237-4"},
+        {u"237", u"320", nullptr, nullptr, nullptr},
+        {u"094", u"", nullptr, u"094-1", u"094-9"},
+        {u"748", u"", nullptr, u"748-X", u"748-X"},
+        {u"208", u"", nullptr, u"208-1", u"208-1"},
+    };
+    std::vector<std::pair<QString, QString>> casos;
+    for (const RegraBanco* regra : RegrasRegistradas())
+        casos.emplace_back(regra->Codigo(), QString());
+    casos.emplace_back(u"237"_qs, u"229"_qs);
+    casos.emplace_back(u"237"_qs, u"707"_qs);
+    casos.emplace_back(u"237"_qs, u"320"_qs);
+    for (const auto& [banco, correspondente] : casos) {
+        SCOPED_TRACE(QString(banco + u" " + correspondente).toStdString());
+        auto t = Titulo(banco);
+        t->Cedente.ContaBancaria.BancoCorrespondente = correspondente;
+        t->ImprimeComprovanteEntrega = aSim;
+        FormularioBoleto f(TipoFormulario::Boleto);
+        PreencheBoleto(f, *t);
+
+        const QString nome = t->Cedente.ContaBancaria.Banco.Nome();
+        const auto logo = logos.value(banco);
+        QStringList visiveis;
+        for (const QString& l : f.Logos(u"3"_qs))
+            if (f[l].visible)
+                visiveis << l;
+        EXPECT_EQ(visiveis, logo.first.isEmpty() ? QStringList() : QStringList{logo.first});
+        QStringList visiveisEntrega;
+        for (const QString& l : f.Logos(u"Entrega"_qs))
+            if (f[l].visible)
+                visiveisEntrega << l;
+        EXPECT_EQ(visiveisEntrega, logo.second.isEmpty() ? QStringList() : QStringList{logo.second});
+        // A bank without a logo in a part keeps its name there (banks 707 and 224 on the delivery receipt).
+        const bool mantem = banco == u"399" || banco == u"356";
+        const QString rotulo = banco == u"594" ? u"ASA"_qs : logo.first.isEmpty() || mantem ? nome : QString();
+        const QString rotuloEntrega = banco == u"594" ? u"ASA"_qs : logo.second.isEmpty() || mantem ? nome : QString();
+        EXPECT_EQ(f[u"txtNomeBanco3"_qs].text, rotulo);
+        EXPECT_EQ(f[u"txtNomeBancoEntrega"_qs].text, rotuloEntrega);
+        EXPECT_EQ(f[u"txtNomeBanco3"_qs].font.pointSizeF(), banco == u"594" ? 19 : banco == u"004" ? 8 : 10);
+
+        const Proprio* p = nullptr;
+        for (const Proprio& x : proprios)
+            if (banco == QStringView(x.banco) && correspondente == QStringView(x.correspondente))
+                p = &x;
+        const auto local = [p](const QString& rotulo) {
+            return p && p->local
+                ? QString::fromUtf16(p->local)
+                : u"Local de Pagamento (Pagável preferencialmente em qualquer Agência " + rotulo + u")";
+        };
+        EXPECT_EQ(f[u"lblLocalPagamento3"_qs].text, local(rotulo));
+        EXPECT_EQ(f[u"lblLocalPagamentoEntrega"_qs].text, local(rotuloEntrega));
+        const QString padrao = banco + u"-" + t->Cedente.ContaBancaria.Banco.Digito();
+        EXPECT_EQ(f[u"txtCodigoBanco3"_qs].text, p && p->caixa ? QString::fromUtf16(p->caixa) : padrao);
+        EXPECT_EQ(
+            f[u"txtCodigoBancoEntrega"_qs].text, p && p->caixaEntrega ? QString::fromUtf16(p->caixaEntrega) : padrao);
+    }
 }

@@ -271,6 +271,13 @@ TEST(ControlesDeDados, TheCloseUpOfALookupListSeesTheChoiceJustMade)
     QTest::qWait(0);
     EXPECT_EQ(vistos, QStringList({"3 Filial Sul", "1 Matriz", "1 Matriz"}));
     EXPECT_EQ(p.pedido.FieldByName("EMPRESA").AsInteger(), 1);
+
+    // The form hides and shows again with the list shut: no list closed, so no close-up runs.
+    p.hide();
+    QTest::qWait(0);
+    clerk.show(p);
+    QTest::qWait(0);
+    EXPECT_EQ(vistos.size(), 3) << vistos.join(u'|').toStdString();
 }
 
 TEST(ControlesDeDados, AToolButtonOverTextTheFieldRefusesSaysWhyAndKeepsTheText)

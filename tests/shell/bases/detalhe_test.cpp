@@ -39,7 +39,17 @@ protected:
         sessao_->banco.executaAdmin(QStringLiteral(R"(
             CREATE TABLE karvo.pedido_editor (numero numeric(10) PRIMARY KEY, cliente varchar(40));
             CREATE TABLE karvo.pedido_editor_log (numero numeric(10), acao numeric(1));
-            GRANT ALL ON karvo.pedido_editor, karvo.pedido_editor_log TO karvo_user;
+            CREATE TABLE karvo.pedido_editor_trava (motivo varchar(40));
+            CREATE FUNCTION karvo.pedido_editor_recusa() RETURNS trigger LANGUAGE plpgsql AS $$
+            BEGIN
+                IF EXISTS (SELECT 1 FROM karvo.pedido_editor_trava) THEN
+                    RAISE EXCEPTION 'recusado pela trava do banco';
+                END IF;
+                RETURN NEW;
+            END $$;
+            CREATE TRIGGER pedido_editor_recusa BEFORE INSERT OR UPDATE ON karvo.pedido_editor
+              FOR EACH ROW EXECUTE FUNCTION karvo.pedido_editor_recusa();
+            GRANT ALL ON karvo.pedido_editor, karvo.pedido_editor_log, karvo.pedido_editor_trava TO karvo_user;
         )"));
     }
     static void TearDownTestSuite()
@@ -50,6 +60,7 @@ protected:
     void SetUp() override
     {
         sessao_->banco.executaAdmin(QStringLiteral(R"(
+            DELETE FROM karvo.pedido_editor_trava;
             DELETE FROM karvo.pedido_editor; DELETE FROM karvo.pedido_editor_log; DELETE FROM karvo.permissao_usuario;
             INSERT INTO karvo.pedido_editor VALUES (1, 'Frigorífico Alfa'), (2, 'Açougue Beta');
         )"));
@@ -164,6 +175,146 @@ TEST_F(Detalhe, ASaveWhoseCheckGivesTheRecordUpClosesTheEditor)
     EXPECT_EQ(lista.RecordCount(), 2);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor"), "2");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor_log"), "0");
+}
+
+// A save the database refuses twice (a trigger on the write, or the descendant's statements after it),
+// then the clerk's next step. After each refusal the record is as typed, in insert for a new record and in
+// edit for a changed one, nothing is written and no transaction is left open; the after-insert work ran
+// once. Saving, or leaving with Yes, stores it once; leaving with No (Esc, "&Sair" or the window's close)
+// stores nothing and gives the changed record its old values back.
+TEST_F(Detalhe, ARecordRefusedTwiceByTheDatabaseIsKeptUntilTheClerkSavesOrGivesItUp)
+{
+    enum class Saida { Grava, Novo, EscNao, SairSimAindaRecusado, FechaJanelaNao };
+    struct Caso {
+        const char* nome;
+        bool novo;
+        bool noGancho; // refused by the descendant's statements after the write, else by the write itself
+        Saida saida;
+    };
+    const Caso casos[] = {
+        {"new, trigger, Grava", true, false, Saida::Grava},
+        {"new, hook, Grava", true, true, Saida::Grava},
+        {"new, trigger, Novo", true, false, Saida::Novo},
+        {"new, hook, Novo", true, true, Saida::Novo},
+        {"new, trigger, Esc No", true, false, Saida::EscNao},
+        {"new, hook, window No", true, true, Saida::FechaJanelaNao},
+        {"new, trigger, Sair Yes", true, false, Saida::SairSimAindaRecusado},
+        {"changed, trigger, Grava", false, false, Saida::Grava},
+        {"changed, hook, Novo", false, true, Saida::Novo},
+        {"changed, trigger, Esc No", false, false, Saida::EscNao},
+        {"changed, hook, Esc No", false, true, Saida::EscNao},
+        {"changed, trigger, window No", false, false, Saida::FechaJanelaNao},
+        {"changed, hook, Sair Yes", false, true, Saida::SairSimAindaRecusado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        int novos = 0;
+        lista.AfterInsert = [&](TDataSet& d) { d.FieldByName("NUMERO").SetAsInteger(3 + novos++); };
+        auto recusa = [&](bool sim) {
+            if (c.noGancho)
+                falhaNoCommit = sim;
+            else
+                sessao_->banco.executaAdmin(sim ? QStringLiteral("INSERT INTO karvo.pedido_editor_trava VALUES ('x')")
+                                                : QStringLiteral("DELETE FROM karvo.pedido_editor_trava"));
+        };
+        const int numero = c.novo ? 3 : 1;
+        const TDataSetState editando = c.novo ? TDataSetState::dsInsert : TDataSetState::dsEdit;
+        auto nadaGravado = [&] {
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor"), "2");
+            EXPECT_EQ(valor("SELECT cliente FROM karvo.pedido_editor WHERE numero = 1"), "Frigorífico Alfa");
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor_log"), "0");
+        };
+        auto comoDigitado = [&] {
+            EXPECT_TRUE(editor.isVisible());
+            EXPECT_EQ(lista.State(), editando);
+            EXPECT_EQ(lista.FieldByName("NUMERO").AsInteger(), numero);
+            EXPECT_EQ(editor.cliente->Text(), "Casa de Carnes Gama");
+            EXPECT_FALSE(lista.Database().InTransaction());
+            EXPECT_EQ(novos, c.novo ? 1 : 0);
+            nadaGravado();
+        };
+        clerk.expectForm("Editor", [&](TForm&) {
+            clerk.retype(*editor.cliente, "Casa de Carnes Gama");
+            recusa(true);
+            TSpeedButton& botao = c.saida == Saida::Novo ? *editor.B_Novo : *editor.B_Grava;
+            for (int vez = 0; vez < 2; ++vez) {
+                SCOPED_TRACE(vez);
+                clerk.click(botao);
+                comoDigitado();
+            }
+            switch (c.saida) {
+            case Saida::Grava:
+                recusa(false);
+                clerk.click(*editor.B_Grava);
+                break;
+            case Saida::Novo:
+                recusa(false);
+                clerk.click(*editor.B_Novo);
+                EXPECT_TRUE(editor.isVisible());
+                EXPECT_EQ(lista.State(), TDataSetState::dsInsert);
+                EXPECT_EQ(lista.FieldByName("NUMERO").AsInteger(), c.novo ? 4 : 3);
+                EXPECT_TRUE(editor.cliente->Text().isEmpty());
+                EXPECT_EQ(novos, c.novo ? 2 : 1);
+                // The new record holds its number: the close asks, and No drops it.
+                clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+                clerk.press(Qt::Key_Escape);
+                break;
+            case Saida::EscNao:
+                recusa(false);
+                clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+                clerk.press(Qt::Key_Escape);
+                break;
+            case Saida::FechaJanelaNao:
+                recusa(false);
+                clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrNo);
+                editor.close(); // the title bar's close
+                break;
+            case Saida::SairSimAindaRecusado:
+                clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrYes);
+                clerk.click(*editor.B_Sair);
+                comoDigitado();
+                recusa(false);
+                clerk.expectMessage("Dados alterados. Deseja gravar o registro?", mrYes);
+                clerk.click(*editor.B_Sair);
+                break;
+            }
+        });
+        QStringList erros;
+        auto anterior = forms::SetErrorHandler([&](const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+        if (c.novo)
+            editor.NovoRegistro(lista);
+        else
+            editor.AlteraRegistro(lista);
+        forms::SetErrorHandler(std::move(anterior));
+        clerk.verify();
+        EXPECT_EQ(erros.size(), c.saida == Saida::SairSimAindaRecusado ? 3 : 2);
+        for (const QString& e : erros)
+            EXPECT_TRUE(e.contains(c.noGancho ? "recusado pelo gancho" : "recusado pela trava do banco"))
+                << e.toStdString();
+        EXPECT_FALSE(lista.Database().InTransaction());
+        EXPECT_EQ(lista.State(), TDataSetState::dsBrowse);
+        EXPECT_FALSE(lista.UpdatesPending());
+        const bool gravou = c.saida == Saida::Grava || c.saida == Saida::Novo || c.saida == Saida::SairSimAindaRecusado;
+        if (gravou) {
+            EXPECT_EQ(valor(QStringLiteral("SELECT cliente FROM karvo.pedido_editor WHERE numero = %1").arg(numero)),
+                "Casa de Carnes Gama");
+            EXPECT_EQ(valor("SELECT COUNT(*) FROM karvo.pedido_editor"), c.novo ? "3" : "2");
+            EXPECT_EQ(valor("SELECT COUNT(*) || ':' || MIN(acao) FROM karvo.pedido_editor_log"), "1:0");
+            EXPECT_EQ(lista.RecordCount(), c.novo ? 3 : 2);
+        } else {
+            nadaGravado();
+            EXPECT_EQ(lista.RecordCount(), 2);
+            EXPECT_FALSE(lista.Locate("NUMERO", 3));
+            if (!c.novo) {
+                ASSERT_TRUE(lista.Locate("NUMERO", 1));
+                EXPECT_EQ(lista.FieldByName("CLIENTE").AsString(), "Frigorífico Alfa");
+            }
+        }
+        EXPECT_EQ(novos, c.novo ? (c.saida == Saida::Novo ? 2 : 1) : (c.saida == Saida::Novo ? 1 : 0));
+        lista.Close();
+        falhaNoCommit = false;
+    }
 }
 
 TEST_F(Detalhe, ClosingAsksOnlyAboutChangesAndNoKeepsTheRowAsItWas)

@@ -1,5 +1,7 @@
 // The built module as the ERP sees it: a library that exports exactly its entry points, with C linkage,
 // and that loads and unloads cleanly.
+#include "certificates/lista_impressoes.h"
+
 #include <QtCore/QProcess>
 #include <QtWidgets/QApplication>
 #include <dlfcn.h>
@@ -10,49 +12,11 @@
 
 namespace {
 
-// The three of the order workbench and the 38 print exports of the transit guides and certificates.
-const std::set<std::string> kExportacoes = {
-    "DBSync",
-    "LibExit",
-    "Ex_F_DigitacaoPedido",
-    "ex_ImpressaoCertificadoSanitarioZunderalValtresa",
-    "ex_ImpressaoGuiaTransitoPlinmor",
-    "ex_ImpressaoGuiaTransitoWexholm",
-    "ex_ImpressaoGuiaTransitoZunderalValtresa",
-    "ex_impressao_certificado_sanitario_avulso_ostrabel",
-    "ex_impressao_certificado_sanitario_brastel",
-    "ex_impressao_certificado_sanitario_brastel_dunvik",
-    "ex_impressao_certificado_sanitario_drenquist",
-    "ex_impressao_certificado_sanitario_hendraval",
-    "ex_impressao_certificado_sanitario_morlaven",
-    "ex_impressao_certificado_sanitario_narvesk",
-    "ex_impressao_certificado_sanitario_ostrabel",
-    "ex_impressao_certificado_sanitario_pelistro",
-    "ex_impressao_certificado_sanitario_siskarn",
-    "ex_impressao_certificado_sanitario_tolbek_alimentos",
-    "ex_impressao_certificado_sanitario_wexholm",
-    "ex_impressao_certificado_sanitario_yarnholt",
-    "ex_impressao_certificado_sanitario_yarnholtnorte",
-    "ex_impressao_certificado_sanitario_zunderal",
-    "ex_impressao_certificado_sanitario_zunderal_fostrane",
-    "ex_impressao_certificado_sanitario_zunderal_telvoria",
-    "ex_impressao_guia_transito_avulso_ostrabel",
-    "ex_impressao_guia_transito_brastel",
-    "ex_impressao_guia_transito_brastel_dunvik",
-    "ex_impressao_guia_transito_drenquist",
-    "ex_impressao_guia_transito_grendola",
-    "ex_impressao_guia_transito_kelvarno",
-    "ex_impressao_guia_transito_morlaven",
-    "ex_impressao_guia_transito_narvesk",
-    "ex_impressao_guia_transito_ostrabelbel",
-    "ex_impressao_guia_transito_plinmor_orvetta",
-    "ex_impressao_guia_transito_qualdren",
-    "ex_impressao_guia_transito_tolbek_alimentos",
-    "ex_impressao_guia_transito_valtresa",
-    "ex_impressao_guia_transito_yarnholt",
-    "ex_impressao_guia_transito_yarnholtnorte",
-    "ex_impressao_guia_transito_zunderal",
-    "ex_impressao_guia_transito_zunderal_fostrane",
+// The three of the order workbench and one print export a layout of the list.
+const std::set<std::string> kExportacoes = {"DBSync", "LibExit", "Ex_F_DigitacaoPedido",
+#define KARVO_NOME_EXPORTADO(rotina, Formulario, pagina) "ex_" #rotina,
+    KARVO_IMPRESSOES_CERTIFICADOS(KARVO_NOME_EXPORTADO)
+#undef KARVO_NOME_EXPORTADO
 };
 
 std::set<std::string> SimbolosExportados(const QString& arquivo)

@@ -1,5 +1,7 @@
 #include "payments/boleto/layout/formulario.h"
 
+#include "payments/boleto/regra_banco.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -13,40 +15,16 @@ constexpr qreal kLargura = 718;
 constexpr qreal kColunaDireita = 512;
 constexpr qreal kFimDireita = 716;
 
-// Logos of the default layout: bank, delivery receipt, payer's receipt, registration, compensation.
-struct LogosDoBanco {
-    const char16_t *banco, *entrega, *recibo, *registro, *compensacao;
-};
-constexpr LogosDoBanco kLogos[] = {
-    {u"399", u"imgNomeBancoEntrega", u"imgNomeBanco", u"imgNomeBanco2", u"imgNomeBanco03"},
-    {u"356", u"imgNomeBancoEntregaReal", u"imgNomeBancoReal", u"imgNomeBancoReal2", u"imgNomeBancoReal3"},
-    {u"748", u"imgNomeBancoEntregaSicredi", u"imgNomeBancoSicredi", u"imgNomeBancoSicredi2", u"imgNomeBancoSicredi3"},
-    {u"341", u"imgNomeBancoEntregaItau", u"imgNomeBancoItau", u"imgNomeBancoItau2", u"imgNomeBancoItau3"},
-    {u"653", u"imgNomeBancoEntregaVoiter", u"imgNomeBancoVoiter", u"imgNomeBancoVoiter2", u"imgNomeBancoVoiter3"},
-    {u"033", u"imgNomeBancoEntregaSantander", u"imgNomeBancoSantander", u"imgNomeBancoSantander2",
-        u"imgNomeBancoSantander3"},
-    {u"246", u"imgNomeBancoEntregaABC", u"imgNomeBancoABC", u"imgNomeBancoABC2", u"imgNomeBancoABC3"},
-    {u"212", u"imgNomeBancoEntregaOriginal", u"imgNomeBancoOriginal", u"imgNomeBancoOriginal2",
-        u"imgNomeBancoOriginal3"},
-    {u"756", u"imgNomeBancoEntregaSicoob", u"imgNomeBancoSicoob", u"imgNomeBancoSicoob2", u"imgNomeBancoSicoob3"},
-    {u"707", nullptr, u"imgNomeBancoDaycoval1", u"imgNomeBancoDaycoval2", u"imgNomeBancoDaycoval3"},
-    {u"224", nullptr, u"imgNomeBancoFibra1", u"imgNomebancoFibra2", u"imgNomeBancoFibra3"},
-    {u"643", u"imgNomeBancoEntregaPine", u"imgNomeBancoPine1", u"imgNomeBancoPine2", u"imgNomeBancoPine3"},
-    {u"329", u"imgNomeBancoEntregaQI", u"imgNomeBancoQI", u"imgNomeBancoQI2", u"imgNomeBancoQI3"},
-    {u"604", u"imgNomeBancoEntregaIndustrial", u"imgNomeBancoIndustrial", u"imgNomeBancoIndustrial2",
-        u"imgNomeBancoIndustrial3"},
-    {u"457", u"imgNomeBancoEntregaUY3", u"imgNomeBancoUY3", u"imgNomeBancoUY32", u"imgNomeBancoUY33"},
-    {u"094", u"imgNomeBancoEntregaFinaxis", u"imgNomeBancoFinaxis", u"imgNomeBancoFinaxis2", u"imgNomeBancoFinaxis3"},
-    {u"274", u"imgNomeBancoEntregaBMP", u"imgNomeBancoBMP", u"imgNomeBancoBMP2", u"imgNomeBancoBMP3"},
-    {u"133", u"imgNomeBancoEntregaCresol", u"imgNomeBancoCresol", u"imgNomeBancoCresol2", u"imgNomeBancoCresol3"},
-    {u"336", u"imgNomeBancoEntregaC6Bank", u"imgNomeBancoC6Bank", u"imgNomeBancoC6Bank2", u"imgNomeBancoC6Bank3"},
-    {u"208", u"imgNomeBancoEntregaBTG", u"imgNomeBancoBTG1", u"imgNomeBancoBTG2", u"imgNomeBancoBTG3"},
-    {u"637", u"imgNomeBancoEntregaSofisa", u"imgNomeBancoSofisa1", u"imgNomeBancoSofisa2", u"imgNomeBancoSofisa3"},
-};
-
 int Coluna(const QString& parte)
 {
     return parte == u"Entrega" ? 0 : parte.isEmpty() ? 1 : parte == u"2" ? 2 : 3;
+}
+
+// A bank's logo control in one part, or null.
+const char16_t* LogoNaParte(const LogosBoleto& logos, int coluna)
+{
+    const char16_t* nomes[] = {logos.entrega, logos.recibo, logos.registro, logos.compensacao};
+    return nomes[coluna];
 }
 
 QStringList LogosDaParte(TipoFormulario tipo, const QString& parte)
@@ -55,11 +33,10 @@ QStringList LogosDaParte(TipoFormulario tipo, const QString& parte)
     QStringList r;
     switch (tipo) {
     case TipoFormulario::Boleto:
-        for (const auto& l : kLogos) {
-            const char16_t* nomes[] = {l.entrega, l.recibo, l.registro, l.compensacao};
-            if (nomes[coluna])
-                r << QString::fromUtf16(nomes[coluna]);
-        }
+        // The default layout holds the logo of every bank that has one.
+        for (const RegraBanco* regra : RegrasRegistradas())
+            if (const char16_t* logo = LogoNaParte(regra->cabecalho.logos, coluna))
+                r << QString::fromUtf16(logo);
         break;
     case TipoFormulario::Boleto104:
         r << (coluna == 0 ? u"imgNomeBancoEntrega"_qs : u"imgNomeBanco"_qs + parte);
@@ -518,16 +495,10 @@ QStringList FormularioBoleto::Logos(const QString& parte) const
     return LogosDaParte(tipo_, parte);
 }
 
-QString LogoDoBancoNaParte(const QString& codigoBanco, const QString& parte)
+QString LogoNaParte(const CabecalhoBoleto& cabecalho, const QString& parte)
 {
-    for (const auto& l : kLogos) {
-        if (codigoBanco != QStringView(l.banco))
-            continue;
-        const char16_t* nomes[] = {l.entrega, l.recibo, l.registro, l.compensacao};
-        const char16_t* nome = nomes[Coluna(parte)];
-        return nome ? QString::fromUtf16(nome) : QString();
-    }
-    return {};
+    const char16_t* logo = LogoNaParte(cabecalho.logos, Coluna(parte));
+    return logo ? QString::fromUtf16(logo) : QString();
 }
 
 namespace {

@@ -42,8 +42,10 @@ inline const QString kBandaRecibo = QStringLiteral("QRSubDetail1");
 inline const QString kBandaRegistro = QStringLiteral("QRFichaRegistro");
 inline const QString kBandaCompensacao = QStringLiteral("bandDetalhe");
 
-// The default layout's logo control of a bank in one part; empty when the bank has none there.
-QString LogoDoBancoNaParte(const QString& codigoBanco, const QString& parte);
+struct CabecalhoBoleto;
+
+// The default layout's logo control of a bank's header in one part; empty when the bank has none there.
+QString LogoNaParte(const CabecalhoBoleto& cabecalho, const QString& parte);
 
 // Bank logos: none ship with the system, so a logo draws the bank's name until a hosting form gives
 // the bank a picture.

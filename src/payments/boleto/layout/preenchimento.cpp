@@ -1,7 +1,7 @@
 #include "payments/boleto/layout/preenchimento.h"
 
-#include "payments/banks/regra.h"
 #include "payments/boleto/erro.h"
+#include "payments/boleto/regra_banco.h"
 #include "payments/boleto/relogio.h"
 
 #include <QPainter>
@@ -37,7 +37,8 @@ const QString kMascaraCnpj = u"!00\\.000\\.000\\/0000\\-00;0; "_qs;
 // The texts every part of the page shares, computed once at the start of the fill.
 struct Textos {
     QString codigo, correspondente;
-    TextosBoleto impressos; // agency/code, nosso número, portfolio, kind, bank's use
+    TextosBoleto impressos;    // agency/code, nosso número, portfolio, kind, bank's use
+    CabecalhoBoleto cabecalho; // the bank's header on the default layout
     QString cip;
     QStringList instrucoes;
 };
@@ -97,8 +98,11 @@ Textos TextosDoTitulo(TTitulo& t, TipoFormulario tipo)
         : t.NossoNumero;
     x.impressos.Carteira = t.Carteira;
     x.cip = a.CIP;
-    if (const RegraBanco* regra = BuscaRegra(u"TBanco" + x.codigo); regra && regra->FormatarBoleto)
-        regra->FormatarBoleto(Campos(t, *regra), x.impressos);
+    if (const RegraBanco* regra = BuscaRegra(u"TBanco" + x.codigo)) {
+        if (regra->FormatarBoleto)
+            regra->FormatarBoleto(Campos(t, *regra), x.impressos);
+        x.cabecalho = regra->Cabecalho(x.correspondente);
+    }
 
     const QStringList padrao = LinhasPadrao(t);
     const bool qi = x.codigo == u"329" && tipo == TipoFormulario::Boleto;
@@ -121,7 +125,7 @@ Textos TextosDoTitulo(TTitulo& t, TipoFormulario tipo)
 struct Parte {
     QString sufixo; // "Entrega", "", "2", "3"
     QString bandaNome;
-    int topoAsa; // where bank 594's short name sits
+    int topoAsa; // where a bank's short name sits
 };
 
 void Texto(FormularioBoleto& f, const QString& nome, const QString& texto)
@@ -183,53 +187,31 @@ void CabecalhoDoBanco(FormularioBoleto& f, TTitulo& t, const Textos& x, const Pa
     }
 
     // The default layout: the bank's own logo when it has one.
-    const QString logo = LogoDoBancoNaParte(x.codigo, s);
+    const CabecalhoBoleto& cabecalho = x.cabecalho;
+    const QString logo = LogoNaParte(cabecalho, s);
     QFont fonte = f[rotuloNome].font;
-    fonte.setPointSizeF(x.codigo == u"004" ? 8 : 10);
+    fonte.setPointSizeF(cabecalho.pontosNome);
     f[rotuloNome].font = fonte;
     if (!logo.isEmpty()) {
-        const bool mantemNome = x.codigo == u"399" || x.codigo == u"356";
-        MostraLogo(f[logo], x.codigo, nome, !mantemNome);
-        if (!mantemNome) {
+        MostraLogo(f[logo], x.codigo, nome, !cabecalho.nomeSobreLogo);
+        if (!cabecalho.nomeSobreLogo) {
             Texto(f, rotuloNome, QString());
             f.TrazParaFrente(logo);
         }
-    } else if (x.codigo == u"594") {
-        Texto(f, rotuloNome, u"ASA"_qs);
+    } else if (cabecalho.nomeCurto) {
+        Texto(f, rotuloNome, QString::fromUtf16(cabecalho.nomeCurto));
         fonte.setPointSizeF(19);
         f[rotuloNome].font = fonte;
         f[rotuloNome].rect.moveTop(parte.topoAsa);
         f.TrazParaFrente(rotuloNome);
     }
 
-    const QString& corr = x.correspondente;
-    QString local;
-    if (x.codigo == u"341")
-        local = u"Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)"_qs;
-    else if (x.codigo == u"399")
-        local = u"Local de Pagamento (Pagar preferencialmente em agência do HSBC)"_qs;
-    else if (x.codigo == u"409")
-        local = u"Local de Pagamento:   Até o vencimento pagável em qualquer Banco."_qs;
-    else if (x.codigo == u"001" || x.codigo == u"329" || (x.codigo == u"237" && (corr == u"229" || corr == u"707")))
-        local = u"Local de Pagamento"_qs;
-    else
-        local = u"Local de Pagamento (Pagável preferencialmente em qualquer Agência " + f[rotuloNome].text + u")";
-    Texto(f, u"lblLocalPagamento"_qs + s, local);
-
-    QString caixa = codigoPadrao;
-    if (x.codigo == u"237" && corr == u"229")
-        caixa = u"237-2"_qs;
-    else if (x.codigo == u"094")
-        caixa = s == u"Entrega" ? u"094-9"_qs : u"094-1"_qs;
-    else if (x.codigo == u"748")
-        caixa = u"748-X"_qs;
-    else if (x.codigo == u"237" && corr == u"707")
-        caixa = u"237-4"_qs;
-    else if (x.codigo == u"329")
-        caixa = u"329-8"_qs;
-    else if (x.codigo == u"208")
-        caixa = u"208-1"_qs;
-    Texto(f, u"txtCodigoBanco"_qs + s, caixa);
+    Texto(f, u"lblLocalPagamento"_qs + s,
+        cabecalho.local
+            ? QString::fromUtf16(cabecalho.local)
+            : u"Local de Pagamento (Pagável preferencialmente em qualquer Agência " + f[rotuloNome].text + u")");
+    const char16_t* caixa = s == u"Entrega" && cabecalho.codigoEntrega ? cabecalho.codigoEntrega : cabecalho.codigo;
+    Texto(f, u"txtCodigoBanco"_qs + s, caixa ? QString::fromUtf16(caixa) : codigoPadrao);
 }
 
 QString NomeDoCedente(const TTitulo& t, const Textos& x, TipoFormulario tipo, const QString& s)
