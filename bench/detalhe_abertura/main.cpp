@@ -67,48 +67,6 @@ int Linhas(const QString& arquivo)
     return f.open(QIODevice::ReadOnly) ? static_cast<int>(f.readAll().count('\n')) : 0;
 }
 
-// The calls of a side whose owner is not in this build do nothing.
-void CompletaLados(TF_DigitacaoPedidoDetalhe& f, QStringList& ausentes)
-{
-    auto& c = f.Chamadas;
-    auto vazio = [](std::initializer_list<std::function<void()>*> fns) {
-        for (auto* fn : fns)
-            *fn = [] {};
-    };
-    if (!f.Cliente) {
-        ausentes << QStringLiteral("customer");
-        vazio({&c.AtualizaAbasCategoria, &c.AtualizaNumeracaoReservada, &c.dbEquipeVendaExit,
-            &c.HabilitaCondicaoPagamento, &c.DBEdit1Exit, &c.DBEdit4Exit});
-        c.EquipeVendaRepresentante = [](double) { return QVariant(); };
-    }
-    if (!f.Credito) {
-        ausentes << QStringLiteral("credit");
-        vazio({&c.UsaCreditoAoVivo, &c.AtualizaCreditoCliente, &c.ExibeCreditoRede, &c.AjustaPainelSituacaoCliente,
-            &c.HabilitaSolicitaCredito});
-        c.UltrapassouLimiteCredito = [](double, bool) { return false; };
-        c.UltrapassouLimitePedido = [](double) { return false; };
-    }
-    if (!f.Fechamento) {
-        ausentes << QStringLiteral("closing");
-        vazio({&c.AtualizaBotaoFechar, &c.ValidaFecharAutomatico});
-        c.FormCloseQuery = [](bool& pode) { pode = true; };
-    }
-    if (!f.Itens) {
-        ausentes << QStringLiteral("items");
-        vazio({&c.ValidaIndiceDolar, &c.PreparaItens, &c.Visualiza_Descontos, &c.AbreItens, &c.HabilitaBotoesItens,
-            &c.MostraItens, &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll, &c.SomenteVisualizacaoItens});
-        c.HabilitaGradeItens = [](bool) {};
-        c.TemItens = [] { return true; };
-        c.ValorTotalGeralPedido = [] { return 0.0; };
-    }
-    if (!f.Distribuicao) {
-        ausentes << QStringLiteral("distribution");
-        vazio({&c.AbreDistribuicao, &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change});
-        c.QuantidadesDistribuicaoEditaveis = [](bool) {};
-        c.PedidoOrigemDistribuido = [] { return false; };
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,11 +81,6 @@ int main(int argc, char** argv)
 
     TF_DigitacaoPedido lista;
     lista.Show();
-    QStringList ausentes;
-    pedidos::LigaDetalhePedido([&](TF_DigitacaoPedidoDetalhe& f) {
-        ausentes.clear();
-        CompletaLados(f, ausentes);
-    });
 
     // The opening ends when the form is on screen and laid out; it is then closed.
     QElapsedTimer relogio;
@@ -191,10 +144,9 @@ int main(int argc, char** argv)
     std::printf("detalhe_abertura_200_sobre_limite %.2f 1\n", duzentos.ms / (2 * duzentos.rastro.ms + vazio));
     std::fprintf(stderr,
         "statements 2/20/200 items: %d/%d/%d (%.2f per item); opening 200 items %.1f ms, its statements %.1f ms, "
-        "empty form %.1f ms; 2 items %.1f ms%s%s\n",
+        "empty form %.1f ms; 2 items %.1f ms\n",
         dois.rastro.instrucoes, vinte.rastro.instrucoes, duzentos.rastro.instrucoes, porItem, duzentos.ms,
-        duzentos.rastro.ms, vazio, dois.ms,
-        ausentes.isEmpty() ? "" : "; sides not in this build: ", qPrintable(ausentes.join(QStringLiteral(", "))));
+        duzentos.rastro.ms, vazio, dois.ms);
     forms::SetFormShownHook({});
     return 0;
 }

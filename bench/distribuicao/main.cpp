@@ -98,12 +98,12 @@ Medida Digita(test::SessaoDePedidos& sessao, double pedido, int coluna, const QS
     if (!m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido))
         throw Exception(QStringLiteral("pedido não encontrado"));
     m.Edit();
-    detalhe.Chamadas.AbreItens();
+    detalhe.Lados.Itens().AbreItens();
     detalhe.resize(1366, 768);
     detalhe.show();
     detalhe.tabDistribuicaoRede->SetVisible(true);
     detalhe.PageControl1->SetActivePage(detalhe.tabDistribuicaoRede);
-    detalhe.Chamadas.PageControl1Change();
+    detalhe.Lados.Distribuicao().PageControl1Change();
 
     pedidos::AbaDistribuicao& aba = detalhe.Distribuicao->Aba();
     TGrid& grade = *aba.cxGridDistribuicaoRede;

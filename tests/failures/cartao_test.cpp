@@ -90,7 +90,7 @@ public:
         if (!m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 920003))
             throw Exception(QStringLiteral("the order 920003 is not on the list"));
         m.Edit();
-        detalhe->Chamadas.AbreItens();
+        detalhe->Lados.Itens().AbreItens();
         detalhe->CheckBox1->SetCheckedSilent(true);
         detalhe->tabRemessaContaOrdem->SetVisible(false);
         detalhe->Itens->gbAdicionaItensBO->SetVisible(false);

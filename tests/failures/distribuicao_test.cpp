@@ -44,14 +44,14 @@ public:
         if (!m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 930001))
             throw Exception(QStringLiteral("the order 930001 is not on the list"));
         m.Edit();
-        detalhe->Chamadas.AbreItens();
+        detalhe->Lados.Itens().AbreItens();
         detalhe->CheckBox1->SetCheckedSilent(true);
         detalhe->tabRemessaContaOrdem->SetVisible(false);
         detalhe->Itens->gbAdicionaItensBO->SetVisible(false);
         detalhe->Fechamento->AtualizaBotaoFechar();
         detalhe->tabDistribuicaoRede->SetVisible(true);
         detalhe->PageControl1->SetActivePage(detalhe->tabDistribuicaoRede);
-        detalhe->Chamadas.PageControl1Change();
+        detalhe->Lados.Distribuicao().PageControl1Change();
     }
     ~NaDistribuicao() override
     {

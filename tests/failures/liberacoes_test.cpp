@@ -67,7 +67,7 @@ public:
             insert into karvo_rh.funcionario (codigo_funcionario, nome, username, libera_pedido_sem_sintegra)
             values (71702, 'SUPERVISORA COMERCIAL', 'KARVO_LIBERA_%1', 1);)")
                          .arg(sufixo()));
-        p.detalhe->Chamadas.MotivoSintegra = [](QString& motivo) {
+        p.chamadas->MotivoSintegra = [](QString& motivo) {
             motivo = QStringLiteral("IE DO CLIENTE EM ATUALIZAÇÃO NA SEFAZ");
             return true;
         };

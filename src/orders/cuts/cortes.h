@@ -3,7 +3,7 @@
 // cut for the customer, until it is recovered into an order or discarded. The rules here know no widget;
 // the cut dialog and the cut list only ask and show.
 
-#include "orders/release/limites_pedido.h"
+#include "orders/detail/limites_pedido.h"
 #include "platform/data/query.h"
 #include "platform/values/money.h"
 

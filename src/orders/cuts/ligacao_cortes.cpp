@@ -19,10 +19,10 @@ void btnListaCortesProdutosClick(TF_DigitacaoPedidoDetalhe& form, ItensDoPedido&
     // Whatever happened in the list, the order's items, weight and credit are read again.
     const auto reabre = [&form, &itens] {
         itens.AbreItens();
-        form.Chamadas.AtualizaCreditoCliente();
+        form.Lados.Credito().AtualizaCreditoCliente();
     };
     try {
-        TF_DigitacaoPedidoListaCortesProdutos lista(&form, pedido, itens.Limites());
+        TF_DigitacaoPedidoListaCortesProdutos lista(&form, pedido, form.Lados.Credito().Limites());
         lista.ShowModal();
     } catch (...) {
         try {

@@ -5,7 +5,6 @@
 
 #include "orders/comum/consulta.h"
 #include "orders/list/digitacao_pedido.h"
-#include "orders/release/liberacao_preco.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 #include "platform/values/format.h"
@@ -82,7 +81,7 @@ void TF_DigitacaoPedidoDetalhe::ligaEventos()
     OnCloseQuery = [this](bool& podeFechar) {
         permiteFechar = true;
         try {
-            Chamadas.FormCloseQuery(podeFechar);
+            Lados.Fechamento().FormCloseQuery(podeFechar);
         } catch (...) {
             saidaRecusada();
             throw;
@@ -91,9 +90,9 @@ void TF_DigitacaoPedidoDetalhe::ligaEventos()
             saidaRecusada();
     };
     B_Sair->OnClick = [this] { B_SairClick(); };
-    B_Grava->OnClick = [this] { Chamadas.B_GravaClick(); };
-    B_Novo->OnClick = [this] { Chamadas.B_NovoClick(); };
-    B_FecharPedido->OnClick = [this] { Chamadas.B_FecharPedidoClick(); };
+    B_Grava->OnClick = [this] { Lados.Fechamento().B_GravaClick(); };
+    B_Novo->OnClick = [this] { Lados.Fechamento().B_NovoClick(); };
+    B_FecharPedido->OnClick = [this] { Lados.Fechamento().B_FecharPedidoClick(true); };
     CheckBox1->OnClick = [this] { CheckBox1Click(); };
     DBEdit12->OnExit = [this] { DBEdit12Exit(); };
     edtDataEntrega->OnEnter = [this] { edtDataEntregaEnter(); };
@@ -118,12 +117,11 @@ void TF_DigitacaoPedidoDetalhe::ligaEventos()
     for (TSpeedButton* b : {btnObsPedido, btnObsCorpoNota, btnObsExpedicao, btnObsFaturamento})
         b->OnClick = [this, b] { btnObsPedidoClick(b); };
     btnSituacaoPagamento->OnClick = [this] { btnSituacaoPagamentoClick(); };
-    Chamadas.alimentaSqlTabelaPreco = [this](const QString& tipo) { return alimentaSqlTabelaPreco(tipo); };
     PageControl1->OnChange = [this] {
         if (PageControl1->ActivePage() == tbObservacoesPrincipal)
             tbObservacoesPrincipalShow();
         if (Distribuicao)
-            Chamadas.PageControl1Change();
+            Lados.Distribuicao().PageControl1Change();
     };
 }
 
@@ -136,7 +134,7 @@ void TF_DigitacaoPedidoDetalhe::FormCreate()
     promocional_ate = 0;
     especial_ate = 0;
     financeiro_ate = 0;
-    F_LiberacaoPreco = std::make_unique<TF_LiberacaoPreco>(this);
+    F_LiberacaoPreco = Lados.Liberacao().CriaLiberacaoPreco(this);
 }
 
 void TF_DigitacaoPedidoDetalhe::FormDestroy()
@@ -163,8 +161,8 @@ void TF_DigitacaoPedidoDetalhe::preparaFormulario()
     OnCommit = [this](int flag) { GravaObservacoesPedido(flag != 0); };
     vProducaoSobEncomenda
         = Lista.Dados.Q_Empresa.FieldByName(QStringLiteral("UTILIZA_PRODUCAO_ENCOMENDA")).AsInteger() == 1;
-    Chamadas.PreparaItens();
-    Chamadas.UsaCreditoAoVivo();
+    Lados.Itens().PreparaItens();
+    Lados.Credito().UsaCreditoAoVivo();
 
     TQuery& obs = Lista.Dados.Q_Observacoes;
     obs.Close();
@@ -173,7 +171,7 @@ void TF_DigitacaoPedidoDetalhe::preparaFormulario()
     if (obs.State() != TDataSetState::dsEdit)
         obs.Edit();
 
-    Chamadas.ValidaIndiceDolar();
+    Lados.Itens().ValidaIndiceDolar();
     vExigeInfPedidoCompraXML = 0;
     vExigeInfQtdeAuxiliar = 0;
     GravandoPedido = false;
@@ -196,7 +194,7 @@ void TF_DigitacaoPedidoDetalhe::leParametros()
                           .toString();
         Tab_Exp->SetVisible(vUf_Cliente == QLatin1String("EX"));
     }
-    Chamadas.AtualizaAbasCategoria();
+    Lados.Cliente().AtualizaAbasCategoria();
 
     const int corpo = Lista.Dados.Parametro(QStringLiteral("PED_EXIBIR_OBS_CORPO")).toInt();
     const int faturamento = Lista.Dados.Parametro(QStringLiteral("PED_EXIBIR_OBS_FATURAMENTO")).toInt();
@@ -234,12 +232,12 @@ void TF_DigitacaoPedidoDetalhe::carregaPedido()
     Panel_Secao->SetVisible(false);
 
     if (!Inserindo()) {
-        Chamadas.Visualiza_Descontos();
+        Lados.Itens().Visualiza_Descontos();
         vExigeInfQtdeAuxiliar = Campo("INFORMAR_QTDE_AUX_MOV_ESTOQUE").AsInteger();
-        Chamadas.AtualizaNumeracaoReservada();
+        Lados.Cliente().AtualizaNumeracaoReservada();
         AbreCliente(Campo("CODIGO_ENTIDADE_CLIENTE").Value(), Campo("CODIGO_EMPRESA").Value());
         MostraTipoLimite();
-        Chamadas.ExibeCreditoRede();
+        Lados.Credito().ExibeCreditoRede();
     } else {
         TabSheet1->SetVisible(false);
         tabRemessaContaOrdem->SetVisible(false);
@@ -248,8 +246,8 @@ void TF_DigitacaoPedidoDetalhe::carregaPedido()
     MostraLocalEntrega();
 
     vExecutouAtualizacaoLimiteCredCliente = false;
-    Chamadas.AtualizaCreditoCliente();
-    Chamadas.AbreItens();
+    Lados.Credito().AtualizaCreditoCliente();
+    Lados.Itens().AbreItens();
     sair = false;
 
     if (!Inserindo())
@@ -288,7 +286,7 @@ void TF_DigitacaoPedidoDetalhe::preparaAgente()
         c->SetVisible(frete);
 
     if (LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() != QLatin1String("METODO_C"))
-        Chamadas.HabilitaBotoesItens();
+        Lados.Itens().HabilitaBotoesItens();
 
     agenteDoUsuario();
     TabFretes->SetVisible(true);
@@ -313,8 +311,8 @@ void TF_DigitacaoPedidoDetalhe::agenteDoUsuario()
             Campo("FORMA_PEDIDO").SetValue(agente.FieldByName(QStringLiteral("VENDA_PADRAO")).Value());
             if (Campo("CODIGO_EQUIPE_VENDA").AsString().isEmpty() && vFiltro_digitacao_pedido == QLatin1String("E")) {
                 Campo("CODIGO_EQUIPE_VENDA")
-                    .SetValue(Chamadas.EquipeVendaRepresentante(Campo("CODIGO_REPRESENTANTE").AsFloat()));
-                Chamadas.dbEquipeVendaExit();
+                    .SetValue(Lados.Cliente().EquipeVendaRepresentante(Campo("CODIGO_REPRESENTANTE").AsFloat()));
+                Lados.Cliente().dbEquipeVendaExit();
             }
         }
         if (vFiltro_digitacao_pedido == QLatin1String("E") && alteravel) {
@@ -367,7 +365,7 @@ void TF_DigitacaoPedidoDetalhe::mostraPartes()
     } catch (const std::exception&) {
         gbConsultaSefaz->SetVisible(false);
     }
-    Chamadas.AjustaPainelSituacaoCliente();
+    Lados.Credito().AjustaPainelSituacaoCliente();
     v_codigo_pais_empresa = LeConfiguracao(QStringLiteral("codigo_pais_empresa")).toDouble();
     v_total_itens_nota = LeConfiguracao(QStringLiteral("total_itens_nota")).toDouble();
 
@@ -379,19 +377,19 @@ void TF_DigitacaoPedidoDetalhe::mostraPartes()
         B_Sair->SetEnabled(true);
         Novo1->SetEnabled(false);
         Grava1->SetEnabled(false);
-        Chamadas.SomenteVisualizacaoItens();
+        Lados.Itens().SomenteVisualizacaoItens();
     }
 
     VerificaOrdemTransferencia(Campo("SEQUENCIAL_PEDIDO").AsFloat());
     BloqueiaPedidoTransferencia();
-    Chamadas.AtualizaBotaoFechar();
+    Lados.Fechamento().AtualizaBotaoFechar();
     vPERMITE_LIBERAR_PRECO_VENDA
         = BuscaCampo(QStringLiteral("KARVO_RH.FUNCIONARIO"), QStringLiteral("NVL(PERMITE_LIBERAR_PRECO_VENDA,0)"),
               QStringLiteral("USERNAME"), {}, UsuarioAtual())
               .toInt()
         == 1;
-    Chamadas.MostraItens();
-    Chamadas.AtualizaPrecoMinimoItens();
+    Lados.Itens().MostraItens();
+    Lados.Itens().AtualizaPrecoMinimoItens();
 
     const bool rede = Campo("DISTRIBUICAO_REDE").AsInteger() == 1;
     const bool filho = Campo("DISTRIBUIR_PEDIDO_FILHO").AsInteger() == 1;
@@ -399,7 +397,7 @@ void TF_DigitacaoPedidoDetalhe::mostraPartes()
         caixa->SetCheckedSilent(rede);
     ckbDistribuirPedidoFilho->SetCheckedSilent(filho);
     if (rede || filho)
-        Chamadas.AbreDistribuicao();
+        Lados.Distribuicao().AbreDistribuicao();
     tabDistribuicaoRede->SetVisible(rede || filho);
 }
 
@@ -413,7 +411,7 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado()
     dblkModalidadeFreteCloseUp();
     AjustaAlturaCabecalho();
 
-    Chamadas.HabilitaSolicitaCredito();
+    Lados.Credito().HabilitaSolicitaCredito();
 
     if (Lista.Dados.Parametro(QStringLiteral("busca_especie_cobranca_venda")).toInt() == 1) {
         Trava(DBEdit11, false, true);
@@ -428,7 +426,7 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado()
     PageControl1->SetActivePage(Tab_Produto);
 
     pnlSituacaoPagamento->SetVisible(Campo("TIPO_ESPECIE_COBRANCA").AsString() == QLatin1String("CT"));
-    Chamadas.AjustaPainelSituacaoCliente();
+    Lados.Credito().AjustaPainelSituacaoCliente();
     vValidarCotaEstoqueComercial = Campo("UTILIZA_COTA_ESTOQUE").AsInteger() == 1;
 
     PgC_LocalEntrega->SetActivePage(TbS_Local);
@@ -442,7 +440,7 @@ void TF_DigitacaoPedidoDetalhe::aplicaEstado()
         }
     }
     if (Distribuicao)
-        Chamadas.HabilitaObservacoesPedidoFilho();
+        Lados.Distribuicao().HabilitaObservacoesPedidoFilho();
     for (TSpeedButton* b : {btnObsPedido, btnObsCorpoNota, btnObsExpedicao, btnObsFaturamento})
         b->SetEnabled(true);
 }
@@ -496,7 +494,7 @@ void TF_DigitacaoPedidoDetalhe::FormClose(TCloseAction& action)
         }
     }
     if (podeEscreverAoSair(pedido))
-        Chamadas.ValidaFecharAutomatico();
+        Lados.Fechamento().AoFecharFormulario();
     const QString origem = Lista.Dados.origem;
     if (origem == QLatin1String("CA")) {
         sair = true;
@@ -512,7 +510,7 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick()
     if (Lista.Dados.Q_Observacoes.State() == TDataSetState::dsEdit
         || Lista.Dados.Q_Observacoes.State() == TDataSetState::dsInsert) {
         // Without the distribution side no order here is a generated child order.
-        if (Distribuicao && Chamadas.PedidoOrigemDistribuido())
+        if (Distribuicao && Lados.Distribuicao().PedidoOrigemDistribuido())
             Lista.Dados.Q_Observacoes.Post();
     }
     GravandoPedido = false;
@@ -523,7 +521,7 @@ void TF_DigitacaoPedidoDetalhe::B_SairClick()
 void TF_DigitacaoPedidoDetalhe::CheckBox1Click()
 {
     HabilitaDataEntrega();
-    Chamadas.AtualizaCreditoCliente();
+    Lados.Credito().AtualizaCreditoCliente();
 }
 
 void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega()
@@ -580,10 +578,10 @@ void TF_DigitacaoPedidoDetalhe::ValidaPreFechamento()
     regra.Com(QStringLiteral("ID_ESPECIE_COBRANCA"), Campo("ID_ESPECIE_COBRANCA").Value())
         .Com(QStringLiteral("CODIGO_REPRESENTANTE"), Campo("CODIGO_REPRESENTANTE").Value())
         .Abre();
-    const bool temItens = Chamadas.TemItens();
+    const bool temItens = Lados.Itens().TemItens();
     if ((regra.IsEmpty() || !temItens) && qtd_item_expedido == 0)
         return;
-    const double total = Chamadas.ValorTotalGeralPedido();
+    const double total = Lados.Itens().ValorTotalGeralPedido();
     const double minimo = regra.IsEmpty() ? 0 : regra.FieldByName(QStringLiteral("PEDIDO_MINIMO")).AsFloat();
     if (minimo > total && qtd_item_expedido == 0 && (GravandoPedido || FechandoPedido)) {
         const QString texto = QStringLiteral("O Valor do pedido está abaixo do valor mínimo ( ")

@@ -156,8 +156,8 @@ void TF_DigitacaoPedidoDetalhe::CarregaDadosCliente()
     if (!DBEdit1->Text().trimmed().isEmpty() && agentes.FieldByName(QStringLiteral("QTDE_AGENTE")).AsInteger() == 1) {
         Campo("CODIGO_ENTIDADE_REPRESENTANTE")
             .SetValue(agentes.FieldByName(QStringLiteral("ENTIDADE_REPRESENTANTE")).Value());
-        Chamadas.DBEdit1Exit();
-        Chamadas.DBEdit4Exit();
+        Lados.Cliente().DBEdit1Exit();
+        Lados.Cliente().DBEdit4Exit();
     }
 }
 

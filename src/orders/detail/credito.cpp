@@ -2,7 +2,6 @@
 
 #include "orders/detail/cores.h"
 #include "orders/detail/detalhe.h"
-#include "orders/items/itens_pedido.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -76,10 +75,13 @@ CreditoDoPedido::CreditoDoPedido(TF_DigitacaoPedidoDetalhe& form)
         .Q_Categoria = form.Q_Categoria,
         .vUtilizaLimiteCreditoRpl = form.vUtilizaLimiteCreditoRpl,
         .vExecutouAtualizacaoLimiteCredCliente = form.vExecutouAtualizacaoLimiteCredCliente,
-        .ItemAtual = [&form]() -> TDataSet* { return form.Itens ? &form.Itens->Q_Item_Pedido : nullptr; },
+        .ItemAtual = [&form]() -> TDataSet* { return form.Lados.itens ? &form.Lados.itens->DadosDosItens() : nullptr; },
         .AjustaPainel = [this] { AjustaPainelSituacaoCliente(); },
     })
-    , SolicitaCredito(NaoLigado<void(double, const QString&)>("TF_Solicita_Alteracao_Limite_Credito"))
+    , SolicitaCredito([](double, const QString&) {
+        throw Exception(
+            QStringLiteral("TF_Solicita_Alteracao_Limite_Credito: a solicitação de crédito não está ligada."));
+    })
     , form_(form)
 {
     Q_LogoAnaliseCredito.SQL().SetText(QString::fromUtf16(kLogoAnaliseCredito));
@@ -208,6 +210,19 @@ bool CreditoDoPedido::UltrapassouLimitePedido(double valorPendente)
 bool CreditoDoPedido::UltrapassouLimiteDia(double valorPendente)
 {
     return Dados.UltrapassouLimiteDia(valorPendente);
+}
+
+void CreditoDoPedido::ReabreCredito()
+{
+    if (Q_Credito_Cliente.SQL().Count() > 0) {
+        Q_Credito_Cliente.Close();
+        Q_Credito_Cliente.Open();
+    }
+}
+
+LimitesDoPedido CreditoDoPedido::Limites()
+{
+    return Dados.Limites();
 }
 
 void CreditoDoPedido::AjustaPainelSituacaoCliente()

@@ -5,6 +5,7 @@
 // this owner binds them to the form and shows them. The checks show nothing: their callers warn and refuse.
 
 #include "orders/detail/credito_cliente.h"
+#include "orders/detail/lados.h"
 #include "platform/data/query.h"
 
 #include <QtCore/QString>
@@ -23,10 +24,10 @@ class TSpeedButton;
 
 namespace pedidos {
 
-class CreditoDoPedido {
+class CreditoDoPedido : public LadoCredito {
 public:
     explicit CreditoDoPedido(TF_DigitacaoPedidoDetalhe& form);
-    ~CreditoDoPedido();
+    ~CreditoDoPedido() override;
     CreditoDoPedido(const CreditoDoPedido&) = delete;
     CreditoDoPedido& operator=(const CreditoDoPedido&) = delete;
 
@@ -70,20 +71,22 @@ public:
     std::function<void(double codigoCliente, const QString& origem)> SolicitaCredito;
 
     // Puts the live text in place (the form's show does it before its first refresh).
-    void UsaCreditoAoVivo();
-    void AtualizaCreditoCliente();
-    bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
-    bool UltrapassouLimitePedido(double valorPendente);
-    bool UltrapassouLimiteDia(double valorPendente);
+    void UsaCreditoAoVivo() override;
+    void AtualizaCreditoCliente() override;
+    bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem) override;
+    bool UltrapassouLimitePedido(double valorPendente) override;
+    bool UltrapassouLimiteDia(double valorPendente) override;
+    LimitesDoPedido Limites() override;
+    void ReabreCredito() override;
 
     // The heights of the panel's parts, and the registry group placed right below it.
-    void AjustaPainelSituacaoCliente();
+    void AjustaPainelSituacaoCliente() override;
     // The customer or the network column of the panel.
-    void ExibeCreditoRede();
+    void ExibeCreditoRede() override;
     // The request button by the company's analysis switch and the user's permission.
-    void HabilitaSolicitaCredito();
+    void HabilitaSolicitaCredito() override;
     // The credit side's locks again, after something enabled every control of the form.
-    void ReaplicaTravas();
+    void ReaplicaTravas() override;
 
     // After the credit row opens: number formats, colours, the bureau logo, the refresh and request buttons.
     void Q_Credito_ClienteAfterOpen();

@@ -198,14 +198,33 @@ double CreditoDoCliente::LimiteAplicavel(double limiteCliente, double limiteRede
     return 0;
 }
 
+void CreditoDoCliente::reabreCliente()
+{
+    TQuery& cabecalho = l_.MainTable;
+    Q_Credito_Cliente.Close();
+    AbreCliente(l_.Q_Cliente, cabecalho.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value(),
+        cabecalho.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+}
+
+LimitesDoPedido CreditoDoCliente::Limites()
+{
+    return LimitesDoPedido{
+        .RecarregaCliente = [this] { reabreCliente(); },
+        .TipoLimitePedido
+        = [this] { return l_.Q_Cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString(); },
+        .UltrapassouLimiteCredito
+        = [this](double valor, bool atualizaItem) { return UltrapassouLimiteCredito(valor, atualizaItem); },
+        .UltrapassouLimitePedido = [this](double valor) { return UltrapassouLimitePedido(valor); },
+        .UltrapassouLimiteDia = [this](double valor) { return UltrapassouLimiteDia(valor); },
+    };
+}
+
 void CreditoDoCliente::AtualizaCreditoCliente()
 {
     if (l_.AjustaPainel)
         l_.AjustaPainel();
     TQuery& cabecalho = l_.MainTable;
-    Q_Credito_Cliente.Close();
-    AbreCliente(l_.Q_Cliente, cabecalho.FieldByName(QStringLiteral("CODIGO_ENTIDADE_CLIENTE")).Value(),
-        cabecalho.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    reabreCliente();
     if (l_.Q_Cliente.IsEmpty())
         return;
 

@@ -3,6 +3,7 @@
 // the history replicated from the head office), its refresh, and the three limit checks. The detail form's
 // credit owner binds it to the form's header, customer and category queries and shows what it reads.
 
+#include "orders/detail/limites_pedido.h"
 #include "platform/data/query.h"
 
 #include <QtCore/QString>
@@ -47,6 +48,10 @@ public:
     bool UltrapassouLimiteCredito(double valorPendente, bool atualizaItem);
     bool UltrapassouLimitePedido(double valorPendente);
     bool UltrapassouLimiteDia(double valorPendente);
+    // The three checks as every operation that raises the order's value asks them (an item's save, a cut
+    // recovered, a re-invoiced item): the customer's row read again as the refresh reads it, the credit row
+    // closed so that the credit check recomputes it, and the customer's kind of limit read from that row.
+    LimitesDoPedido Limites();
 
     // The limit that applies: the customer's own when above 0; with none (exactly 0) the network's when
     // above 0; a negative own limit means no limit at all. 0 answers "no limit".
@@ -55,6 +60,8 @@ public:
     bool UsaHistoricoReplicado() const;
 
 private:
+    // Closes the credit row and reopens the customer's for the header's entity code and company, as numbers.
+    void reabreCliente();
     void atualizaHistorico();
     // The credit row's per-order and network limits; 0 when the customer was not found.
     double limiteDoCliente();

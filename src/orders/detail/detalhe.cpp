@@ -3,7 +3,6 @@
 
 #include "orders/detail/cores.h"
 #include "orders/list/digitacao_pedido.h"
-#include "orders/release/liberacao_preco.h"
 #include "platform/values/errors.h"
 
 namespace karvo {
@@ -37,12 +36,12 @@ public:
     int EspeciePagamentoCliente() const override { return f_.especie_pagamento_cliente; }
     bool ModificaItem() const override { return f_.modifica_item; }
     bool GravandoPedido() const override { return f_.GravandoPedido; }
-    bool TemItens() const override { return f_.Chamadas.TemItens(); }
+    bool TemItens() const override { return f_.Lados.Itens().TemItens(); }
     bool UltrapassouLimiteCredito(double valor, bool mostraMensagem) override
     {
-        return f_.Chamadas.UltrapassouLimiteCredito(valor, mostraMensagem);
+        return f_.Lados.Credito().UltrapassouLimiteCredito(valor, mostraMensagem);
     }
-    bool UltrapassouLimitePedido(double valor) override { return f_.Chamadas.UltrapassouLimitePedido(valor); }
+    bool UltrapassouLimitePedido(double valor) override { return f_.Lados.Credito().UltrapassouLimitePedido(valor); }
     bool AtivaConsultaSEFAZ(double categoria) override { return f_.ativaConsultaSEFAZ(categoria); }
     void Cancela() override { f_.CancelaEdicao(); }
     void Foca(pedidos::CampoDoCabecalho campo) override { f_.Foca(campo); }
@@ -71,7 +70,7 @@ private:
 
 } // namespace
 
-TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, QWidget* owner)
+TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, QWidget* owner, Montagem montagem)
     : TF_DetailGrid5(owner, QStringLiteral("F_DigitacaoPedidoDetalhe"))
     , Lista(lista)
     , DS_MainTable(lista.DS_MainTable)
@@ -79,9 +78,9 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, 
 {
     Q_ValidaBotaoSolicitaCredito.SQL().SetText(QString::fromUtf16(kSqlValidaBotaoSolicitaCredito));
     montaTela();
-    ligaDonos();
+    montagem(*this);
+    Lados.ExigeTodos();
     ajustaAbas();
-    ligaPartesDoFormulario();
     ligaEventos();
     FormCreate();
     // The header's events ask the form from now on: a new header's defaults run before the form shows.
@@ -94,6 +93,8 @@ TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
         Lista.Dados.Editor = nullptr;
     FormDestroy();
     // The owners go first: they hold handlers on widgets and datasets that the form still owns.
+    Lados = {};
+    Liberacao.reset();
     Distribuicao.reset();
     Itens.reset();
     Fechamento.reset();

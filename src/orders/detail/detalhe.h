@@ -9,14 +9,16 @@
 //   Fechamento    saving, closing, reopening, the close query
 //   Itens         the "&Produtos" and "&Descontos" tabs and the item dataset
 //   Distribuicao  the "Distribuição Rede" and "Comissão" tabs
+//   Liberacao     the hidden price release list and the item's release button
 //
-// Adding an owner: include its header in donos.cpp and fill its lines in the matching Liga... function
-// there (construct it with CriaDono and connect the calls of `Chamadas` it answers). Nothing else of this
-// class needs to change. An owner's destructor runs before the form's widgets go.
+// Each owner implements its side's interface of lados.h, which is all the form and the other sides call.
+// Adding an owner: include its header in orders/donos_detalhe.cpp and fill its lines in the matching liga... function
+// there (construct it with CriaDono and set its side in `Lados`). An owner's destructor runs before the form's widgets
+// go.
 
-#include "orders/detail/chamadas.h"
 #include "orders/detail/estado.h"
-#include "orders/header/editor_cabecalho.h"
+#include "orders/detail/lados.h"
+#include "orders/list/editor_cabecalho.h"
 #include "platform/data/query.h"
 #include "platform/forms/dbcontrols.h"
 #include "shell/detailgrid.h"
@@ -38,31 +40,39 @@ class CreditoDoPedido;
 class FechamentoDoPedido;
 class ItensDoPedido;
 class DistribuicaoDoPedido;
+class LiberacaoDoPedido;
 } // namespace pedidos
-
-// An owner of the form, deleted by a function that knows its class (so this header needs none of them).
-template <class T> using Dono = std::unique_ptr<T, void (*)(T*)>;
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 public:
-    explicit TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, QWidget* owner = nullptr);
+    // Makes the owners of one form and sets its sides (`Lados`); `MontaDonos` (orders/donos_detalhe.cpp) makes all of
+    // them.
+    using Montagem = void (*)(TF_DigitacaoPedidoDetalhe& form);
+    static void MontaDonos(TF_DigitacaoPedidoDetalhe& form);
+
+    // Raises, naming the side, when `montagem` left a side without its owner.
+    explicit TF_DigitacaoPedidoDetalhe(TF_DigitacaoPedido& lista, QWidget* owner = nullptr,
+        Montagem montagem = &TF_DigitacaoPedidoDetalhe::MontaDonos);
     ~TF_DigitacaoPedidoDetalhe() override;
 
     // The list that opened the form: its header dataset, parameters, company and observations.
     TF_DigitacaoPedido& Lista;
     TDataSource& DS_MainTable;
 
-    // The owners (null until their area connects them, see donos.cpp).
+    // The owners, made by the form's assembly (see orders/donos_detalhe.cpp).
     Dono<pedidos::ClienteDoPedido> Cliente{nullptr, nullptr};
     Dono<pedidos::CreditoDoPedido> Credito{nullptr, nullptr};
     Dono<pedidos::FechamentoDoPedido> Fechamento{nullptr, nullptr};
     Dono<pedidos::ItensDoPedido> Itens{nullptr, nullptr};
     Dono<pedidos::DistribuicaoDoPedido> Distribuicao{nullptr, nullptr};
-    // What the form asks of the owners and of other areas.
-    pedidos::ChamadasDoDetalhe Chamadas;
+    Dono<pedidos::LiberacaoDoPedido> Liberacao{nullptr, nullptr};
+    // The owners as the sides the form and the other sides ask (lados.h).
+    pedidos::LadosDoDetalhe Lados;
+    // The dialogs of other areas the form opens, owned by it.
+    std::unique_ptr<pedidos::DialogosDoDetalhe> Dialogos;
     // The price release list, hidden, made when the form is created and freed with it; the item's release
     // button drives it.
-    std::unique_ptr<TF_LiberacaoPreco> F_LiberacaoPreco;
+    Dono<TF_LiberacaoPreco> F_LiberacaoPreco{nullptr, nullptr};
 
     template <class T> static Dono<T> CriaDono(TF_DigitacaoPedidoDetalhe& form)
     {
@@ -421,15 +431,13 @@ private:
     // Once the owners filled the tabs: their pages keep narrow margins, so the form fits a low screen.
     void ajustaAbas();
     void ligaEventos();
-    // donos.cpp: each area's owner and the calls it answers.
-    void ligaDonos();
+    // orders/donos_detalhe.cpp: each area's owner and the side it answers.
     void ligaCliente();
     void ligaCredito();
     void ligaFechamento();
     void ligaItens();
     void ligaDistribuicao();
-    // ligacoes.cpp: what the sides ask of the form's own parts.
-    void ligaPartesDoFormulario();
+    void ligaLiberacao();
 };
 
 } // namespace karvo

@@ -97,12 +97,12 @@ void TF_DigitacaoPedidoDetalhe::edtDataEntregaEnter()
 
 void TF_DigitacaoPedidoDetalhe::edtDataEntregaExit()
 {
-    Chamadas.AtualizaCreditoCliente();
+    Lados.Credito().AtualizaCreditoCliente();
     DataEntrega_OK = !Campo("DATA_ENTREGA").IsNull();
     // A new header complete in every field opens the entry of its first item by itself.
     if (Inserindo() && Agente_OK && Cliente_OK && Categoria_OK && DataEntrega_OK && TabelaPreco_OK
         && CondicaoPagamento_OK && EspeciePagamento_OK && NotaDevolucao_Ok && QuantidadePrevista_OK)
-        Chamadas.B_AdicionaClick();
+        Lados.Itens().B_AdicionaClick();
 }
 
 void TF_DigitacaoPedidoDetalhe::edtDataEntregaPropertiesChange()

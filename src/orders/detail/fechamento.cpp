@@ -3,7 +3,6 @@
 #include "orders/detail/cores.h"
 #include "orders/detail/detalhe.h"
 #include "orders/detail/fechamento_banco.h"
-#include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
 #include "payments/card/checkout.h"
 #include "platform/forms/dialogs.h"
@@ -108,9 +107,6 @@ FechamentoDoPedido::FechamentoDoPedido(TF_DigitacaoPedidoDetalhe& form)
             return false;
         return fechamento::PossuiPedidosFilhos(pedido());
     };
-    Vizinhos.atualizaSituacao = NaoLigado<void()>("atualizaSituacao");
-    Vizinhos.dblkModalidadeFreteCloseUp = NaoLigado<void()>("dblkModalidadeFreteCloseUp");
-    Vizinhos.HabilitaControlesSituacao = NaoLigado<void()>("HabilitaControlesSituacao");
 }
 
 FechamentoDoPedido::~FechamentoDoPedido() = default;
@@ -137,12 +133,12 @@ double FechamentoDoPedido::pedido() const
 
 bool FechamentoDoPedido::modoBoletim() const
 {
-    return form_.Itens && form_.Itens->gbAdicionaItensBO && form_.Itens->gbAdicionaItensBO->Visible();
+    return form_.Lados.Itens().ModoBoletim();
 }
 
 TDataSet* FechamentoDoPedido::itens() const
 {
-    return form_.Itens ? &form_.Itens->Q_Item_Pedido : nullptr;
+    return &form_.Lados.Itens().DadosDosItens();
 }
 
 bool FechamentoDoPedido::temItens() const
@@ -336,16 +332,16 @@ void FechamentoDoPedido::FechaPedido()
         }
         TDataSet* q = itens();
         if (q && (!q->Active() || q->IsEmpty())) {
-            form_.Itens->ReabreItens();
+            form_.Lados.Itens().ReabreItens();
             if (q->IsEmpty()) {
                 Aviso(QStringLiteral("Atenção! É Necessário informar os itens do pedido."));
                 Abort();
             }
         }
         // The negotiated mix is the item side's: without it there is no planned quantity to reach.
-        const bool mix = form_.Lista.Dados.vExibirQtdeNegociadaMixProduto && form_.Itens;
+        const bool mix = form_.Lista.Dados.vExibirQtdeNegociadaMixProduto;
         if (mix) {
-            form_.Itens->edtQuantidadePrevistaExit();
+            form_.Lados.Itens().edtQuantidadePrevistaExit();
             if (campo("QUANTIDADE_PREVISTA").AsFloat()
                 > q->FieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).AsFloat()) {
                 Aviso(QStringLiteral("Atenção! O Total de itens do Pedido não atingiu a quantidade Prevista! Ajuste a "
@@ -372,7 +368,7 @@ void FechamentoDoPedido::FechaPedido()
         }
         mostraFechado();
     }
-    form_.Chamadas.AtualizaPrecoMinimoItens();
+    form_.Lados.Itens().AtualizaPrecoMinimoItens();
     form_.exibeMensagem = false;
 }
 
@@ -410,10 +406,9 @@ void FechamentoDoPedido::B_FecharPedidoClick(bool doBotao)
             fechamento::MarcaBoletimPendente(pedido());
     }
     AtualizaBotaoFechar();
-    form_.Chamadas.Q_Item_PedidoAfterScroll();
-    if (form_.Itens && form_.Itens->btnLiberarPrecoVenda)
-        form_.Itens->btnLiberarPrecoVenda->SetEnabled(
-            form_.B_FecharPedido->Caption() == kFechar && campo("SEQUENCIAL_PEDIDO_ORIGEM").IsNull());
+    form_.Lados.Itens().Q_Item_PedidoAfterScroll();
+    form_.Lados.Itens().HabilitaLiberarPreco(
+        form_.B_FecharPedido->Caption() == kFechar && campo("SEQUENCIAL_PEDIDO_ORIGEM").IsNull());
     Vizinhos.atualizaSituacao();
     Vizinhos.dblkModalidadeFreteCloseUp();
     if (form_.FEdicaoDoRomaneio)
@@ -423,12 +418,7 @@ void FechamentoDoPedido::B_FecharPedidoClick(bool doBotao)
 void FechamentoDoPedido::habilitaTudo()
 {
     HabilitaControles(&form_, true);
-    if (form_.Itens) {
-        if (form_.Itens->cxGridItens)
-            HabilitaControles(form_.Itens->cxGridItens, true);
-        if (form_.Itens->Panel2)
-            HabilitaControles(form_.Itens->Panel2, true);
-    }
+    form_.Lados.Itens().HabilitaPaineisItens();
     // Enabling everything keeps the narrower locks: an existing order's customer and agent stay as they are,
     // and the credit side's buttons follow its own rules.
     for (TControl* c :
@@ -497,8 +487,7 @@ void FechamentoDoPedido::ReabrePedido()
             if (!editando())
                 cabecalho().Edit();
         }
-        if (form_.Itens && form_.Itens->btnCalcular)
-            form_.Itens->btnCalcular->SetEnabled(false);
+        form_.Lados.Itens().DesabilitaCalcular();
     }
     form_.B_FecharPedido->SetCaption(kFechar);
     form_.exibeMensagem = true;
@@ -513,8 +502,7 @@ void FechamentoDoPedido::mostraFechado()
     } catch (const std::exception&) {
         // On the way out of a failure the caption below still tells the truth.
     }
-    if (form_.Itens && form_.Itens->btnCalcular)
-        form_.Itens->btnCalcular->SetEnabled(false);
+    form_.Lados.Itens().DesabilitaCalcular();
     form_.B_FecharPedido->SetCaption(kReabrir);
 }
 
@@ -523,25 +511,7 @@ void FechamentoDoPedido::AtualizaBotaoFechar()
     if (editando())
         pedidoEmEdicao_ = pedido();
     const bool fechado = campo("FECHADO").AsInteger() == 1;
-    ItensDoPedido* it = form_.Itens.get();
-    if (it && it->gbQtdeNegociadaMixProduto) {
-        const bool visivel
-            = campo("SEQUENCIAL_PEDIDO_ORIGEM").IsNull() && form_.Lista.Dados.vExibirQtdeNegociadaMixProduto;
-        it->gbQtdeNegociadaMixProduto->SetVisible(visivel);
-        if (visivel) {
-            form_.QuantidadePrevista_OK = campo("QUANTIDADE_PREVISTA").AsFloat() > 0;
-            if (it->btnCalcular)
-                it->btnCalcular->SetEnabled(!fechado && temItens());
-            if (it->edtQuantidadePrevista) {
-                it->edtQuantidadePrevista->SetReadOnly(fechado);
-                it->edtQuantidadePrevista->SetColor(fechado ? clBtnFace : clWindow);
-            }
-        } else {
-            form_.QuantidadePrevista_OK = true;
-        }
-    } else {
-        form_.QuantidadePrevista_OK = true;
-    }
+    form_.Lados.Itens().MostraMixDoFechamento(fechado, temItens());
     form_.B_FecharPedido->SetCaption(fechado ? kReabrir : kFechar);
 }
 

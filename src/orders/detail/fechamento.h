@@ -6,6 +6,7 @@
 //
 // What the database does is in fechamento_banco.h; this owner sequences it with the form.
 
+#include "orders/detail/lados.h"
 #include "platform/data/query.h"
 
 #include <QtCore/QString>
@@ -18,8 +19,8 @@ class TF_DigitacaoPedidoDetalhe;
 
 namespace pedidos {
 
-// What the close asks of parts of the form that other areas build. Until an area connects its entry, the
-// entry raises, except where "none" is the truth (no distribution dataset while none was built).
+// What the close asks of parts of the form that other areas build; the form's assembly (orders/donos_detalhe.cpp) sets
+// every entry. Where "none" is the truth (no distribution dataset while none was built) the entry has a default.
 struct VizinhosDoFechamento {
     // The store-chain distribution rows of the order, null when there are none.
     std::function<TDataSet*()> ItemDistribuicaoRede = [] { return static_cast<TDataSet*>(nullptr); };
@@ -35,10 +36,10 @@ struct VizinhosDoFechamento {
     std::function<void()> HabilitaControlesSituacao;
 };
 
-class FechamentoDoPedido {
+class FechamentoDoPedido : public LadoFechamento {
 public:
     explicit FechamentoDoPedido(TF_DigitacaoPedidoDetalhe& form);
-    ~FechamentoDoPedido();
+    ~FechamentoDoPedido() override;
     FechamentoDoPedido(const FechamentoDoPedido&) = delete;
     FechamentoDoPedido& operator=(const FechamentoDoPedido&) = delete;
 
@@ -46,15 +47,15 @@ public:
     TQuery Q_EspecieCobranca{QStringLiteral("Q_EspecieCobranca")};
     VizinhosDoFechamento Vizinhos;
 
-    void B_GravaClick();
-    void B_NovoClick();
+    void B_GravaClick() override;
+    void B_NovoClick() override;
     // "&Fechar" or "&Reabrir" by the caption; `doBotao` is true for a click and for the automatic close.
-    void B_FecharPedidoClick(bool doBotao = true);
+    void B_FecharPedidoClick(bool doBotao = true) override;
     // Whether the form may close. A refusal shows its message and leaves `sair` and `GravandoPedido` down.
-    void FormCloseQuery(bool& CanClose);
+    void FormCloseQuery(bool& CanClose) override;
     // The order's part of the form's close, after the save question (not after its Cancel): the automatic
     // close of an order left open on a loading list, unless the user may not write this order.
-    void AoFecharFormulario();
+    void AoFecharFormulario() override;
 
     void FechaPedido();
     void ReabrePedido();
@@ -63,9 +64,9 @@ public:
     bool ExcluiSuperLinkCartao();
     void ValidaFecharAutomatico();
     void ValidaPedidoCliente();
-    void AtualizaBotaoFechar();
+    void AtualizaBotaoFechar() override;
     // Whether the current open order may still be changed on this screen.
-    bool alterarPedido();
+    bool alterarPedido() override;
     bool PossuiPedidosFilhos();
 
 private:

@@ -84,7 +84,7 @@ void TF_DigitacaoPedidoDetalhe::tbObservacoesPrincipalShow()
 
 void TF_DigitacaoPedidoDetalhe::btnSituacaoPagamentoClick()
 {
-    Chamadas.HistoricoTransacaoPagamento(Campo("SEQUENCIAL_PEDIDO").AsFloat());
+    Lados.Dialogos().HistoricoTransacaoPagamento(Campo("SEQUENCIAL_PEDIDO").AsFloat());
 }
 
 void TF_DigitacaoPedidoDetalhe::AjustaAlturaCabecalho()

@@ -3,6 +3,7 @@
 
 #include "orders/comum/consulta.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/payment_history/historico_pagamento.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"
@@ -85,17 +86,18 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
         Abort();
     }
 
-    QString motivo;
-    bool ok = false;
+    std::optional<QString> motivo;
     try {
-        ok = Chamadas.MotivoSintegra(motivo);
+        QString texto;
+        if (Lados.Dialogos().MotivoSintegra(texto))
+            motivo = texto;
     } catch (...) {
         // The header is saved as it was before the failure goes on.
         Grava();
         Cabecalho().Edit();
         throw;
     }
-    if (!ok) {
+    if (!motivo) {
         Grava();
         Cabecalho().Edit();
         return;
@@ -108,7 +110,7 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
     if (!Editando() && !Inserindo())
         Cabecalho().Edit();
     Campo("SITUACAO_SINTEGRA").SetAsString(QStringLiteral("F"));
-    ocorrenciaPendente_ = OcorrenciaPendente{motivo, Campo("CODIGO_CLIENTE").AsFloat()};
+    ocorrenciaPendente_ = OcorrenciaPendente{*motivo, Campo("CODIGO_CLIENTE").AsFloat()};
     Trava(btnHabilitaPedido, false);
     try {
         Grava();

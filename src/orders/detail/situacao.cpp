@@ -164,7 +164,7 @@ pedidos::EstadoDoPedido TF_DigitacaoPedidoDetalhe::Estado()
     e.refaturado = Campo("PEDIDO_REFATURADO").AsInteger();
     e.temOrigem = !Campo("SEQUENCIAL_PEDIDO_ORIGEM").IsNull();
     e.inserindo = Inserindo();
-    e.temItens = Chamadas.TemItens();
+    e.temItens = Lados.Itens().TemItens();
     e.distribuicao = Campo("DISTRIBUICAO_REDE").AsInteger() == 1 || Campo("DISTRIBUIR_PEDIDO_FILHO").AsInteger() == 1;
     e.clienteAberto = Q_Cliente.Active();
     e.temMatriz
@@ -230,7 +230,7 @@ void TF_DigitacaoPedidoDetalhe::aplica(const pedidos::Habilitacao& h, const pedi
         HabilitaControles(this, *h.todos);
         if (*h.todos) {
             reaplicaTravas();
-            Chamadas.ReaplicaTravasCredito();
+            Lados.Credito().ReaplicaTravas();
         }
     }
     if (h.sair)
@@ -238,7 +238,7 @@ void TF_DigitacaoPedidoDetalhe::aplica(const pedidos::Habilitacao& h, const pedi
     if (h.situacaoPagamento)
         btnSituacaoPagamento->SetEnabled(*h.situacaoPagamento);
     if (h.gradeItens)
-        Chamadas.HabilitaGradeItens(*h.gradeItens);
+        Lados.Itens().HabilitaGradeItens(*h.gradeItens);
     if (h.captionFechar)
         B_FecharPedido->SetCaption(*h.captionFechar);
     if (h.distribuicaoRede)
@@ -255,9 +255,9 @@ void TF_DigitacaoPedidoDetalhe::aplica(const pedidos::Habilitacao& h, const pedi
         B_TabelaPreco->SetEnabled(*h.tabelaPreco);
     }
     if (h.habilitaCondicaoPagamento)
-        Chamadas.HabilitaCondicaoPagamento();
+        Lados.Cliente().HabilitaCondicaoPagamento();
     if (h.quantidadesDistribuicao)
-        Chamadas.QuantidadesDistribuicaoEditaveis(*h.quantidadesDistribuicao);
+        Lados.Distribuicao().QuantidadesDistribuicaoEditaveis(*h.quantidadesDistribuicao);
     if (h.fecharPedido)
         B_FecharPedido->SetEnabled(*h.fecharPedido);
     if (h.exibeMensagem)
@@ -267,7 +267,7 @@ void TF_DigitacaoPedidoDetalhe::aplica(const pedidos::Habilitacao& h, const pedi
         B_Grava->SetEnabled(true);
     }
     if (h.botoesItens)
-        Chamadas.Q_Item_PedidoAfterScroll();
+        Lados.Itens().Q_Item_PedidoAfterScroll();
     if (h.especie) {
         DBEdit11->SetEnabled(*h.especie);
         Pinta(DBEdit11, *h.especie);
@@ -282,7 +282,7 @@ void TF_DigitacaoPedidoDetalhe::aplica(const pedidos::Habilitacao& h, const pedi
         edtDataEntrega->SetEnabled(true);
     }
     if ((e.origem == QLatin1String("CA") || e.origem == QLatin1String("BO")) && Distribuicao)
-        Chamadas.HabilitaObservacoesPedidoFilho();
+        Lados.Distribuicao().HabilitaObservacoesPedidoFilho();
 }
 
 void TF_DigitacaoPedidoDetalhe::VerificaOrdemTransferencia(double sequencial_pedido)

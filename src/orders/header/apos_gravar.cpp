@@ -1,8 +1,8 @@
 // After a header is posted: a saved order keeps its price table, and its delivery date must be within the
 // company's maximum delivery period (calendar or business days), the only check that runs after the post.
 #include "orders/comum/consulta.h"
-#include "orders/header/editor_cabecalho.h"
 #include "orders/list/dados_lista.h"
+#include "orders/list/editor_cabecalho.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 

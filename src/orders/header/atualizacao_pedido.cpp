@@ -1,7 +1,7 @@
 // The statements that write a header row to KARVO_VEN.PEDIDO. A change never writes the situation, the
 // closing flag, the number, the company, the origin or the loading-list columns: those have their own
 // routines.
-#include "orders/header/consulta_pedido.h"
+#include "orders/list/consulta_pedido.h"
 
 #include "platform/data/query.h"
 

@@ -2,9 +2,9 @@
 // every item, the same entry-consistency rule once dispatch began, and a valid SUFRAMA registration where
 // the category asks for one.
 #include "orders/comum/consulta.h"
-#include "orders/header/editor_cabecalho.h"
 #include "orders/header/validacao.h"
 #include "orders/list/dados_lista.h"
+#include "orders/list/editor_cabecalho.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"

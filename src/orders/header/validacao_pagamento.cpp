@@ -2,10 +2,10 @@
 // customer; the condition of the typed code, allowed for the customer's situation, with parcels, served by
 // the table; a species of the customer's own or of the agent that the condition permits.
 #include "orders/comum/consulta.h"
-#include "orders/header/editor_cabecalho.h"
 #include "orders/header/regras_cabecalho.h"
 #include "orders/header/validacao.h"
 #include "orders/list/dados_lista.h"
+#include "orders/list/editor_cabecalho.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 

@@ -2,9 +2,9 @@
 // maxima, not grouped nor invoiced away, with what its category asks for (port, return note, delivery
 // date), its registry situations, its agreement's discounts, and a freight charged only where it may be.
 #include "orders/comum/consulta.h"
-#include "orders/header/editor_cabecalho.h"
 #include "orders/header/validacao.h"
 #include "orders/list/dados_lista.h"
+#include "orders/list/editor_cabecalho.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/values/errors.h"

@@ -1,10 +1,10 @@
 // The header's region and sales team: the customer's region when none was typed, one the user may sell in,
 // a team the user belongs to with the agent among its members, and the agent serving the region.
 #include "orders/comum/consulta.h"
-#include "orders/header/editor_cabecalho.h"
 #include "orders/header/regras_cabecalho.h"
 #include "orders/header/validacao.h"
 #include "orders/list/dados_lista.h"
+#include "orders/list/editor_cabecalho.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"

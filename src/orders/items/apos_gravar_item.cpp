@@ -81,8 +81,8 @@ void ItensDoPedido::AposGravarItem()
     ReabrePeso();
 
     form_.vExecutouAtualizacaoLimiteCredCliente = false;
-    form_.Chamadas.HabilitaCondicaoPagamento();
-    form_.Chamadas.AtualizaCreditoCliente();
+    form_.Lados.Cliente().HabilitaCondicaoPagamento();
+    form_.Lados.Credito().AtualizaCreditoCliente();
 
     const QString modo = Q_Item_Pedido.FieldByName(QStringLiteral("MODO_EMBARQUE")).AsString();
     if (Lista().Parametro(QStringLiteral("corte_automatico_pedido")).toDouble() == 1 && modo == QLatin1String("L")
@@ -146,7 +146,7 @@ void ItensDoPedido::Q_Item_PedidoAfterDelete()
         if (Q_Item_Pedido.UpdatesPending())
             Q_Item_Pedido.ApplyUpdates();
     });
-    form_.Chamadas.HabilitaCondicaoPagamento();
+    form_.Lados.Cliente().HabilitaCondicaoPagamento();
     form_.vExecutouAtualizacaoLimiteCredCliente = false;
     d->creditoPendente = true;
 }

@@ -227,7 +227,7 @@ void ItensDoPedido::B_AlteraClick()
     TQuery& cab = Cabecalho();
     if (CabecalhoEditando()) {
         form_.modifica_item = true;
-        if (form_.Chamadas.alterarPedido())
+        if (form_.Lados.Fechamento().alterarPedido())
             form_.Grava();
         else
             cab.Cancel();
@@ -277,7 +277,7 @@ void ItensDoPedido::B_ExcluiClick()
     // The credit refresh may run the customer's history procedure: it waits for the delete to be committed.
     if (d->creditoPendente) {
         d->creditoPendente = false;
-        form_.Chamadas.AtualizaCreditoCliente();
+        form_.Lados.Credito().AtualizaCreditoCliente();
     }
 }
 

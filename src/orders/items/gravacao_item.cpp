@@ -4,11 +4,11 @@
 
 #include "orders/comum/consulta.h"
 #include "orders/detail/detalhe.h"
+#include "orders/detail/limites_pedido.h"
 #include "orders/items/formulario_item.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/list/dados_lista.h"
 #include "orders/list/digitacao_pedido.h"
-#include "orders/release/limites_pedido.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 #include "platform/values/rounding.h"
@@ -340,7 +340,7 @@ void LimitesDoCliente(GravacaoDoItem& g)
     g.valorPendente = R2(g.novo ? total.AsFloat() : total.AsFloat() - total.OldValue().toDouble());
     if (!g.novo && g.valorPendente <= 0)
         return;
-    const QString recusa = LimiteUltrapassado(g.itens.Limites(), g.valorPendente);
+    const QString recusa = LimiteUltrapassado(g.form.Lados.Credito().Limites(), g.valorPendente);
     if (!recusa.isEmpty())
         AvisoDeLimite(g, recusa);
 }

@@ -2,14 +2,12 @@
 #include "orders/items/itens_pedido.h"
 
 #include "orders/comum/consulta.h"
-#include "orders/detail/credito.h"
 #include "orders/detail/detalhe.h"
 #include "orders/items/gravacao_item.h"
 #include "orders/items/itens_internos.h"
 #include "orders/items/sql_itens.h"
 #include "orders/list/dados_lista.h"
 #include "orders/list/digitacao_pedido.h"
-#include "orders/release/limites_pedido.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -74,11 +72,6 @@ ItensDoPedido::ItensDoPedido(TF_DigitacaoPedidoDetalhe& form)
 
     CriaFormularioItem = [](TF_DigitacaoPedidoDetalhe&) -> std::unique_ptr<FormularioDoItem> {
         NaoLigadoItens("O formulário do item");
-    };
-    UltrapassouLimiteDia = [this](double valor) {
-        if (!form_.Credito)
-            NaoLigadoItens("UltrapassouLimiteDia");
-        return form_.Credito->UltrapassouLimiteDia(valor);
     };
     AbreCorteProduto = AcaoNaoLigada("O corte de produto");
     AbreListaCortes = AcaoNaoLigada("A lista de cortes de produtos");
@@ -356,29 +349,9 @@ void ItensDoPedido::ConfirmaTotalDoPedido()
     d->totalAntes.reset();
 }
 
-LimitesDoPedido ItensDoPedido::Limites()
+TDataSet& ItensDoPedido::DadosDosItens()
 {
-    TF_DigitacaoPedidoDetalhe& form = form_;
-    return LimitesDoPedido{
-        .RecarregaCliente =
-            [this, &form] {
-                FechaCreditoCliente();
-                form.AbreCliente(form.Campo("CODIGO_ENTIDADE_CLIENTE").Value(), form.Campo("CODIGO_EMPRESA").Value());
-            },
-        .TipoLimitePedido
-        = [&form] { return form.Q_Cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString(); },
-        .UltrapassouLimiteCredito
-        = [&form](
-              double valor, bool atualizaItem) { return form.Chamadas.UltrapassouLimiteCredito(valor, atualizaItem); },
-        .UltrapassouLimitePedido = [&form](double valor) { return form.Chamadas.UltrapassouLimitePedido(valor); },
-        .UltrapassouLimiteDia = [this](double valor) { return UltrapassouLimiteDia(valor); },
-    };
-}
-
-void ItensDoPedido::FechaCreditoCliente()
-{
-    if (form_.Credito)
-        form_.Credito->Q_Credito_Cliente.Close();
+    return Q_Item_Pedido;
 }
 
 // ---- interfaces ----
@@ -563,11 +536,7 @@ void ItensDoPedido::Q_Item_PedidoAfterInsert()
     campo("PERMITE_CARREGAR_PRODUCAO_DIA")
         .SetAsFloat(
             LeConfiguracao(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_J") ? 1 : 0);
-    if (form_.Credito && form_.Credito->Q_Credito_Cliente.SQL().Count() > 0) {
-        TQuery& credito = form_.Credito->Q_Credito_Cliente;
-        credito.Close();
-        credito.Open();
-    }
+    form_.Lados.Credito().ReabreCredito();
 }
 
 void ItensDoPedido::Q_Item_PedidoBeforePost()

@@ -4,6 +4,7 @@
 // the negotiated mix recalculation and the discounts tab. Items are changed only through the item form,
 // which edits Q_Item_Pedido directly.
 
+#include "orders/detail/lados.h"
 #include "orders/items/formulario_item.h"
 #include "orders/items/precos.h"
 #include "platform/data/query.h"
@@ -30,12 +31,11 @@ struct TGridDrawCell;
 namespace karvo::pedidos {
 
 class DadosDaLista;
-struct LimitesDoPedido;
 
-class ItensDoPedido {
+class ItensDoPedido : public LadoItens {
 public:
     explicit ItensDoPedido(TF_DigitacaoPedidoDetalhe& form);
-    ~ItensDoPedido();
+    ~ItensDoPedido() override;
     ItensDoPedido(const ItensDoPedido&) = delete;
     ItensDoPedido& operator=(const ItensDoPedido&) = delete;
 
@@ -97,27 +97,31 @@ public:
 
     // What the detail form's show and state rules ask of the items.
     // The price-table columns, the item update statement by the company's commission switch, the cut buttons.
-    void PreparaItens();
+    void PreparaItens() override;
     // Reopens the items and the order's weight.
-    void AbreItens();
+    void AbreItens() override;
     // The item buttons by the billing method and the list's origin, and the returns-bulletin panel.
-    void HabilitaBotoesItens();
+    void HabilitaBotoesItens() override;
     // The first item, the columns of unit variation and the price release button.
-    void MostraItens();
+    void MostraItens() override;
     // View-only opening: no item may be added or deleted from the item menu.
-    void SomenteVisualizacaoItens();
-    void HabilitaGradeItens(bool habilita);
+    void SomenteVisualizacaoItens() override;
+    void HabilitaGradeItens(bool habilita) override;
     // Whether a double click on the grid opens the item (the grid itself stays navigable when locked).
     bool GradeItensHabilitada = true;
-    bool TemItens() const;
-    double ValorTotalGeralPedido() const;
-    // The per-day limit of the customer (the credit side's), for the item save.
-    std::function<bool(double valorPendente)> UltrapassouLimiteDia;
+    bool TemItens() const override;
+    double ValorTotalGeralPedido() const override;
+    TDataSet& DadosDosItens() override;
+    bool ModoBoletim() const override;
+    void HabilitaLiberarPreco(bool habilita) override;
+    void HabilitaPaineisItens() override;
+    void DesabilitaCalcular() override;
+    void MostraMixDoFechamento(bool fechado, bool temItens) override;
 
     // Number of the order's stored items.
     double QuantidadeItensPedido(double seqPedido);
     // The price index of the order's price table, for a plant that prices in dollars.
-    void ValidaIndiceDolar();
+    void ValidaIndiceDolar() override;
     // False (after a message) when the item has shipped lots and may not be cut.
     bool PermiteCorteItem(const QString& descricao, double sequencialItemPedido);
     // True when the configuration prices items by table.
@@ -130,19 +134,19 @@ public:
         double secaoComercial, double peso, double quantidadePrevista, double itemPedido, double campanhaFifo,
         TDateTime data);
     // Recomputes the "Preço Mínimo" cells of the grid.
-    void AtualizaPrecoMinimoItens();
+    void AtualizaPrecoMinimoItens() override;
     // The minimum price shown for a row of the grid ("0.0000" until computed).
     QString PrecoMinimoDaLinha(int linha) const;
     double Truncar(double valor) const { return pedidos::Truncar(valor); }
     // The discounts tab: maxima, visibility and the granted discounts.
-    void Visualiza_Descontos();
+    void Visualiza_Descontos() override;
 
     // Dataset events.
     void Q_Item_PedidoBeforeOpen();
     void Q_Item_PedidoAfterOpen();
     void Q_Item_PedidoBeforeInsert();
     void Q_Item_PedidoAfterInsert();
-    void Q_Item_PedidoAfterScroll();
+    void Q_Item_PedidoAfterScroll() override;
     void Q_Item_PedidoBeforePost();
     void Q_Item_PedidoAfterPost();
     void Q_Item_PedidoBeforeDelete();
@@ -152,7 +156,7 @@ public:
     void Q_CategoriaAfterOpen();
 
     // Item buttons and grid.
-    void B_AdicionaClick();
+    void B_AdicionaClick() override;
     void B_AlteraClick();
     void B_ExcluiClick();
     void cxGridItensDBTVDblClick();
@@ -164,11 +168,11 @@ public:
     int LinhaDaDica() const;
 
     // Negotiated mix.
-    void edtQuantidadePrevistaExit();
+    void edtQuantidadePrevistaExit() override;
     void btnCalcularClick();
 
     // Reopens the items for the header's order.
-    void ReabreItens();
+    void ReabreItens() override;
 
     TF_DigitacaoPedidoDetalhe& Form() const { return form_; }
     // The order header (the list's MainTable) and the list's data side.
@@ -187,11 +191,6 @@ public:
     void ConfirmaTotalDoPedido();
     template <typename F> void NaTransacaoDoItem(F&& passos);
     void AposGravarItem();
-    // Closes the customer's credit row before the limits are read again.
-    void FechaCreditoCliente();
-    // The customer's limits as an item save asks them: the customer's row read again for the header, the
-    // detail form's credit and per-order checks and the per-day one above.
-    LimitesDoPedido Limites();
 
     // Actions of other areas on the item buttons: the cut dialog, the cut list, the price release, the
     // returns-bulletin products and the composition products. Each raises until its area connects it.

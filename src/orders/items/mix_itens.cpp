@@ -1,6 +1,7 @@
 // The negotiated mix: the planned quantity of the order, what is still missing of it, and the repricing of
 // every item at the minimum price for the quantity the order reaches.
 #include "orders/comum/consulta.h"
+#include "orders/detail/cores.h"
 #include "orders/detail/detalhe.h"
 #include "orders/items/itens_internos.h"
 #include "orders/list/dados_lista.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/grid/grid.h"
 #include "platform/values/rounding.h"
+#include "shell/controles.h"
 
 namespace karvo::pedidos {
 namespace {
@@ -67,7 +69,7 @@ void ItensDoPedido::btnCalcularClick()
         if (!CabecalhoEditando())
             return;
         form_.modifica_item = modifica;
-        if (form_.Chamadas.alterarPedido())
+        if (form_.Lados.Fechamento().alterarPedido())
             form_.Grava();
         else
             cab.Cancel();
@@ -89,7 +91,7 @@ void ItensDoPedido::btnCalcularClick()
         cab.FieldByName(QStringLiteral("RESTANTE_MIX_PRODUTO")).SetAsFloat(0);
     }
     gravaCabecalho(false);
-    const bool altera = form_.Chamadas.alterarPedido();
+    const bool altera = form_.Lados.Fechamento().alterarPedido();
 
     cxGridItens->SetFocus();
     Q_Item_Pedido.CancelUpdates();
@@ -127,6 +129,53 @@ void ItensDoPedido::btnCalcularClick()
         }
     }
     ReabreItens();
+}
+
+bool ItensDoPedido::ModoBoletim() const
+{
+    return gbAdicionaItensBO && gbAdicionaItensBO->Visible();
+}
+
+void ItensDoPedido::HabilitaLiberarPreco(bool habilita)
+{
+    if (btnLiberarPrecoVenda)
+        btnLiberarPrecoVenda->SetEnabled(habilita);
+}
+
+void ItensDoPedido::HabilitaPaineisItens()
+{
+    if (cxGridItens)
+        HabilitaControles(cxGridItens, true);
+    if (Panel2)
+        HabilitaControles(Panel2, true);
+}
+
+void ItensDoPedido::DesabilitaCalcular()
+{
+    if (btnCalcular)
+        btnCalcular->SetEnabled(false);
+}
+
+void ItensDoPedido::MostraMixDoFechamento(bool fechado, bool temItens)
+{
+    if (!gbQtdeNegociadaMixProduto) {
+        form_.QuantidadePrevista_OK = true;
+        return;
+    }
+    const bool visivel
+        = form_.Campo("SEQUENCIAL_PEDIDO_ORIGEM").IsNull() && form_.Lista.Dados.vExibirQtdeNegociadaMixProduto;
+    gbQtdeNegociadaMixProduto->SetVisible(visivel);
+    if (!visivel) {
+        form_.QuantidadePrevista_OK = true;
+        return;
+    }
+    form_.QuantidadePrevista_OK = form_.Campo("QUANTIDADE_PREVISTA").AsFloat() > 0;
+    if (btnCalcular)
+        btnCalcular->SetEnabled(!fechado && temItens);
+    if (edtQuantidadePrevista) {
+        edtQuantidadePrevista->SetReadOnly(fechado);
+        edtQuantidadePrevista->SetColor(fechado ? clBtnFace : clWindow);
+    }
 }
 
 } // namespace karvo::pedidos

@@ -1,7 +1,7 @@
 #include "orders/list/dados_lista.h"
 
 #include "orders/comum/consulta.h"
-#include "orders/header/consulta_pedido.h"
+#include "orders/list/consulta_pedido.h"
 #include "orders/list/itens_lista.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"

@@ -3,8 +3,8 @@
 // dataset, which run at every insert and post of a header whoever triggers them (the list, the detail form
 // or its dialogs). The list form builds the widgets around it and fills PainelDaLista.
 
-#include "orders/header/editor_cabecalho.h"
-#include "orders/header/situacao_sefaz.h"
+#include "orders/list/editor_cabecalho.h"
+#include "orders/list/situacao_sefaz.h"
 #include "platform/data/query.h"
 #include "platform/values/datetime.h"
 

@@ -1,7 +1,7 @@
 // The order list's widgets and layout; every handler forwards to the list's data side or to the grid's.
 #include "orders/list/digitacao_pedido.h"
 
-#include "orders/header/consulta_pedido.h"
+#include "orders/list/consulta_pedido.h"
 #include "platform/forms/layout.h"
 #include "platform/values/errors.h"
 #include "shell/banco.h"

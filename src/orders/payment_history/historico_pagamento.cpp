@@ -1,6 +1,5 @@
 #include "orders/payment_history/historico_pagamento.h"
 
-#include "orders/detail/chamadas.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/menu.h"
 #include "platform/grid/grid.h"
@@ -144,17 +143,6 @@ std::optional<QString> PedeMotivoLiberacao(QWidget* owner)
     if (!motivo.ok)
         return std::nullopt;
     return motivo.Memo1->Text();
-}
-
-void LigaDialogosDoDetalhe(ChamadasDoDetalhe& chamadas, QWidget* owner)
-{
-    chamadas.MotivoSintegra = [owner](QString& motivo) {
-        const std::optional<QString> texto = PedeMotivoLiberacao(owner);
-        if (texto)
-            motivo = *texto;
-        return texto.has_value();
-    };
-    chamadas.HistoricoTransacaoPagamento = [owner](double pedido) { MostraHistoricoTransacaoPagamento(owner, pedido); };
 }
 
 } // namespace pedidos

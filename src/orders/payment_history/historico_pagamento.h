@@ -48,10 +48,6 @@ namespace pedidos {
 void MostraHistoricoTransacaoPagamento(QWidget* owner, double sequencialPedido);
 // The order detail's release action: the reason typed and confirmed, none when the user cancelled.
 std::optional<QString> PedeMotivoLiberacao(QWidget* owner);
-struct ChamadasDoDetalhe;
-// Connects the detail's calls of these two dialogs (MotivoSintegra, HistoricoTransacaoPagamento); the dialogs
-// are owned by `owner`, the detail form.
-void LigaDialogosDoDetalhe(ChamadasDoDetalhe& chamadas, QWidget* owner);
 } // namespace pedidos
 
 } // namespace karvo

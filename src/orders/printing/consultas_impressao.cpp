@@ -1,6 +1,6 @@
 #include "orders/printing/consultas_impressao.h"
 
-#include "orders/header/consulta_pedido.h"
+#include "orders/list/consulta_pedido.h"
 
 namespace karvo::pedidos {
 namespace {

@@ -75,7 +75,7 @@ int PermiteCarregarProducaoDia(const QVariant& produto)
 } // namespace
 
 RefaturamentoDoPedido::RefaturamentoDoPedido(TF_DigitacaoPedidoDetalhe& form)
-    : Refaturados(form.Cabecalho(), LimitesDoDetalhe(form))
+    : Refaturados(form.Cabecalho(), form.Lados.Credito().Limites())
     , form_(form)
 {
     Q_boletim_ocorrencia_dev_item.SQL().SetText(QString::fromUtf16(kItensBoletim));

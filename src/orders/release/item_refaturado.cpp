@@ -1,7 +1,5 @@
 #include "orders/release/item_refaturado.h"
 
-#include "orders/detail/credito.h"
-#include "orders/detail/detalhe.h"
 #include "platform/forms/dialogs.h"
 #include "platform/values/errors.h"
 
@@ -46,32 +44,6 @@ Money ValorPendente(const TDataSet& ds)
 }
 
 } // namespace
-
-LimitesDoPedido LimitesDoDetalhe(TF_DigitacaoPedidoDetalhe& form)
-{
-    auto credito = [&form]() -> CreditoDoPedido& {
-        if (!form.Credito)
-            throw Exception(QStringLiteral("O crédito do pedido não está disponível."));
-        return *form.Credito;
-    };
-    return LimitesDoPedido{
-        .RecarregaCliente =
-            [&form, credito] {
-                credito().Q_Credito_Cliente.Close();
-                form.AbreCliente(form.Campo("CODIGO_ENTIDADE_CLIENTE").Value(), form.Campo("CODIGO_EMPRESA").Value());
-            },
-        .TipoLimitePedido =
-            [&form] {
-                return form.Q_Cliente.Active()
-                    ? form.Q_Cliente.FieldByName(QStringLiteral("TIPO_LIMITE_PEDIDO")).AsString()
-                    : QString();
-            },
-        .UltrapassouLimiteCredito
-        = [credito](double v, bool item) { return credito().UltrapassouLimiteCredito(v, item); },
-        .UltrapassouLimitePedido = [credito](double v) { return credito().UltrapassouLimitePedido(v); },
-        .UltrapassouLimiteDia = [credito](double v) { return credito().UltrapassouLimiteDia(v); },
-    };
-}
 
 ItensRefaturados::ItensRefaturados(TDataSet& cabecalho, LimitesDoPedido limites)
     : cabecalho_(cabecalho)

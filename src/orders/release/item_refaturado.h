@@ -3,17 +3,10 @@
 // customer's credit and order (or day) limits before it is stored, the order's total grows by it, and the row is
 // written at once. A refused row leaves nothing behind; a failed insert gives the header its total back.
 
-#include "orders/release/limites_pedido.h"
+#include "orders/detail/limites_pedido.h"
 #include "platform/data/query.h"
 
-namespace karvo {
-class TF_DigitacaoPedidoDetalhe;
-}
-
 namespace karvo::pedidos {
-
-// The three limits and the customer row of the order detail form.
-LimitesDoPedido LimitesDoDetalhe(TF_DigitacaoPedidoDetalhe& form);
 
 class ItensRefaturados {
 public:

@@ -111,6 +111,11 @@ LiberacaoDoPedido::LiberacaoDoPedido(TF_DigitacaoPedidoDetalhe& form)
 
 LiberacaoDoPedido::~LiberacaoDoPedido() = default;
 
+Dono<TF_LiberacaoPreco> LiberacaoDoPedido::CriaLiberacaoPreco(QWidget* dono)
+{
+    return Dono<TF_LiberacaoPreco>(new TF_LiberacaoPreco(dono), [](TF_LiberacaoPreco* p) { delete p; });
+}
+
 ItemParaLiberacao LiberacaoDoPedido::ItemAtual() const
 {
     if (!form_.Itens)

@@ -3,6 +3,7 @@
 // covers the current item for change, or a new one filled from the order and the item. The release list the
 // detail keeps hidden does the work; the items are reloaded afterwards whatever happened.
 
+#include "orders/detail/lados.h"
 #include "orders/release/liberacao_preco.h"
 #include "platform/data/query.h"
 #include "platform/values/datetime.h"
@@ -52,10 +53,10 @@ void PreparaConsultaLiberacao(TQuery& Q_LiberacaoPreco);
 
 // The release side of the order detail form: the lookup and the button's click (btnLiberarPrecoVendaClick),
 // on the release list that the form keeps hidden for its whole life.
-class LiberacaoDoPedido {
+class LiberacaoDoPedido : public LadoLiberacao {
 public:
     explicit LiberacaoDoPedido(TF_DigitacaoPedidoDetalhe& form);
-    ~LiberacaoDoPedido();
+    ~LiberacaoDoPedido() override;
     LiberacaoDoPedido(const LiberacaoDoPedido&) = delete;
     LiberacaoDoPedido& operator=(const LiberacaoDoPedido&) = delete;
 
@@ -63,7 +64,8 @@ public:
 
     // The header and the current item as the button reads them.
     ItemParaLiberacao ItemAtual() const;
-    void btnLiberarPrecoVendaClick();
+    void btnLiberarPrecoVendaClick() override;
+    Dono<TF_LiberacaoPreco> CriaLiberacaoPreco(QWidget* dono) override;
 
 private:
     TF_DigitacaoPedidoDetalhe& form_;

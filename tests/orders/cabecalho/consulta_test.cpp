@@ -1,6 +1,6 @@
 // The order header query on the demo plant: which orders a user sees, and the situation, value and invoice
 // of each.
-#include "orders/header/consulta_pedido.h"
+#include "orders/list/consulta_pedido.h"
 #include "orders/list/pesquisa.h"
 #include "platform/data/query.h"
 #include "platform/values/clock.h"

@@ -374,4 +374,41 @@ TEST_F(Credito, OnlyAMissingCustomerMeansNoLimit)
     EXPECT_THROW(credito->UltrapassouLimiteDia(1e6), EDatabaseError);
 }
 
+TEST_F(Credito, EveryOperationThatRaisesTheOrderAsksTheLimitsOneWay)
+{
+    // The route of an item's save, a recovered cut and a re-invoiced item: the customer's row read again for the
+    // header's customer and company (here it was left on the head office 2902, whose limit is per order, 800),
+    // the credit first, then per order or per day by that customer's kind. 30901 has 1000.00 of credit and,
+    // counted per day, 1495.60 of today's other orders against a limit of 2000 with 500 on screen.
+    t.sessao.sql(QStringLiteral("update karvo_fin.cliente set limite_pedido = 2000, tipo_limite_pedido = 'D' "
+                                "where codigo_cliente = 30901"));
+    t.campo("VALOR_TOTAL").SetAsFloat(500);
+    Q_Cliente.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsFloat(2902);
+    Q_Cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(1);
+    Q_Cliente.Open();
+    const pedidos::LimitesDoPedido limites = credito->Limites();
+    const QString porDia = QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
+    const QString porPedido = QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
+    const QString deCredito = QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+
+    EXPECT_EQ(pedidos::LimiteUltrapassado(limites, 4.41), porDia);
+    EXPECT_DOUBLE_EQ(Q_Cliente.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat(), 30901);
+    EXPECT_EQ(pedidos::LimiteUltrapassado(limites, 4.40), QString());
+    // The credit is asked first, and the item receives the available credit.
+    EXPECT_EQ(pedidos::LimiteUltrapassado(limites, 1000.01), deCredito);
+    EXPECT_DOUBLE_EQ(Q_Item_Pedido.FieldByName(QStringLiteral("LIMITE_CREDITO_CLIENTE")).AsFloat(), 1000);
+
+    // A customer whose limit is per order: the day's orders no longer count, the order's value does (limit 500,
+    // 400 on screen), whatever kind of limit the row read before had.
+    t.sessao.sql(QStringLiteral("update karvo_fin.cliente set limite_pedido = 500, tipo_limite_pedido = null "
+                                "where codigo_cliente = 30901"));
+    t.campo("VALOR_TOTAL").SetAsFloat(400);
+    EXPECT_EQ(pedidos::LimiteUltrapassado(limites, 100.00), QString());
+    EXPECT_EQ(pedidos::LimiteUltrapassado(limites, 100.01), porPedido);
+
+    // A header whose customer is not found: the credit check fails and the operation with it.
+    t.campo("CODIGO_ENTIDADE_CLIENTE").SetAsInteger(9999);
+    EXPECT_THROW(pedidos::LimiteUltrapassado(limites, 1), Exception);
+}
+
 } // namespace

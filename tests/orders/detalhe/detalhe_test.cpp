@@ -11,6 +11,7 @@
 #include "shell/banco.h"
 #include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
+#include "tests/support/pedidos/lados_de_teste.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtTest/QTest>
@@ -44,21 +45,22 @@ protected:
     // Every call of the form into another side is answered here and recorded.
     void liga(TF_DigitacaoPedidoDetalhe& f)
     {
-        auto& c = f.Chamadas;
+        auto& c = test::LadosDeTeste::Substitui(f);
         auto registra = [this](const char* nome) {
             return [this, nome](auto&&...) { donos.chamadas << QString::fromLatin1(nome); };
         };
         for (auto* fn : {&c.AtualizaAbasCategoria, &c.AtualizaNumeracaoReservada, &c.dbEquipeVendaExit,
                  &c.HabilitaCondicaoPagamento, &c.DBEdit1Exit, &c.DBEdit4Exit, &c.UsaCreditoAoVivo, &c.ExibeCreditoRede,
                  &c.HabilitaSolicitaCredito, &c.AjustaPainelSituacaoCliente, &c.B_GravaClick, &c.B_NovoClick,
-                 &c.B_FecharPedidoClick, &c.AtualizaBotaoFechar, &c.ValidaIndiceDolar, &c.PreparaItens,
-                 &c.Visualiza_Descontos, &c.AbreItens, &c.HabilitaBotoesItens, &c.MostraItens,
-                 &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll, &c.SomenteVisualizacaoItens,
-                 &c.B_AdicionaClick, &c.AbreDistribuicao, &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change})
+                 &c.AtualizaBotaoFechar, &c.ValidaIndiceDolar, &c.PreparaItens, &c.Visualiza_Descontos, &c.AbreItens,
+                 &c.HabilitaBotoesItens, &c.MostraItens, &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll,
+                 &c.SomenteVisualizacaoItens, &c.B_AdicionaClick, &c.AbreDistribuicao,
+                 &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change})
             *fn = [this, fn, &c] { donos.chamadas << nomeDe(c, fn); };
         c.AtualizaCreditoCliente = [this] { donos.chamadas << QStringLiteral("AtualizaCreditoCliente"); };
-        c.ValidaFecharAutomatico = [this] { donos.chamadas << QStringLiteral("ValidaFecharAutomatico"); };
-        c.EquipeVendaRepresentante = [](double) { return QVariant(QStringLiteral("1303")); };
+        c.B_FecharPedidoClick = [this](bool) { donos.chamadas << QStringLiteral("outra"); };
+        c.AoFecharFormulario = [this] { donos.chamadas << QStringLiteral("ValidaFecharAutomatico"); };
+        c.EquipeVendaRepresentante = [](double) { return QStringLiteral("1303"); };
         c.UltrapassouLimiteCredito = [](double, bool) { return false; };
         c.UltrapassouLimitePedido = [](double) { return false; };
         c.alterarPedido = [] { return true; };
@@ -78,7 +80,7 @@ protected:
         };
         formulario = &f;
     }
-    static QString nomeDe(const pedidos::ChamadasDoDetalhe& c, const void* fn)
+    static QString nomeDe(const test::LadosDeTeste::Chamadas& c, const void* fn)
     {
         const std::pair<const void*, const char*> nomes[] = {{&c.AtualizaAbasCategoria, "AtualizaAbasCategoria"},
             {&c.HabilitaCondicaoPagamento, "HabilitaCondicaoPagamento"}, {&c.AbreItens, "AbreItens"},
@@ -136,6 +138,39 @@ const QColor kMenu(240, 240, 240);
 const QSize kTelaBaixa(1366, 768 - 70);
 
 } // namespace
+
+TEST_F(Detalhe, AFormAssembledWithoutAnOwnerIsRefusedAtConstruction)
+{
+    // An assembly that makes no owner, and one that leaves the items out: the form is refused as it is built,
+    // naming the side, and the list's header events are not handed to it.
+    struct Caso {
+        TF_DigitacaoPedidoDetalhe::Montagem montagem;
+        const char* lado;
+    };
+    const Caso casos[] = {
+        {[](TF_DigitacaoPedidoDetalhe&) {}, "cliente"},
+        {[](TF_DigitacaoPedidoDetalhe& f) {
+             TF_DigitacaoPedidoDetalhe::MontaDonos(f);
+             f.Lados.itens = nullptr;
+             f.Itens.reset();
+         },
+            "itens"},
+    };
+    for (const Caso& c : casos) {
+        try {
+            TF_DigitacaoPedidoDetalhe f(lista, nullptr, c.montagem);
+            ADD_FAILURE() << "built without the side " << c.lado;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                QStringLiteral("O detalhe do pedido não tem o lado de %1.").arg(QString::fromUtf8(c.lado)));
+        }
+        EXPECT_EQ(lista.Dados.Editor, nullptr);
+    }
+    // The whole assembly builds the form with every side.
+    TF_DigitacaoPedidoDetalhe completo(lista);
+    EXPECT_NE(completo.Lados.itens, nullptr);
+    EXPECT_EQ(lista.Dados.Editor, &completo.Editor());
+}
 
 TEST_F(Detalhe, AnExistingOpenOrderShowsItsStateWithAgentAndCustomerFixed)
 {

@@ -7,6 +7,7 @@
 #include "shell/login_confirmacao.h"
 #include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
+#include "tests/support/pedidos/lados_de_teste.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtWidgets/QApplication>
@@ -46,13 +47,13 @@ protected:
 
     void liga(TF_DigitacaoPedidoDetalhe& f)
     {
-        auto& c = f.Chamadas;
+        auto& c = test::LadosDeTeste::Substitui(f);
         for (auto* fn : {&c.AtualizaAbasCategoria, &c.AtualizaNumeracaoReservada, &c.HabilitaCondicaoPagamento,
                  &c.UsaCreditoAoVivo, &c.ExibeCreditoRede, &c.AjustaPainelSituacaoCliente, &c.HabilitaSolicitaCredito,
                  &c.AtualizaBotaoFechar, &c.ValidaIndiceDolar, &c.PreparaItens, &c.Visualiza_Descontos, &c.AbreItens,
                  &c.HabilitaBotoesItens, &c.MostraItens, &c.AtualizaPrecoMinimoItens, &c.Q_Item_PedidoAfterScroll,
                  &c.AbreDistribuicao, &c.HabilitaObservacoesPedidoFilho, &c.PageControl1Change,
-                 &c.AtualizaCreditoCliente, &c.ValidaFecharAutomatico})
+                 &c.AtualizaCreditoCliente, &c.AoFecharFormulario})
             *fn = [] {};
         c.TemItens = [] { return true; };
         c.ValorTotalGeralPedido = [] { return 0.0; };

@@ -8,6 +8,7 @@
 #include "shell/pesquisa.h"
 #include "tests/support/aplicacao.h"
 #include "tests/support/clerk/clerk.h"
+#include "tests/support/pedidos/lados_de_teste.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtTest/QTest>
@@ -49,7 +50,7 @@ public:
             QStringLiteral("FILTRO_CATEGORIA_PEDIDO"), QStringLiteral("CODIGO_EMPRESA"), QString(), empresa)
                                         .toInt();
         f().Panel_EquipeVenda->SetVisible(f().vFiltro_digitacao_pedido == QLatin1String("E"));
-        f().Chamadas.AbreItens(); // the order's items, as the show opens them
+        f().Lados.Itens().AbreItens(); // the order's items, as the show opens them
         registra();
         clerk.show(f());
     }
@@ -114,7 +115,7 @@ private:
     {
         auto anota
             = [this](const char* nome) { return [this, nome](auto&&...) { chamadas << QString::fromLatin1(nome); }; };
-        pedidos::ChamadasDoDetalhe& c = f().Chamadas;
+        test::LadosDeTeste::Chamadas& c = test::LadosDeTeste::Substitui(f());
         c.AtualizaBotaoFechar = anota("AtualizaBotaoFechar");
         c.Visualiza_Descontos = anota("Visualiza_Descontos");
         c.AtualizaCreditoCliente = anota("AtualizaCreditoCliente");
@@ -379,11 +380,11 @@ TEST(DigitacaoCabecalho, TheConditionIsLockedWhileTheOrderHasStoredItems)
     Aplicacao app;
     Digitacao d(1, 100101);
     TF_DigitacaoPedidoDetalhe& f = d.f();
-    f.Chamadas.HabilitaCondicaoPagamento();
+    f.Lados.Cliente().HabilitaCondicaoPagamento();
     EXPECT_FALSE(f.DBEdit6->Enabled());
     EXPECT_FALSE(f.B_CondicaoPagamento->Enabled());
     d.sessao.sql(QStringLiteral("delete from karvo_ven.item_pedido where sequencial_pedido = 100101"));
-    f.Chamadas.HabilitaCondicaoPagamento();
+    f.Lados.Cliente().HabilitaCondicaoPagamento();
     EXPECT_TRUE(f.DBEdit6->Enabled());
     EXPECT_TRUE(f.B_CondicaoPagamento->Enabled());
 }

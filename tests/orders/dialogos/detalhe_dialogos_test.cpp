@@ -2,7 +2,6 @@
 // detail, on the demo plant.
 #include "orders/comum/consulta.h"
 #include "orders/credit_requests/solicitacao_limite.h"
-#include "orders/detail/chamadas.h"
 #include "orders/payment_history/historico_pagamento.h"
 #include "platform/grid/view.h"
 #include "tests/orders/dialogos/apoio.h"
@@ -113,17 +112,13 @@ TEST_F(Dialogos, ReleaseReasonNeedsTextOkConfirmsAndEscOrCancelDoNot)
     }
     EXPECT_EQ(F_MotivoSintegra, nullptr);
 
-    // The detail form's call, as connected for it.
-    pedidos::ChamadasDoDetalhe chamadas;
-    pedidos::LigaDialogosDoDetalhe(chamadas, nullptr);
+    // The detail form's call.
     test::NoModal trabalho([](TForm& f) {
         auto& m = dynamic_cast<TF_MotivoSintegra&>(f);
         m.Memo1->SetText(QStringLiteral("Cadastro conferido"));
         m.B_Sair->Click();
     });
-    QString motivo;
-    EXPECT_TRUE(chamadas.MotivoSintegra(motivo));
-    EXPECT_EQ(motivo, QStringLiteral("Cadastro conferido"));
+    EXPECT_EQ(pedidos::PedeMotivoLiberacao(nullptr), std::optional<QString>(QStringLiteral("Cadastro conferido")));
 }
 
 TEST_F(Dialogos, CreditRequestsOfThePeriodWithTheWholeLastDayAndTheNextMidnight)

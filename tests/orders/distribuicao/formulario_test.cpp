@@ -68,7 +68,7 @@ public:
         m.Open();
         ASSERT_TRUE(m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido));
         m.Edit();
-        detalhe->Chamadas.AbreItens();
+        detalhe->Lados.Itens().AbreItens();
         detalhe->CheckBox1->SetCheckedSilent(true);
         detalhe->tabRemessaContaOrdem->SetVisible(false);
         detalhe->Itens->gbAdicionaItensBO->SetVisible(false);
@@ -80,7 +80,7 @@ public:
     {
         aba->SetVisible(true);
         detalhe->PageControl1->SetActivePage(aba);
-        detalhe->Chamadas.PageControl1Change();
+        detalhe->Lados.Distribuicao().PageControl1Change();
     }
     QString Executa(const std::function<void()>& acao)
     {

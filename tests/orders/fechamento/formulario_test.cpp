@@ -117,7 +117,7 @@ public:
         m.Open();
         ASSERT_TRUE(m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido));
         m.Edit();
-        detalhe->Chamadas.AbreItens();
+        detalhe->Lados.Itens().AbreItens();
         detalhe->CheckBox1->SetCheckedSilent(true);
         detalhe->tabRemessaContaOrdem->SetVisible(false);     // as the category's tabs leave it
         detalhe->Itens->gbAdicionaItensBO->SetVisible(false); // order entry, not a returns bulletin
@@ -375,7 +375,7 @@ TEST_F(FechamentoNoFormulario, LeavingTheFormClosesAnOrderOnALoadingListOnlyWhen
         detalhe->v_gerado_automatico_ordem_transferencia = false;
         Abre(920002);
         c.prepara(*this);
-        EXPECT_EQ(Executa([&] { detalhe->Chamadas.ValidaFecharAutomatico(); }), QString()) << c.nome;
+        EXPECT_EQ(Executa([&] { detalhe->Lados.Fechamento().AoFecharFormulario(); }), QString()) << c.nome;
         EXPECT_EQ(Coluna(920002, "FECHADO"), QString::fromLatin1(c.fecha ? "1" : "0")) << c.nome;
         EXPECT_EQ(Coluna(920001, "FECHADO"), QStringLiteral("0")) << c.nome;
     }
@@ -488,12 +488,12 @@ TEST_F(FechamentoNoFormulario, LeavingABulletinOrderThatMayNotBeWrittenAsksNothi
 TEST_F(FechamentoNoFormulario, AlterarPedidoFollowsTheHeader)
 {
     Abre(920001);
-    EXPECT_TRUE(detalhe->Chamadas.alterarPedido());
+    EXPECT_TRUE(detalhe->Lados.Fechamento().alterarPedido());
     Campo("FECHADO").SetAsInteger(1);
-    EXPECT_FALSE(detalhe->Chamadas.alterarPedido());
+    EXPECT_FALSE(detalhe->Lados.Fechamento().alterarPedido());
     Campo("FECHADO").SetAsInteger(0);
     lista->Dados.origem = QStringLiteral("CO");
-    EXPECT_FALSE(detalhe->Chamadas.alterarPedido());
+    EXPECT_FALSE(detalhe->Lados.Fechamento().alterarPedido());
 }
 
 } // namespace

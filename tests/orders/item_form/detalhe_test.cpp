@@ -5,6 +5,7 @@
 #include "orders/items/produto/formulario_item.h"
 #include "orders/list/digitacao_pedido.h"
 #include "orders/list/pesquisa.h"
+#include "tests/support/pedidos/lados_de_teste.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include "clerk/clerk.h"
@@ -51,10 +52,10 @@ TEST(ItemNoDetalhe, TheAddButtonOpensTheItemFormAndItsChecksStoreTheItem)
     auto detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(lista);
     detalhe->MainTable = &lista.MainTable;
     ASSERT_TRUE(detalhe->Itens);
-    pedidos::ChamadasDoDetalhe& c = detalhe->Chamadas;
+    test::LadosDeTeste::Chamadas& c = test::LadosDeTeste::Substitui(*detalhe);
     c.UltrapassouLimiteCredito = [](double, bool) { return false; };
     c.UltrapassouLimitePedido = [](double) { return false; };
-    detalhe->Itens->UltrapassouLimiteDia = [](double) { return false; };
+    c.UltrapassouLimiteDia = [](double) { return false; };
     c.AtualizaCreditoCliente = [] {};
     c.alterarPedido = [] { return true; };
     lista.MainTable.Edit();

@@ -144,12 +144,12 @@ TEST(BotoesItens, TheMixRepricesTheItemsOnlyWhileTheOrderMayChange)
                                          "100101 and sequencial_produto = 5001");
 
     // An order that may no longer be changed keeps its prices.
-    p.detalhe->Chamadas.alterarPedido = [] { return false; };
+    p.chamadas->alterarPedido = [] { return false; };
     i.btnCalcularClick();
     EXPECT_DOUBLE_EQ(p.banco(preco).toDouble(), 69.9);
     EXPECT_FALSE(p.item().ControlsDisabled());
 
-    p.detalhe->Chamadas.alterarPedido = [] { return true; };
+    p.chamadas->alterarPedido = [] { return true; };
     i.btnCalcularClick();
     EXPECT_DOUBLE_EQ(p.banco(preco).toDouble(), 60);
     EXPECT_DOUBLE_EQ(p.banco(QStringLiteral("select valor_unitario_minimo from karvo_ven.item_pedido where "

@@ -1,4 +1,5 @@
 #include "tests/orders/itens/pedido_aberto.h"
+#include "tests/support/pedidos/lados_de_teste.h"
 
 #include "orders/list/pesquisa.h"
 #include "platform/forms/dialogs.h"
@@ -70,10 +71,11 @@ PedidoAberto::PedidoAberto(double numero)
     detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
     detalhe->MainTable = &lista->MainTable;
 
-    pedidos::ChamadasDoDetalhe& c = detalhe->Chamadas;
+    LadosDeTeste::Chamadas& c = LadosDeTeste::Substitui(*detalhe);
+    chamadas = &c;
     c.UltrapassouLimiteCredito = [this](double, bool) { return acimaDoCredito; };
     c.UltrapassouLimitePedido = [this](double) { return acimaDoPedido; };
-    itens().UltrapassouLimiteDia = [this](double) { return acimaDoDia; };
+    c.UltrapassouLimiteDia = [this](double) { return acimaDoDia; };
     c.AtualizaCreditoCliente = [this] { ++atualizacoesDeCredito; };
     c.HabilitaCondicaoPagamento = [] {};
     c.alterarPedido = [] { return true; };

@@ -8,6 +8,7 @@
 #include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
 #include "shell/detailgrid.h"
+#include "tests/support/pedidos/lados_de_teste.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <functional>
@@ -73,6 +74,8 @@ public:
     TQuery& item() { return itens().Q_Item_Pedido; }
     double pedido;
 
+    // The form's sides as this order answers them (the limits, the credit refresh, alterarPedido).
+    LadosDeTeste::Chamadas* chamadas = nullptr;
     bool acimaDoCredito = false, acimaDoPedido = false, acimaDoDia = false;
     int atualizacoesDeCredito = 0;
 

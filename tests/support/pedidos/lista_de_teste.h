@@ -2,8 +2,8 @@
 // header's events read of it is set by the test, and what they do to it is recorded.
 #pragma once
 
-#include "orders/header/editor_cabecalho.h"
 #include "orders/list/dados_lista.h"
+#include "orders/list/editor_cabecalho.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtCore/QStringList>

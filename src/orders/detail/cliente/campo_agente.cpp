@@ -98,7 +98,7 @@ void ClienteDoPedido::DBEdit1Exit()
         campo("NOME_FANTASIA_REPRESENTANTE").Clear();
         campo("FORMA_PEDIDO").Clear();
     }
-    f_.Chamadas.Visualiza_Descontos();
+    f_.Lados.Itens().Visualiza_Descontos();
     // An agent 0 is no agent, whatever the entity query still holds from before.
     f_.Agente_OK = achou;
     if (achou && EntidadeAtiva(f_.Q_Entidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat()) == 0)

@@ -116,15 +116,15 @@ void ClienteDoPedido::DBEdit4Exit()
                     focaPendencia(falta);
             }
         }
-        f_.Chamadas.AtualizaBotaoFechar();
+        f_.Lados.Fechamento().AtualizaBotaoFechar();
     }
-    f_.Chamadas.Visualiza_Descontos();
+    f_.Lados.Itens().Visualiza_Descontos();
     if (f_.vcodClienteAntigo != f_.vcodClienteNovo) {
         f_.vExecutouAtualizacaoLimiteCredCliente = false;
         f_.ModalidadeFretePadrao();
     }
     if (!campo("CODIGO_ENTIDADE_CLIENTE").AsString().trimmed().isEmpty())
-        f_.Chamadas.AtualizaCreditoCliente();
+        f_.Lados.Credito().AtualizaCreditoCliente();
     if (f_.Cliente_OK) {
         const QVariant entidade = BuscaCampo(QStringLiteral("KARVO_FIN.CLIENTE"), QStringLiteral("ID_ENTIDADE"),
             QStringLiteral("CODIGO_CLIENTE"), QString(), campo("CODIGO_CLIENTE").AsFloat());
@@ -180,10 +180,10 @@ void ClienteDoPedido::carregaCliente()
     campo("ID_ENTIDADE_CLIENTE").SetValue(c.FieldByName(QStringLiteral("ID_ENTIDADE")).Value());
     f_.Tab_Exp->SetVisible(f_.vUf_Cliente == QLatin1String("EX"));
     if (!c.IsEmpty()) {
-        f_.Chamadas.ExibeCreditoRede();
+        f_.Lados.Credito().ExibeCreditoRede();
         f_.MostraTipoLimite();
     }
-    f_.Chamadas.Visualiza_Descontos();
+    f_.Lados.Itens().Visualiza_Descontos();
     f_.Cliente_OK = true;
     f_.MostraLocalEntrega();
 }

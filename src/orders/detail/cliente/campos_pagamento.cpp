@@ -64,7 +64,7 @@ void ClienteDoPedido::DBEdit3Exit()
         const std::optional<int> faltaProduto = regras::CategoriaDoPedido(filtroCategoria(), categoria.AsFloat(),
             campo("CODIGO_REPRESENTANTE").AsFloat(), campo("CODIGO_CLIENTE").AsFloat());
         f_.Categoria_OK = faltaProduto.has_value();
-        f_.Chamadas.AtualizaCreditoCliente();
+        f_.Lados.Credito().AtualizaCreditoCliente();
         // These stay in effect even when the category is refused below.
         if (faltaProduto.value_or(0) != 1) {
             campo("NOTA_DEVOLUCAO").Clear();
@@ -152,7 +152,7 @@ void ClienteDoPedido::DBEdit5Exit()
             aplica(descricao.doIndice->tipoQtdeNegociada, descricao.doIndice->variacaoUnidadeVendida);
     }
     f_.TabelaPreco_OK = true;
-    f_.Chamadas.AtualizaBotaoFechar();
+    f_.Lados.Fechamento().AtualizaBotaoFechar();
     PrimeiroItemAutomatico();
 }
 
@@ -204,8 +204,8 @@ void ClienteDoPedido::DBEdit6Exit()
             QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"));
     f_.CondicaoPagamento_OK = true;
     PrimeiroItemAutomatico();
-    f_.Chamadas.Visualiza_Descontos();
-    f_.Chamadas.AtualizaCreditoCliente();
+    f_.Lados.Itens().Visualiza_Descontos();
+    f_.Lados.Credito().AtualizaCreditoCliente();
 }
 
 void ClienteDoPedido::HabilitaCondicaoPagamento()
@@ -285,7 +285,7 @@ void ClienteDoPedido::DBEdit11Exit()
     f_.pnlSituacaoPagamento->SetVisible(cartao);
     if (cartao && emEdicao() && campo("DESCRICAO_CARTAO_SITUACAO").IsNull())
         campo("DESCRICAO_CARTAO_SITUACAO").SetAsString(QStringLiteral("Aguardando geração do link."));
-    f_.Chamadas.AjustaPainelSituacaoCliente();
+    f_.Lados.Credito().AjustaPainelSituacaoCliente();
     PrimeiroItemAutomatico();
     if (f_.CheckBox1->CanFocus())
         f_.CheckBox1->SetFocus();

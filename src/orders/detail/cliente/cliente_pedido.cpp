@@ -54,14 +54,6 @@ void ClienteDoPedido::desligaEventos()
         e->OnExit = nullptr;
         e->OnKeyDown = nullptr;
     }
-    ChamadasDoDetalhe& c = f_.Chamadas;
-    c.AtualizaAbasCategoria = NaoLigado<void()>("AtualizaAbasCategoria");
-    c.AtualizaNumeracaoReservada = NaoLigado<void()>("AtualizaNumeracaoReservada");
-    c.EquipeVendaRepresentante = NaoLigado<QVariant(double)>("EquipeVendaRepresentante");
-    c.dbEquipeVendaExit = NaoLigado<void()>("dbEquipeVendaExit");
-    c.HabilitaCondicaoPagamento = NaoLigado<void()>("HabilitaCondicaoPagamento");
-    c.DBEdit1Exit = NaoLigado<void()>("DBEdit1Exit");
-    c.DBEdit4Exit = NaoLigado<void()>("DBEdit4Exit");
 }
 
 void ClienteDoPedido::ligaEventos()
@@ -99,15 +91,6 @@ void ClienteDoPedido::ligaEventos()
     f_.b_nota_dev->OnClick = [this] { b_nota_devClick(); };
     f_.DBNotaDevolucao->OnExit = [this] { DBNotaDevolucaoExit(); };
     f_.DBNotaDevolucao->OnKeyDown = F3Clica(f_.b_nota_dev);
-
-    ChamadasDoDetalhe& c = f_.Chamadas;
-    c.AtualizaAbasCategoria = [this] { AtualizaAbasCategoria(); };
-    c.AtualizaNumeracaoReservada = [this] { AtualizaNumeracaoReservada(); };
-    c.EquipeVendaRepresentante = [this](double codigo) { return QVariant(EquipeVendaRepresentante(codigo)); };
-    c.dbEquipeVendaExit = [this] { dbEquipeVendaExit(); };
-    c.HabilitaCondicaoPagamento = [this] { HabilitaCondicaoPagamento(); };
-    c.DBEdit1Exit = [this] { DBEdit1Exit(); };
-    c.DBEdit4Exit = [this] { DBEdit4Exit(); };
 }
 
 TField& ClienteDoPedido::campo(const char* nome) const
@@ -191,9 +174,9 @@ void ClienteDoPedido::PrimeiroItemAutomatico(bool exigeSecao)
         return;
     // Only the first item opens by itself: an exit after the clerk added it (the focus leaving a field whose
     // search already ran its exit) does not open another.
-    if (f_.Chamadas.TemItens())
+    if (f_.Lados.Itens().TemItens())
         return;
-    f_.Chamadas.B_AdicionaClick();
+    f_.Lados.Itens().B_AdicionaClick();
 }
 
 void ClienteDoPedido::chaveNegociada(const QString& tipoQtdeNegociada, int variacaoUnidadeVendida)
@@ -202,13 +185,13 @@ void ClienteDoPedido::chaveNegociada(const QString& tipoQtdeNegociada, int varia
         = tipoQtdeNegociada == QLatin1String("P") && variacaoUnidadeVendida == 1;
     f_.Lista.Dados.vQtdeNegociadaPorItem = tipoQtdeNegociada == QLatin1String("I") && variacaoUnidadeVendida == 1;
     // The item side shows its "Nº Itens" and "Preço Mínimo" columns by the header's unit variation.
-    f_.Chamadas.MostraItens();
+    f_.Lados.Itens().MostraItens();
 }
 
 void ClienteDoPedido::mostraPagamentoCartao()
 {
     f_.pnlSituacaoPagamento->SetVisible(campo("TIPO_ESPECIE_COBRANCA").AsString() == QLatin1String("CT"));
-    f_.Chamadas.AjustaPainelSituacaoCliente();
+    f_.Lados.Credito().AjustaPainelSituacaoCliente();
 }
 
 } // namespace karvo::pedidos

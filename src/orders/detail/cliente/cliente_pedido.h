@@ -5,7 +5,7 @@
 // of orders/header/regras_cabecalho.h. Constructed with the form, it wires its handlers to the form's
 // widgets and answers the form's calls of this side.
 
-#include "orders/detail/chamadas.h"
+#include "orders/detail/lados.h"
 #include "orders/header/regras_cabecalho.h"
 
 #include <QtCore/QString>
@@ -19,17 +19,17 @@ class TControl;
 
 namespace karvo::pedidos {
 
-class ClienteDoPedido {
+class ClienteDoPedido : public LadoCliente {
 public:
     explicit ClienteDoPedido(TF_DigitacaoPedidoDetalhe& form);
     // Takes its handlers off the form's widgets, which outlive it.
-    ~ClienteDoPedido();
+    ~ClienteDoPedido() override;
     ClienteDoPedido(const ClienteDoPedido&) = delete;
     ClienteDoPedido& operator=(const ClienteDoPedido&) = delete;
 
     // Customer.
     void B_ClienteClick();
-    void DBEdit4Exit();
+    void DBEdit4Exit() override;
     void DBEdit4KeyDown(int& key);
     // The first item opens by itself on a complete new header (the customer's exit also asks the section).
     void PrimeiroItemAutomatico(bool exigeSecao = false);
@@ -44,18 +44,18 @@ public:
     void B_EspeciePagamentoClick();
     void DBEdit11Exit();
     // The condition may change only while no item is stored.
-    void HabilitaCondicaoPagamento();
+    void HabilitaCondicaoPagamento() override;
 
     // Agent and team.
     void b_representanteClick();
-    void DBEdit1Exit();
+    void DBEdit1Exit() override;
     void b_EquipeVendaClick();
-    void dbEquipeVendaExit();
-    QString EquipeVendaRepresentante(double codigoRepresentante);
+    void dbEquipeVendaExit() override;
+    QString EquipeVendaRepresentante(double codigoRepresentante) override;
 
     // Export, remittance, returns note and reserved numbering.
-    void AtualizaAbasCategoria();
-    void AtualizaNumeracaoReservada();
+    void AtualizaAbasCategoria() override;
+    void AtualizaNumeracaoReservada() override;
     void b_portoClick();
     void DBEdit14Exit();
     void SpeedButton4Click();

@@ -47,7 +47,7 @@ public:
     void SetSequencialLinha(double linha) override { d_.sequencial_linha = static_cast<int>(linha); }
     void SetOldSequencialProduto(double produto) override { d_.old_sequencial_produto = produto; }
     void SetInseriu(bool inseriu) override { d_.inseriu = inseriu; }
-    bool alterarPedido() override { return d_.Chamadas.alterarPedido(); }
+    bool alterarPedido() override { return d_.Lados.Fechamento().alterarPedido(); }
     QString alimentaSqlTabelaPreco(const QString& origem) override { return d_.alimentaSqlTabelaPreco(origem); }
 
     item::PrecosDaLinha PrecoDoProduto(const ParametrosDoPreco& p) override

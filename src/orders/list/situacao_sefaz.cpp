@@ -1,6 +1,6 @@
 // The customer's registry situation, asked of the taxpayer registry while a header is saved, and the
 // order's reserved invoice number. Registry problems never stop a save: they give "N".
-#include "orders/header/situacao_sefaz.h"
+#include "orders/list/situacao_sefaz.h"
 
 #include "loading/dispatch/consulta_cadastro.h"
 #include "loading/dispatch/registros.h"

@@ -1,4 +1,4 @@
-#include "orders/release/limites_pedido.h"
+#include "orders/detail/limites_pedido.h"
 
 namespace karvo::pedidos {
 

@@ -1,4 +1,4 @@
-#include "orders/header/consulta_pedido.h"
+#include "orders/list/consulta_pedido.h"
 
 #include "platform/data/query.h"
 #include "shell/marcadores_sql.h"
