@@ -19,10 +19,13 @@ public:
         Reset,      // rows replaced (reopened, refiltered): everything is read again
         RowChanged, // one row's values changed
         Current,    // the source's own cursor moved
+        Gone,       // the source is being destroyed: its view lets go of it
     };
     using Listener = std::function<void(Change, int row)>;
 
-    virtual ~GridSource() = default;
+    // A source destroyed before its view (a form whose construction failed half way) tells the view, which
+    // would otherwise read it again when it goes.
+    virtual ~GridSource() { notify(Change::Gone); }
 
     virtual int rowCount() const = 0;
     virtual int fieldCount() const = 0;

@@ -264,6 +264,10 @@ bool TGridView::checked(int row, const TGridColumn* c) const
 
 void TGridView::sourceChanged(GridSource::Change c, int row)
 {
+    if (c == GridSource::Change::Gone) {
+        source_ = nullptr;
+        c = GridSource::Change::Reset;
+    }
     switch (c) {
     case GridSource::Change::Reset: {
         fieldCache_.clear();
@@ -296,6 +300,8 @@ void TGridView::sourceChanged(GridSource::Change c, int row)
             if (onFocusedRecordChanged && !layoutOf_)
                 guarded([&] { onFocusedRecordChanged(prev, row); });
         }
+        break;
+    case GridSource::Change::Gone: // read as a reset above
         break;
     }
     changed();

@@ -188,3 +188,21 @@ TEST(GridView, RemovingAColumnDropsItsSortFilterAndFooters)
     EXPECT_TRUE(f.v.columns().empty());
     EXPECT_EQ(f.v.focusedColumn(), nullptr);
 }
+
+// A source destroyed while its view still stands (a form whose construction failed after its grid got the
+// source) leaves the view empty, and the view no longer reads it when it is changed or goes.
+TEST(GridView, ASourceDestroyedBeforeItsViewLeavesTheViewEmpty)
+{
+    TGridView v{"view_Pedido"};
+    v.addColumn("view_PedidoNOME_CLIENTE", "NOME_CLIENTE", "Cliente");
+    {
+        auto t = Pedidos();
+        v.setSource(t.get());
+        ASSERT_EQ(v.source(), t.get());
+    }
+    EXPECT_EQ(v.source(), nullptr);
+    auto outra = Pedidos();
+    v.setSource(outra.get());
+    EXPECT_EQ(v.source(), outra.get());
+    v.setSource(nullptr);
+}
