@@ -198,6 +198,18 @@ RetornoPagamentoOrderNumber LeRetornoPagamentoOrderNumber(const QString& json)
     return r;
 }
 
+RetornoToken LeRetornoToken(const QString& json)
+{
+    const ordered_json raiz = Objeto(json);
+    const ordered_json& token = Membro(raiz, "access_token");
+    if (!token.is_string())
+        Invalido("access_token");
+    const ordered_json& validade = Membro(raiz, "expires_in");
+    if (!validade.is_number_integer() && !validade.is_string())
+        Invalido("expires_in");
+    return {QString::fromStdString(token.get<std::string>()), Centavos(validade, "expires_in")};
+}
+
 int LeStatusTransacao(const QString& json)
 {
     const ordered_json raiz = Objeto(json);
