@@ -3,6 +3,7 @@
 #include "platform/values/errors.h"
 
 #include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace karvo::cartao {
@@ -71,11 +72,17 @@ QString TextoMembro(const ordered_json& objeto, const char* nome)
 // Whole cents, written as a JSON number or as digits in a string.
 qint64 Centavos(const ordered_json& valor, const char* nome)
 {
+    // Past the 64-bit range a number is refused rather than wrapped round or converted undefined.
+    if (valor.is_number_unsigned()) {
+        if (valor.get<std::uint64_t>() > static_cast<std::uint64_t>(LLONG_MAX))
+            Invalido(nome);
+        return static_cast<qint64>(valor.get<std::uint64_t>());
+    }
     if (valor.is_number_integer())
         return valor.get<qint64>();
     if (valor.is_number_float()) {
         const double d = valor.get<double>();
-        if (d == static_cast<double>(static_cast<qint64>(d)))
+        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && d == std::trunc(d))
             return static_cast<qint64>(d);
         Invalido(nome);
     }

@@ -71,6 +71,13 @@ TEST(RetornoLink, LeCentavosEDataEFalhaSemMembros)
     EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":"12,5"})").isEmpty());
     EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":1,"expirationDate":"amanhã"})").isEmpty());
     EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":1)").isEmpty());
+    // Numbers past the 64-bit range are refused, not wrapped round into another amount.
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":18446744073709551615})").isEmpty());
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":1e300})").isEmpty());
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":9223372036854775808.0})").isEmpty());
+    EXPECT_EQ(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":9223372036854775807})")).price,
+        9223372036854775807LL);
+    EXPECT_EQ(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":1.5e2})")).price, 150);
 }
 
 TEST(RetornoPagamento, ListaVaziaNadaGravaEItensVaziosNaoTemValor)
