@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace karvo::cartao {
 
@@ -282,29 +283,35 @@ QString MotivoRecusaCaptura(int status)
 namespace {
 
 // Depth first; an array is entered through its first element, which must be an object. Raises when it is
-// not, which ends the whole search with nothing.
-QString BuscaCampoJson(const ordered_json& objeto, const QString& value)
+// not, which ends the whole search with nothing. The walk keeps its own stack, so that a reply nested
+// deeper than the thread's stack is searched like any other.
+QString BuscaCampoJson(const ordered_json& raiz, const QString& value)
 {
-    QString achado;
-    for (auto it = objeto.begin(); it != objeto.end(); ++it) {
+    std::vector<std::pair<const ordered_json*, ordered_json::const_iterator>> pilha{{&raiz, raiz.begin()}};
+    while (!pilha.empty()) {
+        auto& [objeto, it] = pilha.back();
+        if (it == objeto->end()) {
+            pilha.pop_back();
+            continue;
+        }
+        const std::string& chave = it.key();
         const ordered_json& valor = it.value();
+        ++it;
         if (valor.is_object()) {
-            achado = BuscaCampoJson(valor, value);
+            pilha.emplace_back(&valor, valor.begin());
         } else if (valor.is_array()) {
             if (valor.empty() || !valor.front().is_object())
                 throw std::runtime_error("array");
-            achado = BuscaCampoJson(valor.front(), value);
-        } else if (QString::fromStdString(it.key()).trimmed().compare(value, Qt::CaseInsensitive) == 0) {
-            achado = valor.is_string() ? QString::fromStdString(valor.get<std::string>())
-                : valor.is_null()      ? QString()
-                                       : QString::fromStdString(valor.dump());
+            pilha.emplace_back(&valor.front(), valor.front().begin());
+        } else if (QString::fromStdString(chave).trimmed().compare(value, Qt::CaseInsensitive) == 0) {
+            const QString achado = valor.is_string() ? QString::fromStdString(valor.get<std::string>())
+                : valor.is_null()                    ? QString()
+                                                     : QString::fromStdString(valor.dump());
             if (!achado.isEmpty())
                 return achado;
         }
-        if (!achado.isEmpty())
-            return achado;
     }
-    return achado;
+    return {};
 }
 
 } // namespace

@@ -40,6 +40,11 @@ TEST(CampoJson, BuscaEmProfundidadeEPeloPrimeiroElementoDasListas)
     EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({"a":[],"orderNumber":"1"})"), QStringLiteral("orderNumber")), u"");
     EXPECT_EQ(
         getCamposJsonString(QStringLiteral(R"({"a":[1],"orderNumber":"1"})"), QStringLiteral("orderNumber")), u"");
+    // However deep the reply nests, the walk reaches the member.
+    const int fundo = 300000;
+    const QString aninhado = QStringLiteral(R"({"a":)").repeated(fundo) + QStringLiteral(R"({"message":"no fundo"})")
+        + QString(fundo, u'}');
+    EXPECT_EQ(getCamposJsonString(aninhado, QStringLiteral("message")), u"no fundo");
     // The text is read as 7-bit ASCII: an accented value comes back with "?" in its place.
     EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({"nome":"Conceição"})"), QStringLiteral("nome")), u"Concei??o");
 }
