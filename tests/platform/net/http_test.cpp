@@ -384,6 +384,9 @@ TEST(Http, SecretsNeverReachAnErrorText)
     };
     for (const auto& c : casos)
         EXPECT_EQ(net::mask(c.texto, {"abc+/=1", ""}), c.esperado) << c.texto;
+    // A mask is never masked again: a secret made of its asterisks, however often listed, leaves one.
+    EXPECT_EQ(net::mask("token=*&x=**", {"*", "*", "**"}), "token=****&x=****");
+    EXPECT_EQ(net::mask("abcd", {"bcd", "ab"}), "a****");
 
     net::Request r;
     r.url = "https://127.0.0.1:" + std::to_string(karvo::test::closedPort()) + "/x?status_code=tok-XYZ";
