@@ -17,6 +17,13 @@ if(KARVO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every object of the fuzz build carries the fuzzer's coverage and both sanitizers; only the fuzz programs
+# link the fuzzer itself (tests/fuzz).
+if(KARVO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(karvo_setup_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
   if(KARVO_WERROR)

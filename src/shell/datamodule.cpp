@@ -142,19 +142,36 @@ double EmpresaPadrao(const QString& texto)
     return StrToFloatDef(texto, 1);
 }
 
-void LeParametrosSessao(QString& parametros)
+void LeParametrosSessao(QStringList& parametros)
 {
     TQuery q(QStringLiteral("Q_Sessao"), QStringLiteral("Data_Base"));
     q.SQL().SetText(QStringLiteral("select * from karvo.karvo_session where name like '*BDE*%' order by n_value"));
     q.Open();
-    QStringList lido;
+    std::vector<LinhaSessao> linhas;
     for (; !q.Eof(); q.Next())
-        lido << q.FieldByName(QStringLiteral("NAME")).AsString().remove(QStringLiteral("*BDE*")) + u'='
-                + q.FieldByName(QStringLiteral("C_VALUE")).AsString();
+        linhas.push_back(
+            {q.FieldByName(QStringLiteral("NAME")).AsString(), q.FieldByName(QStringLiteral("C_VALUE")).AsString()});
     q.Close();
     q.SQL().SetText(QStringLiteral("delete karvo.karvo_session where name like '*BDE*%'"));
     q.ExecSQL();
-    parametros = lido.join(u'\n');
+    parametros = ParametrosSessao(linhas);
+}
+
+QStringList ParametrosSessao(const std::vector<LinhaSessao>& linhas)
+{
+    // One parameter a row: a line break inside a value stays in that value instead of starting a parameter
+    // of its own, which could stand in for one of the rows after it.
+    QStringList lido;
+    for (const LinhaSessao& linha : linhas)
+        lido << QString(linha.nome).remove(QStringLiteral("*BDE*")) + u'=' + linha.valor;
+    return lido;
+}
+
+int IdiomaDaSessao(const TDatabase& banco)
+{
+    bool numero = false;
+    const int idioma = banco.Param(QStringLiteral("LANGUAGE")).trimmed().toInt(&numero);
+    return numero ? idioma : TsiLangDispatcher::Portugues;
 }
 
 } // namespace karvo

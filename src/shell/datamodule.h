@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <vector>
 
 namespace karvo {
 
@@ -38,7 +39,16 @@ extern TDataModule_Library* DataModule_Library;
 
 // The "*BDE*" rows the host wrote into the session table, as "NAME=value" lines in their order, read
 // and deleted on Database1.
-void LeParametrosSessao(QString& parametros);
+void LeParametrosSessao(QStringList& parametros);
+
+// One session row: NAME and C_VALUE.
+struct LinhaSessao {
+    QString nome, valor;
+};
+// The rows as parameter lines, one a row: its name without "*BDE*", "=", its value.
+QStringList ParametrosSessao(const std::vector<LinhaSessao>& linhas);
+// The language the session's "LANGUAGE" line selects; Portuguese when it holds no number.
+int IdiomaDaSessao(const TDatabase& banco);
 
 // The company of a "DEFAULT COMPANY" text: 1 when it is empty or no number.
 double EmpresaPadrao(const QString& texto);

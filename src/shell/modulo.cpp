@@ -108,15 +108,12 @@ void DBSync(QSqlDatabase* conexaoDoHost)
     banco.CloseDataSets();
     banco.Close();
     banco.SetHandle(conexaoDoHost);
-    QString parametros;
+    QStringList parametros;
     LeParametrosSessao(parametros);
     banco.SetHandle(nullptr);
-    banco.Params = parametros.isEmpty() ? QStringList() : parametros.split(u'\n');
+    banco.Params = parametros;
     banco.SetHandle(conexaoDoHost);
-
-    bool numero = false;
-    const int idioma = banco.Param(QStringLiteral("LANGUAGE")).trimmed().toInt(&numero);
-    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(numero ? idioma : TsiLangDispatcher::Portugues);
+    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(IdiomaDaSessao(banco));
 }
 
 void Ex_F_DigitacaoPedido(bool modal)

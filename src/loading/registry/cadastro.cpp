@@ -44,19 +44,13 @@ constexpr auto kInscricaoCliente = R"(SELECT /*PRG#SEFAZ*/ KARVO.SO_NUMERO(INSCR
  WHERE KARVO.SO_NUMERO(CGC) = KARVO.SO_NUMERO(:DOCUMENTO)
  ORDER BY CODIGO_CLIENTE)";
 
-QString Cidade(const QString& bloco, const QString& resposta)
+QString Cidade(const QString& bloco, const QString& resposta, const BuscaCidade& cidadeDoCodigo)
 {
     QString cidade;
     if (FindString(QStringLiteral("<xMun>"), resposta))
         cidade = DecodificaHtml(GetValueTag(QStringLiteral("xMun"), bloco));
-    if ((cidade.isEmpty() || cidade == u"-") && FindString(QStringLiteral("<cMun>"), resposta)) {
-        TQuery q(QStringLiteral("Q_Cidade"));
-        q.SQL().SetText(QString::fromUtf8(kCidade));
-        q.ParamByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).SetAsString(GetValueTag(QStringLiteral("cMun"), bloco));
-        q.ParamByName(QStringLiteral("UF")).SetAsString(GetValueTag(QStringLiteral("UF"), bloco));
-        q.Open();
-        cidade = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
-    }
+    if ((cidade.isEmpty() || cidade == u"-") && FindString(QStringLiteral("<cMun>"), resposta))
+        cidade = cidadeDoCodigo(GetValueTag(QStringLiteral("cMun"), bloco), GetValueTag(QStringLiteral("UF"), bloco));
     return cidade;
 }
 
@@ -77,6 +71,16 @@ QString Endereco(const QString& bloco)
 }
 
 } // namespace
+
+QString CidadeDoCadastro(const QString& codigoIbge, const QString& uf)
+{
+    TQuery q(QStringLiteral("Q_Cidade"));
+    q.SQL().SetText(QString::fromUtf8(kCidade));
+    q.ParamByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).SetAsString(codigoIbge);
+    q.ParamByName(QStringLiteral("UF")).SetAsString(uf);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+}
 
 std::function<std::unique_ptr<ComponenteNFe>()>& FabricaComponenteNFe()
 {
@@ -111,6 +115,36 @@ QString DecodificaHtml(const QString& texto)
 QString ComHifenCep(const QString& cep)
 {
     return cep.isEmpty() ? cep : QString(cep).insert(5, u'-');
+}
+
+void LeRespostaCadastro(TXMLCadastro& cadastro, const BuscaCidade& cidadeDoCodigo)
+{
+    const QString& xml = cadastro.XML;
+    if (!FindString(QStringLiteral("EXCEPTION"), xml) && !FindString(QStringLiteral("EspdManNFeException"), xml)) {
+        const QString bloco = GetValueTag(QStringLiteral("infCad"), xml);
+        cadastro.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), bloco);
+        cadastro.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), xml);
+        cadastro.MotivoRetorno = GetValueTag(QStringLiteral("xMotivo"), xml);
+        cadastro.Nome = DecodificaHtml(GetValueTag(QStringLiteral("xNome"), bloco));
+        cadastro.Fantasia = DecodificaHtml(GetValueTag(QStringLiteral("xFant"), bloco));
+        cadastro.CNPJ = GetValueTag(QStringLiteral("CNPJ"), bloco);
+        cadastro.IE = GetValueTag(QStringLiteral("IE"), bloco);
+        cadastro.Endereco = Endereco(bloco);
+        cadastro.Numero = GetValueTag(QStringLiteral("nro"), bloco);
+        cadastro.Bairro = DecodificaHtml(GetValueTag(QStringLiteral("xBairro"), bloco));
+        cadastro.UF = GetValueTag(QStringLiteral("UF"), bloco);
+        cadastro.Cidade = Cidade(bloco, xml, cidadeDoCodigo);
+        cadastro.CEP = SomenteNumeros(GetValueTag(QStringLiteral("CEP"), bloco));
+        cadastro.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), bloco);
+        cadastro.CNAE = GetValueTag(QStringLiteral("CNAE"), bloco);
+    } else {
+        cadastro.SituacaoCadastro.clear();
+        cadastro.SituacaoRetorno.clear();
+        QString limpo = xml;
+        for (const char* marca : {"EspdManNFeException", "EXCEPTION", "|", ";"})
+            limpo.replace(QLatin1String(marca), QString(), Qt::CaseInsensitive);
+        cadastro.MotivoRetorno = limpo;
+    }
 }
 
 TF_SEFAZ::TF_SEFAZ() = default;
@@ -213,6 +247,12 @@ int TF_SEFAZ::CaminhadaMultiplosCadastros(const QString& resposta)
         if (!q.IsEmpty())
             inscricao = q.FieldByName(QStringLiteral("IE")).AsString();
     }
+    return CaminhadaMultiplosCadastros(resposta, inscricao, CidadeDoCadastro);
+}
+
+int TF_SEFAZ::CaminhadaMultiplosCadastros(
+    const QString& resposta, const QString& inscricao, const BuscaCidade& cidadeDoCodigo)
+{
     QString resto = resposta;
     int resultado = 0;
     const QString abre = QStringLiteral("<infCad>"), fecha = QStringLiteral("</infCad>");
@@ -243,7 +283,7 @@ int TF_SEFAZ::CaminhadaMultiplosCadastros(const QString& resposta)
             XMLCadastro.Endereco = Endereco(bloco);
             XMLCadastro.Numero = GetValueTag(QStringLiteral("nro"), bloco);
             XMLCadastro.Bairro = DecodificaHtml(GetValueTag(QStringLiteral("xBairro"), bloco));
-            XMLCadastro.Cidade = Cidade(bloco, resposta);
+            XMLCadastro.Cidade = Cidade(bloco, resposta, cidadeDoCodigo);
             XMLCadastro.CEP = ComHifenCep(GetValueTag(QStringLiteral("CEP"), bloco));
             L_nome = XMLCadastro.Nome;
             R_endereco1 = XMLCadastro.Endereco + u' ' + XMLCadastro.Numero + u' ' + XMLCadastro.Bairro + u' '
@@ -363,32 +403,7 @@ void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& 
                 grava.ExecSQL();
             }
         }
-        const QString& xml = cadastro.XML;
-        if (!FindString(QStringLiteral("EXCEPTION"), xml) && !FindString(QStringLiteral("EspdManNFeException"), xml)) {
-            const QString bloco = GetValueTag(QStringLiteral("infCad"), xml);
-            cadastro.SituacaoCadastro = GetValueTag(QStringLiteral("cSit"), bloco);
-            cadastro.SituacaoRetorno = GetValueTag(QStringLiteral("cStat"), xml);
-            cadastro.MotivoRetorno = GetValueTag(QStringLiteral("xMotivo"), xml);
-            cadastro.Nome = DecodificaHtml(GetValueTag(QStringLiteral("xNome"), bloco));
-            cadastro.Fantasia = DecodificaHtml(GetValueTag(QStringLiteral("xFant"), bloco));
-            cadastro.CNPJ = GetValueTag(QStringLiteral("CNPJ"), bloco);
-            cadastro.IE = GetValueTag(QStringLiteral("IE"), bloco);
-            cadastro.Endereco = Endereco(bloco);
-            cadastro.Numero = GetValueTag(QStringLiteral("nro"), bloco);
-            cadastro.Bairro = DecodificaHtml(GetValueTag(QStringLiteral("xBairro"), bloco));
-            cadastro.UF = GetValueTag(QStringLiteral("UF"), bloco);
-            cadastro.Cidade = Cidade(bloco, xml);
-            cadastro.CEP = SomenteNumeros(GetValueTag(QStringLiteral("CEP"), bloco));
-            cadastro.RegimeApuracao = GetValueTag(QStringLiteral("xRegApur"), bloco);
-            cadastro.CNAE = GetValueTag(QStringLiteral("CNAE"), bloco);
-        } else {
-            cadastro.SituacaoCadastro.clear();
-            cadastro.SituacaoRetorno.clear();
-            QString limpo = xml;
-            for (const char* marca : {"EspdManNFeException", "EXCEPTION", "|", ";"})
-                limpo.replace(QLatin1String(marca), QString(), Qt::CaseInsensitive);
-            cadastro.MotivoRetorno = limpo;
-        }
+        LeRespostaCadastro(cadastro, CidadeDoCadastro);
     } catch (const std::exception& e) {
         cadastro.SituacaoCadastro.clear();
         cadastro.SituacaoRetorno.clear();

@@ -42,6 +42,14 @@ QString DecodificaHtml(const QString& texto);
 // "12345678" -> "12345-678"; an empty text stays empty.
 QString ComHifenCep(const QString& cep);
 
+// The city of an IBGE municipality code in a state; empty when none.
+using BuscaCidade = std::function<QString(const QString& codigoIbge, const QString& uf)>;
+// The first KARVO_FIN.CIDADE row of that code and state, on "Data_Base".
+QString CidadeDoCadastro(const QString& codigoIbge, const QString& uf);
+// Fills `cadastro` from the answer text in cadastro.XML: the first registration block, or the cleaned
+// exception text. Only a city named by its code alone is looked up.
+void LeRespostaCadastro(TXMLCadastro& cadastro, const BuscaCidade& cidadeDoCodigo);
+
 class JanelaSefaz;
 
 // The registry query of one owner (the order list or the dispatch check). The owners only query; the
@@ -72,6 +80,10 @@ public:
     QString NomeDocumento() const;
     // The postal-code query of this form, which confirms the postal code of an answer.
     TF_CEP& F_CEP() { return _F_CEP; }
+    // The walk over the blocks of a multi-registration answer (status 112), given the customer's state
+    // registration on file; it fills XMLCadastro and the labels from the block it stops at.
+    int CaminhadaMultiplosCadastros(
+        const QString& resposta, const QString& inscricao, const BuscaCidade& cidadeDoCodigo);
 
 private:
     void ExecutaConsultaCadastro(const QString& documento, const QString& uf, TXMLCadastro& cadastro);

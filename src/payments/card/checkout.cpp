@@ -392,20 +392,6 @@ bool AutorizacaoVigente(const QString& conexao, double chave)
     return !q.IsEmpty();
 }
 
-// A whole number of seconds, written as a number or as digits.
-qint64 Segundos(const ordered_json& valor)
-{
-    if (valor.is_number_integer())
-        return valor.get<qint64>();
-    if (valor.is_string()) {
-        bool ok = false;
-        const qint64 n = QString::fromStdString(valor.get<std::string>()).trimmed().toLongLong(&ok);
-        if (ok)
-            return n;
-    }
-    throw std::runtime_error("expires_in");
-}
-
 void GeraNovoToken(TQuorvaneCheckoutConn& operacao, const QString& AIdPedido, const QString& idApi)
 {
     try {
@@ -424,13 +410,9 @@ void GeraNovoToken(TQuorvaneCheckoutConn& operacao, const QString& AIdPedido, co
                 status, retorno, QStringLiteral("I"), TAutenticacao::BASIC, false, true);
             if (resultado != u"OK" || status < 200 || status > 299)
                 throw std::runtime_error("recusado");
-            const ordered_json resposta = ordered_json::parse(retorno.toStdString(), nullptr, false);
-            if (!resposta.is_object() || !resposta.contains("access_token") || !resposta["access_token"].is_string()
-                || !resposta.contains("expires_in"))
-                throw std::runtime_error("resposta");
-            token = QString::fromStdString(resposta["access_token"].get<std::string>());
-            [[maybe_unused]] const auto tipo = resposta.value("token_type", ordered_json());
-            validade = Now() + static_cast<double>(Segundos(resposta["expires_in"])) / 86400.0;
+            const cartao::RetornoToken resposta = cartao::LeRetornoToken(retorno);
+            token = resposta.accessToken;
+            validade = Now() + static_cast<double>(resposta.expiresIn) / 86400.0;
         }
         Executa(operacao.NomeConexao(), QString::fromUtf8(kGravaToken), [&](TQuery& q) {
             q.ParamByName(QStringLiteral("TOKEN")).SetAsString(token);

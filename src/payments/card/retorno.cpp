@@ -3,7 +3,9 @@
 #include "platform/values/errors.h"
 
 #include <climits>
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace karvo::cartao {
 
@@ -71,11 +73,17 @@ QString TextoMembro(const ordered_json& objeto, const char* nome)
 // Whole cents, written as a JSON number or as digits in a string.
 qint64 Centavos(const ordered_json& valor, const char* nome)
 {
+    // Past the 64-bit range a number is refused rather than wrapped round or converted undefined.
+    if (valor.is_number_unsigned()) {
+        if (valor.get<std::uint64_t>() > static_cast<std::uint64_t>(LLONG_MAX))
+            Invalido(nome);
+        return static_cast<qint64>(valor.get<std::uint64_t>());
+    }
     if (valor.is_number_integer())
         return valor.get<qint64>();
     if (valor.is_number_float()) {
         const double d = valor.get<double>();
-        if (d == static_cast<double>(static_cast<qint64>(d)))
+        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && d == std::trunc(d))
             return static_cast<qint64>(d);
         Invalido(nome);
     }
@@ -198,6 +206,18 @@ RetornoPagamentoOrderNumber LeRetornoPagamentoOrderNumber(const QString& json)
     return r;
 }
 
+RetornoToken LeRetornoToken(const QString& json)
+{
+    const ordered_json raiz = Objeto(json);
+    const ordered_json& token = Membro(raiz, "access_token");
+    if (!token.is_string())
+        Invalido("access_token");
+    const ordered_json& validade = Membro(raiz, "expires_in");
+    if (!validade.is_number_integer() && !validade.is_string())
+        Invalido("expires_in");
+    return {QString::fromStdString(token.get<std::string>()), Centavos(validade, "expires_in")};
+}
+
 int LeStatusTransacao(const QString& json)
 {
     const ordered_json raiz = Objeto(json);
@@ -263,29 +283,35 @@ QString MotivoRecusaCaptura(int status)
 namespace {
 
 // Depth first; an array is entered through its first element, which must be an object. Raises when it is
-// not, which ends the whole search with nothing.
-QString BuscaCampoJson(const ordered_json& objeto, const QString& value)
+// not, which ends the whole search with nothing. The walk keeps its own stack, so that a reply nested
+// deeper than the thread's stack is searched like any other.
+QString BuscaCampoJson(const ordered_json& raiz, const QString& value)
 {
-    QString achado;
-    for (auto it = objeto.begin(); it != objeto.end(); ++it) {
+    std::vector<std::pair<const ordered_json*, ordered_json::const_iterator>> pilha{{&raiz, raiz.begin()}};
+    while (!pilha.empty()) {
+        auto& [objeto, it] = pilha.back();
+        if (it == objeto->end()) {
+            pilha.pop_back();
+            continue;
+        }
+        const std::string& chave = it.key();
         const ordered_json& valor = it.value();
+        ++it;
         if (valor.is_object()) {
-            achado = BuscaCampoJson(valor, value);
+            pilha.emplace_back(&valor, valor.begin());
         } else if (valor.is_array()) {
             if (valor.empty() || !valor.front().is_object())
                 throw std::runtime_error("array");
-            achado = BuscaCampoJson(valor.front(), value);
-        } else if (QString::fromStdString(it.key()).trimmed().compare(value, Qt::CaseInsensitive) == 0) {
-            achado = valor.is_string() ? QString::fromStdString(valor.get<std::string>())
-                : valor.is_null()      ? QString()
-                                       : QString::fromStdString(valor.dump());
+            pilha.emplace_back(&valor.front(), valor.front().begin());
+        } else if (QString::fromStdString(chave).trimmed().compare(value, Qt::CaseInsensitive) == 0) {
+            const QString achado = valor.is_string() ? QString::fromStdString(valor.get<std::string>())
+                : valor.is_null()                    ? QString()
+                                                     : QString::fromStdString(valor.dump());
             if (!achado.isEmpty())
                 return achado;
         }
-        if (!achado.isEmpty())
-            return achado;
     }
-    return achado;
+    return {};
 }
 
 } // namespace

@@ -43,6 +43,13 @@ struct RetornoPagamentoOrderNumber {
 };
 RetornoPagamentoOrderNumber LeRetornoPagamentoOrderNumber(const QString& json);
 
+struct RetornoToken {
+    QString accessToken;
+    qint64 expiresIn = 0; // seconds
+};
+// The token reply: "access_token" a text, "expires_in" whole seconds as a number or as digits.
+RetornoToken LeRetornoToken(const QString& json);
+
 // The transaction API answers with a status number.
 int LeStatusTransacao(const QString& json);
 

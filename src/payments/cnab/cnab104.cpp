@@ -469,8 +469,10 @@ bool LerRetornoCNAB400(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
     RegistroLido h(cabecalho, 1);
     const QString nomeCedente = h.aparado(47, 76);
     const QString banco = h.texto(77, 79);
-    f.DataArquivo = QDateTime(h.data6(95, 100), QTime(0, 0));
-    f.NumeroArquivo = static_cast<int>(h.inteiro(390, 394, true));
+    // Read whole before the collection takes any of it: a bad record refuses the file, not its rest.
+    const QDateTime dataArquivo(h.data6(95, 100), QTime(0, 0));
+    const int numeroArquivo = static_cast<int>(h.inteiro(390, 394, true));
+    TTituloList lidos;
 
     auto titulo = std::make_unique<TTitulo>();
     for (qsizetype i = 1; i < retorno.size() - 1; ++i) {
@@ -501,8 +503,11 @@ bool LerRetornoCNAB400(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
         t.ValorOutrosCreditos = d.valor(280, 292, true);
         t.DataCredito = TDateTime::From(d.data6(294, 299, true));
         t.Sacado.Nome = d.texto(325, 354);
-        f.Titulos.Add(t);
+        lidos.Add(t);
     }
+    f.DataArquivo = dataArquivo;
+    f.NumeroArquivo = numeroArquivo;
+    f.Titulos = std::move(lidos);
     return true;
 }
 
@@ -548,8 +553,10 @@ bool LerRetornoCNAB240(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
 
     RegistroLido h(cabecalho, 1);
     RegistroLido lote(retorno[1], 2);
-    f.NumeroArquivo = static_cast<int>(lote.inteiro(184, 191, true));
-    f.DataArquivo = QDateTime(lote.data8(192, 199), QTime(0, 0));
+    // Read whole before the collection takes any of it: a bad record refuses the file, not its rest.
+    const int numeroArquivo = static_cast<int>(lote.inteiro(184, 191, true));
+    const QDateTime dataArquivo(lote.data8(192, 199), QTime(0, 0));
+    TTituloList lidos;
 
     // Each segment T starts a title of its own; its segment U, when it follows, completes it.
     const qsizetype fim = retorno.size() - 2;
@@ -595,8 +602,11 @@ bool LerRetornoCNAB240(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
             t.DataCredito = TDateTime::From(u.data8(146, 153, true));
             ++i;
         }
-        f.Titulos.Add(t);
+        lidos.Add(t);
     }
+    f.NumeroArquivo = numeroArquivo;
+    f.DataArquivo = dataArquivo;
+    f.Titulos = std::move(lidos);
     return true;
 }
 

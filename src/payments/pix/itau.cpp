@@ -48,6 +48,19 @@ QString Portal()
 
 } // namespace
 
+TTokenPix LeTokenPix(const QByteArray& resposta)
+{
+    // A body that is no JSON object has no token either.
+    Json j = Json::parse(CorpoComoUtf8(resposta), nullptr, false);
+    auto texto = [&j](const char* nome) -> QString {
+        if (!j.is_object() || !j.contains(nome) || j[nome].is_null())
+            return {};
+        const Json& v = j[nome];
+        return v.is_string() ? deUtf8(v.get<std::string>()) : deUtf8(v.dump());
+    };
+    return {texto("access_token").trimmed(), texto("refresh_token"), texto("expires_in").toLongLong()};
+}
+
 TProvedorPixItau::TProvedorPixItau()
 {
     classe_ = QStringLiteral("TProvedorPixItau");
@@ -110,20 +123,12 @@ void TProvedorPixItau::Autenticar()
     form.setValue(QStringLiteral("client_secret"), ClientSecret());
     const QByteArray resposta = Postar(url, form.AsURL().toUtf8(), QStringLiteral("application/x-www-form-urlencoded"));
 
-    // A body that is no JSON object has no token either.
-    Json j = Json::parse(CorpoComoUtf8(resposta), nullptr, false);
-    auto texto = [&j](const char* nome) -> QString {
-        if (!j.is_object() || !j.contains(nome) || j[nome].is_null())
-            return {};
-        const Json& v = j[nome];
-        return v.is_string() ? deUtf8(v.get<std::string>()) : deUtf8(v.dump());
-    };
-    QString token = texto("access_token").trimmed();
-    if (token.isEmpty())
+    const TTokenPix token = LeTokenPix(resposta);
+    if (token.accessToken.isEmpty())
         Falhar<EPixHttpException>(QStringLiteral("Erro de Autenticação"));
-    accessToken_ = token;
-    refreshToken_ = texto("refresh_token");
-    validadeToken_ = Agora().addSecs(texto("expires_in").toLongLong());
+    accessToken_ = token.accessToken;
+    refreshToken_ = token.refreshToken;
+    validadeToken_ = Agora().addSecs(token.expiresIn);
     autenticado_ = true;
 }
 

@@ -10,6 +10,13 @@ namespace karvo::pix {
 
 enum TTipoCredencial { crePrivKey };
 
+struct TTokenPix {
+    QString accessToken, refreshToken;
+    qint64 expiresIn = 0; // seconds
+};
+// The token endpoint's answer; an empty access token when the body carries none.
+TTokenPix LeTokenPix(const QByteArray& resposta);
+
 class TProvedorPixItau : public TPSPCertificate {
 public:
     TProvedorPixItau();

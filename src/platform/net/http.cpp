@@ -224,6 +224,14 @@ Response exchange(const Request& request, const Hop& hop, const detail::TlsMater
         response.status = 0;
         return response;
     }
+    // A reply whose status line names no status (a bare "HTTP/200", a body without any line) is no answer
+    // at all, whatever curl made of it.
+    if (status < 100 || status > 999) {
+        response.failure = Failure::Other;
+        response.error = "resposta HTTP inválida";
+        response.status = 0;
+        return response;
+    }
     response.status = static_cast<int>(status);
     return response;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace karvo::net {
 namespace {
@@ -55,15 +56,6 @@ std::string jsonEscaped(std::string_view s)
         }
     }
     return out;
-}
-
-void replaceAll(std::string& text, const std::string& what)
-{
-    if (what.empty())
-        return;
-    static const std::string kMask = "****";
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + kMask.size()))
-        text.replace(at, what.size(), kMask);
 }
 
 struct UrlDeleter {
@@ -143,9 +135,31 @@ std::string mask(std::string_view text, const std::vector<std::string>& secrets)
     }
     // The longest first, so that a secret holding another is masked whole.
     std::sort(forms.begin(), forms.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
-    std::string out(text);
-    for (const auto& f : forms)
-        replaceAll(out, f);
+    // The spans to mask are found in the text as it came, never in a mask already put: a secret that looks
+    // like the mask itself ("*") cannot make the text grow with every form of every secret.
+    std::vector<bool> covered(text.size(), false);
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (const auto& f : forms) {
+        for (std::size_t at = text.find(f); at != std::string::npos;) {
+            const auto first = covered.begin() + std::ptrdiff_t(at), last = first + std::ptrdiff_t(f.size());
+            if (std::find(first, last, true) == last) {
+                std::fill(first, last, true);
+                spans.emplace_back(at, at + f.size());
+                at = text.find(f, at + f.size());
+            } else {
+                at = text.find(f, at + 1);
+            }
+        }
+    }
+    std::sort(spans.begin(), spans.end());
+    std::string out;
+    std::size_t done = 0;
+    for (const auto& [begin, end] : spans) {
+        out.append(text.substr(done, begin - done));
+        out += "****";
+        done = end;
+    }
+    out.append(text.substr(done));
     return out;
 }
 

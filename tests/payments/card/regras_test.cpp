@@ -40,6 +40,11 @@ TEST(CampoJson, BuscaEmProfundidadeEPeloPrimeiroElementoDasListas)
     EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({"a":[],"orderNumber":"1"})"), QStringLiteral("orderNumber")), u"");
     EXPECT_EQ(
         getCamposJsonString(QStringLiteral(R"({"a":[1],"orderNumber":"1"})"), QStringLiteral("orderNumber")), u"");
+    // However deep the reply nests, the walk reaches the member.
+    const int fundo = 300000;
+    const QString aninhado = QStringLiteral(R"({"a":)").repeated(fundo) + QStringLiteral(R"({"message":"no fundo"})")
+        + QString(fundo, u'}');
+    EXPECT_EQ(getCamposJsonString(aninhado, QStringLiteral("message")), u"no fundo");
     // The text is read as 7-bit ASCII: an accented value comes back with "?" in its place.
     EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({"nome":"Conceição"})"), QStringLiteral("nome")), u"Concei??o");
 }
@@ -71,6 +76,13 @@ TEST(RetornoLink, LeCentavosEDataEFalhaSemMembros)
     EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":"12,5"})").isEmpty());
     EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":1,"expirationDate":"amanhã"})").isEmpty());
     EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":1)").isEmpty());
+    // Numbers past the 64-bit range are refused, not wrapped round into another amount.
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":18446744073709551615})").isEmpty());
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":1e300})").isEmpty());
+    EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":9223372036854775808.0})").isEmpty());
+    EXPECT_EQ(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":9223372036854775807})")).price,
+        9223372036854775807LL);
+    EXPECT_EQ(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":1.5e2})")).price, 150);
 }
 
 TEST(RetornoPagamento, ListaVaziaNadaGravaEItensVaziosNaoTemValor)

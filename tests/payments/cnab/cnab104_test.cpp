@@ -167,6 +167,13 @@ TEST(Caixa400, Retorno)
     EXPECT_EQ(f.Titulos[1].TipoOcorrencia, toRetornoRegistroRecusado);
     EXPECT_EQ(f.Titulos[2].TipoOcorrencia, toRetornoOutrasOcorrencias);
 
+    // A bad record refuses the whole file: the titles before it are not kept.
+    r[3] = detalhe(u"0X0"_qs);
+    f.NumeroArquivo = 7;
+    EXPECT_TRUE(Mensagem([&] { Caixa().LerRetorno(Caixa(), f, r); }).contains(u"registro 4, posições 80-82"));
+    EXPECT_EQ(f.Titulos.Count(), 0);
+    EXPECT_EQ(f.NumeroArquivo, 7);
+
     TCobrancaBancaria g;
     QStringList curto{QString(399, u' ')};
     EXPECT_EQ(Mensagem([&] { LerRetornoCNAB400(Caixa(), g, curto); }),
@@ -403,6 +410,13 @@ TEST(Caixa240, RetornoRecusado)
     EXPECT_EQ(le(outro), u"Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal");
     EXPECT_EQ(le({QString(300, u' ')}), u"Tamanho de registro inválido: 300");
     EXPECT_EQ(f.LayoutArquivo, laOutro);
+    // A bad record after a good title refuses the whole file; the good title is not kept either.
+    outro = Retorno240({SegmentoT(u"1"_qs, u"000000000000001"_qs), SegmentoU(u"000000000000001"_qs),
+        SegmentoT(u"2"_qs, u"000000000000001"_qs), SegmentoU(u"00000000000000X"_qs)});
+    f.NumeroArquivo = 7;
+    EXPECT_TRUE(le(outro).contains(u"não é um valor inteiro válido (registro 6, posições 18-32)"));
+    EXPECT_EQ(f.Titulos.Count(), 0);
+    EXPECT_EQ(f.NumeroArquivo, 7);
     outro = r;
     outro[3] = SegmentoU(u"00000000000000X"_qs);
     EXPECT_TRUE(le(outro).contains(u"não é um valor inteiro válido (registro 4, posições 18-32)"));

@@ -237,12 +237,16 @@ TEST(Cnab400, RetornoRecusado)
     remessa[0].replace(0, 11, u"01REMESSA01"_qs);
     EXPECT_EQ(le(remessa), u"itau.ret não é um arquivo de retorno de cobrança");
 
-    // A bad date or number names the record and the positions; the titles before it stay.
+    // A bad date or number names the record and the positions, and refuses the whole file: neither the
+    // titles before it nor the header's date and number reach the collection.
     QStringList ruim = Retorno(u"341"_qs,
         {DetalheRetorno(u"06"_qs, u"0000000000001"_qs, u"160124"_qs),
             DetalheRetorno(u"06"_qs, u"0000000000001"_qs, u"310224"_qs)});
+    f.NumeroArquivo = 7;
     EXPECT_EQ(le(ruim), u"'310224' não é uma data válida (registro 3, posições 296-301)");
-    EXPECT_EQ(f.Titulos.Count(), 1);
+    EXPECT_EQ(f.Titulos.Count(), 0);
+    EXPECT_EQ(f.NumeroArquivo, 7);
+    EXPECT_FALSE(f.DataArquivo.isValid());
     ruim[2] = DetalheRetorno(u"0X"_qs, u"0000000000001"_qs, u"160124"_qs);
     EXPECT_EQ(le(ruim), u"'0X' não é um valor inteiro válido (registro 3, posições 109-110)");
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -40,6 +45,49 @@ std::string writeFile(const std::string& name, const std::string& content)
     std::ofstream(path, std::ios::binary) << content;
     return path.string();
 }
+
+// Plain HTTP on loopback that answers each of `answers` with exactly those bytes, one connection each.
+class RawServer {
+public:
+    explicit RawServer(std::vector<std::string> answers)
+    {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        bind(listener_, reinterpret_cast<sockaddr*>(&a), len);
+        listen(listener_, 4);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this, answers = std::move(answers)] {
+            for (const std::string& answer : answers) {
+                int c = accept(listener_, nullptr, nullptr);
+                std::string request;
+                char buffer[4096];
+                while (request.find("\r\n\r\n") == std::string::npos) {
+                    ssize_t n = recv(c, buffer, sizeof buffer, 0);
+                    if (n <= 0)
+                        break;
+                    request.append(buffer, std::size_t(n));
+                }
+                send(c, answer.data(), answer.size(), MSG_NOSIGNAL);
+                shutdown(c, SHUT_WR);
+                close(c);
+            }
+        });
+    }
+    ~RawServer()
+    {
+        thread_.join();
+        close(listener_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int listener_ = -1, port_ = 0;
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -295,6 +343,22 @@ TEST(Http, CompressedAnswersAreDecoded)
     EXPECT_EQ(bank.received().front().header("Accept-Encoding"), "gzip, deflate");
 }
 
+TEST(Http, AnAnswerWithoutAStatusIsAFailure)
+{
+    RawServer server({"HTTP/200 OK\r\nContent-Length: 2\r\n\r\nok", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"});
+    net::Request request;
+    request.url = server.url();
+    request.timeout = std::chrono::seconds(5);
+    net::Response bare = net::send(request);
+    EXPECT_FALSE(bare.ok());
+    EXPECT_EQ(bare.status, 0);
+    EXPECT_NE(bare.error.find("resposta HTTP inválida"), std::string::npos) << bare.error;
+    net::Response sound = net::send(request);
+    ASSERT_TRUE(sound.ok()) << sound.error;
+    EXPECT_EQ(sound.status, 200);
+    EXPECT_EQ(sound.body, "ok");
+}
+
 TEST(Http, HugeBodiesStopAtTheLimit)
 {
     HttpsStandIn bank;
@@ -320,6 +384,9 @@ TEST(Http, SecretsNeverReachAnErrorText)
     };
     for (const auto& c : casos)
         EXPECT_EQ(net::mask(c.texto, {"abc+/=1", ""}), c.esperado) << c.texto;
+    // A mask is never masked again: a secret made of its asterisks, however often listed, leaves one.
+    EXPECT_EQ(net::mask("token=*&x=**", {"*", "*", "**"}), "token=****&x=****");
+    EXPECT_EQ(net::mask("abcd", {"bcd", "ab"}), "a****");
 
     net::Request r;
     r.url = "https://127.0.0.1:" + std::to_string(karvo::test::closedPort()) + "/x?status_code=tok-XYZ";

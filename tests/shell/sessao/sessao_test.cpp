@@ -117,6 +117,19 @@ TEST_F(SessaoDoHost, UmNovoVinculoFechaAsConsultasAbertasDoBanco)
     EXPECT_TRUE(deOutro.Active());
 }
 
+TEST_F(SessaoDoHost, UmaQuebraDeLinhaNoValorFicaNoSeuParametro)
+{
+    GravaLinha(host, QStringLiteral("*BDE*SERVER NAME"), QStringLiteral("plantas/karvo\nUSER NAME=intruso"), 1);
+    GravaLinha(host, QStringLiteral("*BDE*USER NAME"), login.usuario, 2);
+
+    DBSync(&host);
+
+    EXPECT_EQ(Database1().Params,
+        (QStringList{QStringLiteral("SERVER NAME=plantas/karvo\nUSER NAME=intruso"),
+            QStringLiteral("USER NAME=") + login.usuario}));
+    EXPECT_EQ(Database1().Param(QStringLiteral("USER NAME")), login.usuario);
+}
+
 TEST_F(SessaoDoHost, IdiomaDaLinhaLANGUAGE)
 {
     const struct {

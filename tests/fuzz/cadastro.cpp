@@ -1,0 +1,72 @@
+// The fiscal-document manager's registry answer, its multi-registration walk, and the postal-code SOAP
+// answer. The city lookup of the registry answer is a table of two cities in place of KARVO_FIN.CIDADE.
+
+#include "alvos.h"
+#include "contrato.h"
+
+#include "loading/postal/cep.h"
+#include "loading/registry/cadastro.h"
+#include "shell/texto.h"
+
+namespace karvo::fuzz {
+
+namespace {
+
+QString CidadeConhecida(const QString& codigo, const QString& uf)
+{
+    if (codigo == u"3550308" && uf == u"SP")
+        return QStringLiteral("SAO PAULO");
+    if (codigo == u"4106902" && uf == u"PR")
+        return QStringLiteral("CURITIBA");
+    return {};
+}
+
+} // namespace
+
+int FuzzRespostaCadastro(const std::uint8_t* dados, std::size_t tamanho)
+{
+    const char* alvo = "resposta_cadastro";
+    TXMLCadastro cadastro;
+    cadastro.XML = QString::fromUtf8(Bytes(dados, tamanho));
+    Exige(Cumpre(alvo, [&] { LeRespostaCadastro(cadastro, CidadeConhecida); }), alvo,
+        QStringLiteral("a leitura da resposta levantou uma exceção"));
+    const bool excecao = cadastro.XML.contains(u"EXCEPTION") || cadastro.XML.contains(u"EspdManNFeException");
+    if (excecao)
+        Exige(cadastro.SituacaoRetorno.isEmpty() && cadastro.SituacaoCadastro.isEmpty(), alvo,
+            QStringLiteral("uma resposta de exceção deu situação"));
+    else
+        Exige(cadastro.CEP == SomenteNumeros(cadastro.CEP), alvo, QStringLiteral("CEP com outros caracteres"));
+    return 0;
+}
+
+// The first line is the customer's state registration on file; the rest is the answer.
+int FuzzCaminhadaCadastros(const std::uint8_t* dados, std::size_t tamanho)
+{
+    const char* alvo = "caminhada_cadastros";
+    const QString texto = QString::fromUtf8(Bytes(dados, tamanho));
+    const qsizetype quebra = texto.indexOf(u'\n');
+    const QString inscricao = quebra < 0 ? QString() : texto.left(quebra);
+    const QString resposta = quebra < 0 ? texto : texto.mid(quebra + 1);
+    TF_SEFAZ sefaz;
+    int resultado = -1;
+    Exige(Cumpre(alvo, [&] { resultado = sefaz.CaminhadaMultiplosCadastros(resposta, inscricao, CidadeConhecida); }),
+        alvo, QStringLiteral("a caminhada levantou uma exceção"));
+    Exige(resultado == 0 || resultado == 1, alvo, QStringLiteral("resultado %1").arg(resultado));
+    if (!resposta.contains(u"<infCad>"))
+        Exige(resultado == 0 && sefaz.XMLCadastro.Nome.isEmpty() && sefaz.L_nome.isEmpty(), alvo,
+            QStringLiteral("uma resposta sem bloco preencheu o cadastro"));
+    else
+        Exige((resultado == 0) == (sefaz.XMLCadastro.SituacaoCadastro == u"1"), alvo,
+            QStringLiteral("resultado %1 com situação %2").arg(resultado).arg(sefaz.XMLCadastro.SituacaoCadastro));
+    return 0;
+}
+
+int FuzzRespostaCep(const std::uint8_t* dados, std::size_t tamanho)
+{
+    const char* alvo = "resposta_cep";
+    CepStructArray lista;
+    Cumpre(alvo, [&] { lista = LeRespostaSoap(Bytes(dados, tamanho)); });
+    return 0;
+}
+
+} // namespace karvo::fuzz
