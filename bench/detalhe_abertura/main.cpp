@@ -81,6 +81,7 @@ int main(int argc, char** argv)
 
     TF_DigitacaoPedido lista;
     lista.Show();
+    pedidos::LigaDetalhePedido();
 
     // The opening ends when the form is on screen and laid out; it is then closed.
     QElapsedTimer relogio;
