@@ -72,29 +72,7 @@ public:
         ajustes.SenhaPapel = [this] { return s.banco.senhaPapel(); };
         // The checkout's stand-in speaks TLS with a root of its own, which the module then trusts.
         ajustes.raizConfiavelAdicional = api.raiz();
-        lista = std::make_unique<TF_DigitacaoPedido>();
-        lista->FormCreate();
-        lista->Dados.Mostra();
-        lista->Dados.origem = QStringLiteral("CA");
-        detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
-        detalhe->MainTable = &lista->MainTable;
-        TQuery& m = lista->MainTable;
-        m.SQL().Assign(lista->Dados.MainTableOriginal);
-        pedidos::CriteriosPesquisa c;
-        c.codigoEmpresa = 1;
-        c.periodo = pedidos::kPersonalizado;
-        c.data = DateOf(DataHoraServidor()) - 1;
-        c.dataFinal = DateOf(DataHoraServidor()) + 5;
-        pedidos::AplicaPesquisa(m, pedidos::MontaPesquisa(c, DateOf(DataHoraServidor())));
-        m.Open();
-        if (!m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 920003))
-            throw Exception(QStringLiteral("the order 920003 is not on the list"));
-        m.Edit();
-        detalhe->Lados.Itens().AbreItens();
-        detalhe->CheckBox1->SetCheckedSilent(true);
-        detalhe->tabRemessaContaOrdem->SetVisible(false);
-        detalhe->Itens->gbAdicionaItensBO->SetVisible(false);
-        detalhe->Fechamento->AtualizaBotaoFechar();
+        AbreNoDetalhe(lista, detalhe, 920003, 5);
     }
     ~FechaComCartao() override
     {

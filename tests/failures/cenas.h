@@ -6,7 +6,9 @@
 #include "orders/detail/fechamento.h"
 #include "orders/items/itens_pedido.h"
 #include "orders/list/digitacao_pedido.h"
+#include "orders/list/pesquisa.h"
 #include "platform/forms/controls.h"
+#include "shell/banco.h"
 #include "tests/failures/laco.h"
 #include "tests/orders/itens/pedido_aberto.h"
 #include "tests/support/aplicacao.h"
@@ -81,6 +83,36 @@ public:
             << onde;
     }
 };
+
+// The list finds `pedido` among the orders issued from yesterday to `diasAdiante` days ahead and hands it to
+// the detail form with the form's own sides, in edit, as the clerk opens it.
+inline void AbreNoDetalhe(std::unique_ptr<TF_DigitacaoPedido>& lista,
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe>& detalhe, int pedido, int diasAdiante)
+{
+    lista = std::make_unique<TF_DigitacaoPedido>();
+    lista->FormCreate();
+    lista->Dados.Mostra();
+    lista->Dados.origem = QStringLiteral("CA");
+    detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
+    detalhe->MainTable = &lista->MainTable;
+    TQuery& m = lista->MainTable;
+    m.SQL().Assign(lista->Dados.MainTableOriginal);
+    pedidos::CriteriosPesquisa c;
+    c.codigoEmpresa = 1;
+    c.periodo = pedidos::kPersonalizado;
+    c.data = DateOf(DataHoraServidor()) - 1;
+    c.dataFinal = DateOf(DataHoraServidor()) + diasAdiante;
+    pedidos::AplicaPesquisa(m, pedidos::MontaPesquisa(c, DateOf(DataHoraServidor())));
+    m.Open();
+    if (!m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido))
+        throw Exception(QStringLiteral("the order %1 is not on the list").arg(pedido));
+    m.Edit();
+    detalhe->Lados.Itens().AbreItens();
+    detalhe->CheckBox1->SetCheckedSilent(true);
+    detalhe->tabRemessaContaOrdem->SetVisible(false);
+    detalhe->Itens->gbAdicionaItensBO->SetVisible(false);
+    detalhe->Fechamento->AtualizaBotaoFechar();
+}
 
 // The enabling of the form's controls by the order's state swallows its own failures: the controls stay as
 // far as they were set.

@@ -26,29 +26,7 @@ public:
     NaDistribuicao()
     {
         s.sql(QString::fromUtf8(kFixtureDistribuicao));
-        lista = std::make_unique<TF_DigitacaoPedido>();
-        lista->FormCreate();
-        lista->Dados.Mostra();
-        lista->Dados.origem = QStringLiteral("CA");
-        detalhe = std::make_unique<TF_DigitacaoPedidoDetalhe>(*lista);
-        detalhe->MainTable = &lista->MainTable;
-        TQuery& m = lista->MainTable;
-        m.SQL().Assign(lista->Dados.MainTableOriginal);
-        pedidos::CriteriosPesquisa c;
-        c.codigoEmpresa = 1;
-        c.periodo = pedidos::kPersonalizado;
-        c.data = DateOf(DataHoraServidor()) - 1;
-        c.dataFinal = DateOf(DataHoraServidor()) + 1;
-        pedidos::AplicaPesquisa(m, pedidos::MontaPesquisa(c, DateOf(DataHoraServidor())));
-        m.Open();
-        if (!m.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), 930001))
-            throw Exception(QStringLiteral("the order 930001 is not on the list"));
-        m.Edit();
-        detalhe->Lados.Itens().AbreItens();
-        detalhe->CheckBox1->SetCheckedSilent(true);
-        detalhe->tabRemessaContaOrdem->SetVisible(false);
-        detalhe->Itens->gbAdicionaItensBO->SetVisible(false);
-        detalhe->Fechamento->AtualizaBotaoFechar();
+        AbreNoDetalhe(lista, detalhe, 930001, 1);
         detalhe->tabDistribuicaoRede->SetVisible(true);
         detalhe->PageControl1->SetActivePage(detalhe->tabDistribuicaoRede);
         detalhe->Lados.Distribuicao().PageControl1Change();
