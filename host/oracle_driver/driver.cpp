@@ -14,6 +14,9 @@
 #include <QtSql/QSqlField>
 #include <QtSql/QSqlRecord>
 
+#include <mutex>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -487,15 +490,43 @@ void DriverOracle::rastreia(const QString& oracle, double ms)
     arquivo.write(QJsonDocument(linha).toJson(QJsonDocument::Compact) + '\n');
 }
 
+namespace {
+// The failure armed over every connection, and the statements all of them received.
+struct FalhaDoProcesso {
+    std::mutex trava;
+    long recebidas = 0;
+    int falhaEm = 0;
+    int codigo = 0;
+    QString texto, falhada;
+};
+FalhaDoProcesso& DoProcesso()
+{
+    static FalhaDoProcesso f;
+    return f;
+}
+} // namespace
+
 void DriverOracle::contaInstrucao(const QString& oracle)
 {
     ++recebidas_;
     if (antes_ && antes_(oracle))
         antes_ = nullptr;
+    std::optional<ErroOracle> doProcesso;
+    {
+        FalhaDoProcesso& processo = DoProcesso();
+        const std::lock_guard trava(processo.trava);
+        ++processo.recebidas;
+        if (processo.falhaEm > 0 && --processo.falhaEm == 0) {
+            processo.falhada = oracle;
+            doProcesso.emplace(processo.codigo, processo.texto);
+        }
+    }
     if (falhaEm_ > 0 && --falhaEm_ == 0) {
         falhada_ = oracle;
         throw ErroOracle(falhaCodigo_, falhaTexto_);
     }
+    if (doProcesso)
+        throw *doProcesso;
 }
 
 void DriverOracle::falhaNaInstrucao(int n, int codigo, const QString& texto)
@@ -549,6 +580,30 @@ ora::DriverOracle* DriverDe(const QSqlDatabase& banco)
 void FalhaNaInstrucao(const QSqlDatabase& banco, int n, int codigo, const QString& texto)
 {
     DriverDe(banco)->falhaNaInstrucao(n, codigo, texto);
+}
+
+void FalhaNaInstrucaoDeQualquerConexao(int n, int codigo, const QString& texto)
+{
+    ora::FalhaDoProcesso& processo = ora::DoProcesso();
+    const std::lock_guard trava(processo.trava);
+    processo.falhaEm = n;
+    processo.falhada.clear();
+    processo.codigo = codigo;
+    processo.texto = texto;
+}
+
+QString InstrucaoFalhadaDeQualquerConexao()
+{
+    ora::FalhaDoProcesso& processo = ora::DoProcesso();
+    const std::lock_guard trava(processo.trava);
+    return processo.falhada;
+}
+
+long InstrucoesDeTodasAsConexoes()
+{
+    ora::FalhaDoProcesso& processo = ora::DoProcesso();
+    const std::lock_guard trava(processo.trava);
+    return processo.recebidas;
 }
 
 QString InstrucaoFalhada(const QSqlDatabase& banco)

@@ -27,6 +27,11 @@ QString InstrucaoFalhada(const QSqlDatabase& banco);
 // Statements received on this connection since it opened, failed or not (those that an armed failure
 // stopped included): the difference around an action is how many statements it sends.
 long InstrucoesRecebidas(const QSqlDatabase& banco);
+// The same over every connection of the driver at once, the statements counted in the order they come:
+// for an action that also works on connections of its own, opened while it runs.
+void FalhaNaInstrucaoDeQualquerConexao(int n, int codigo, const QString& texto);
+QString InstrucaoFalhadaDeQualquerConexao();
+long InstrucoesDeTodasAsConexoes();
 // Calls `acao` with each statement's text ("COMMIT" for a commit) just before it goes to the server on this
 // connection, until it answers true: a test acts on the server from outside between two statements.
 void AntesDeCadaInstrucao(const QSqlDatabase& banco, std::function<bool(const QString& sql)> acao);

@@ -126,13 +126,22 @@ public:
     }
 };
 
-// The header is saved before the link (it fills the freight kind the order came without), the link's
-// columns are committed by the checkout as soon as it answers, and the close block commits the closed mark:
-// a failure after the link leaves the order open with its link (waiting for payment, "E"), and the next
-// attempt makes a new one.
+// The header is saved before the link (it fills the freight kind the order came without). The checkout
+// works on a connection of its own, whose statements each commit by themselves and are failed here too: it
+// first writes the order's pre-authorisation percentage, then reads the order, renews its token and makes
+// the link, whose columns it commits as soon as the checkout answers; the close block then commits the
+// closed mark. A failure after the link leaves the order open with its link (waiting for payment, "E"), and
+// the next attempt makes a new one. The call's log never changes its outcome, so its failures are not told.
 const Operacao kFechaComCartao{"card close", [] { return std::make_unique<FechaComCartao>(); },
-    {{QStringLiteral("pedido tipo_frete=C")}}, false, kHabilitacaoPorEstado, {},
-    {{QStringLiteral("pedido fechado=0"), QStringLiteral("pedido situacao_producao=-")}}};
+    {{QStringLiteral("pedido tipo_frete=C")},
+        {QStringLiteral("pedido percentual_pre_autorizacao=0.0000"), QStringLiteral("pedido tipo_frete=C")}},
+    false,
+    kHabilitacaoPorEstado
+        + QStringList{QStringLiteral(
+                          "ID_INTEGRACAO_RECURSO FROM KARVO_MAT.INTEGRACAO_RECURSO WHERE UPPER(NOME_RECURSO)"),
+            QStringLiteral("KARVO_MAT.SQ_INTEGRACAO_LOG.NEXTVAL"), QStringLiteral("KARVO_MAT.INTEGRACAO_LOG"),
+            QStringLiteral("SET PONTEIRO_INTEGRACAO")},
+    {}, {{QStringLiteral("pedido fechado=0"), QStringLiteral("pedido situacao_producao=-")}}, {}, true};
 
 } // namespace
 

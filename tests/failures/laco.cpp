@@ -43,14 +43,17 @@ QString Foto(Cena& cena)
     return cena.linhas().replace(cena.usuario(), QStringLiteral("<usuario>"), Qt::CaseInsensitive);
 }
 
-Resultado Executa(Cena& cena)
+Resultado Executa(Cena& cena, bool todasAsConexoes)
 {
     Resultado r;
     const qsizetype mensagens = cena.mensagens().size();
     auto anterior = forms::SetErrorHandler([&r](const std::exception& e) { r.erros << QString::fromUtf8(e.what()); });
-    const long antes = host::InstrucoesRecebidas(cena.conexao());
+    const auto recebidas = [&] {
+        return todasAsConexoes ? host::InstrucoesDeTodasAsConexoes() : host::InstrucoesRecebidas(cena.conexao());
+    };
+    const long antes = recebidas();
     r.ok = forms::Guard([&] { cena.executa(); });
-    r.instrucoes = int(host::InstrucoesRecebidas(cena.conexao()) - antes);
+    r.instrucoes = int(recebidas() - antes);
     forms::SetErrorHandler(std::move(anterior));
     r.avisos = r.erros + cena.mensagens().mid(mensagens);
     r.linhas = Foto(cena);
@@ -137,7 +140,7 @@ int FalhaCadaInstrucao(const Operacao& op)
     {
         std::unique_ptr<Cena> cena = op.prepara();
         inicio = Foto(*cena);
-        limpo = Executa(*cena);
+        limpo = Executa(*cena, op.todasAsConexoes);
         EXPECT_TRUE(limpo.ok) << op.nome << ": " << limpo.avisos.join(QStringLiteral(" | ")).toStdString();
         SemTransacaoAberta(*cena, QString::fromLatin1(op.nome));
     }
@@ -165,10 +168,18 @@ int FalhaCadaInstrucao(const Operacao& op)
                                                                  : limpo.instrucoes;
     for (int n = de; n <= ate; ++n) {
         std::unique_ptr<Cena> cena = op.prepara();
-        host::FalhaNaInstrucao(cena->conexao(), n, 20999, QString::fromLatin1(kFalhaSimulada));
-        const Resultado falho = Executa(*cena);
-        const QString instrucao = host::InstrucaoFalhada(cena->conexao()).simplified();
-        host::FalhaNaInstrucao(cena->conexao(), 0, 0, {});
+        const auto arma = [&](int instrucao, const QString& texto) {
+            if (op.todasAsConexoes)
+                host::FalhaNaInstrucaoDeQualquerConexao(instrucao, 20999, texto);
+            else
+                host::FalhaNaInstrucao(cena->conexao(), instrucao, 20999, texto);
+        };
+        arma(n, QString::fromLatin1(kFalhaSimulada));
+        const Resultado falho = Executa(*cena, op.todasAsConexoes);
+        const QString instrucao
+            = (op.todasAsConexoes ? host::InstrucaoFalhadaDeQualquerConexao() : host::InstrucaoFalhada(cena->conexao()))
+                  .simplified();
+        arma(0, {});
         const QString onde = QStringLiteral("%1, statement %2 of %3 (%4)")
                                  .arg(QString::fromLatin1(op.nome))
                                  .arg(n)
@@ -197,7 +208,7 @@ int FalhaCadaInstrucao(const Operacao& op)
             continue;
         if (finais.contains(falho.linhas))
             continue;
-        const Resultado retentativa = Executa(*cena);
+        const Resultado retentativa = Executa(*cena, op.todasAsConexoes);
         EXPECT_TRUE(retentativa.ok) << onde.toStdString() << ": the retry failed: "
                                     << retentativa.avisos.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(retentativa.linhas == limpo.linhas) << onde.toStdString() << ": the retry ends elsewhere\n"
@@ -224,7 +235,7 @@ void DerrubaAntes(const Operacao& op, const std::function<bool(const QString& sq
             == QLatin1String("1");
         return true;
     });
-    const Resultado r = Executa(*cena);
+    const Resultado r = Executa(*cena, op.todasAsConexoes);
     host::AntesDeCadaInstrucao(cena->conexao(), {});
     ASSERT_TRUE(derrubou) << op.nome << ": the connection was not killed";
     EXPECT_FALSE(r.ok) << op.nome;

@@ -56,6 +56,9 @@ struct Operacao {
     // The same, for the states after which nothing is left for the user to try again (the rest of the action
     // follows from the part that was done, or the action undid its object): no second try is made from them.
     std::vector<QStringList> pontosFinais = {};
+    // The action also works on connections it opens itself: their statements are counted and failed too,
+    // in the order they come.
+    bool todasAsConexoes = false;
 };
 
 // The first column of the rows of a plain PostgreSQL query run by the administrator, a line each; "-" for none.

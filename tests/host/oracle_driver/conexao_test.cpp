@@ -196,6 +196,29 @@ TEST_F(Conexao, FalhaInjetadaEConexaoPerdida)
     EXPECT_EQ(Conta(nova), 3); // the lost transaction was not committed
 }
 
+// Armed over every connection, the n-th statement fails on whichever connection sends it, counted in the
+// order they come, failed or not.
+TEST_F(Conexao, FalhaInjetadaEmQualquerConexaoContaAsInstrucoesDeTodas)
+{
+    QSqlDatabase outra = QSqlDatabase::cloneDatabase(db_, banco_.nome() + QStringLiteral("_outra"));
+    ASSERT_TRUE(outra.open()) << outra.lastError().text().toStdString();
+    const long antes = host::InstrucoesDeTodasAsConexoes();
+    host::FalhaNaInstrucaoDeQualquerConexao(3, 20124, QStringLiteral("falha em qualquer uma"));
+    QString erro;
+    EXPECT_TRUE(Executa(db_, QStringLiteral("SELECT 1 FROM DUAL")));
+    EXPECT_TRUE(Executa(outra, QStringLiteral("SELECT 2 FROM DUAL")));
+    EXPECT_FALSE(Executa(outra, QStringLiteral("SELECT 3 FROM DUAL"), &erro));
+    EXPECT_EQ(erro.trimmed(), QStringLiteral("ORA-20124: falha em qualquer uma"));
+    EXPECT_EQ(host::InstrucaoFalhadaDeQualquerConexao(), QStringLiteral("SELECT 3 FROM DUAL"));
+    EXPECT_TRUE(Executa(db_, QStringLiteral("SELECT 4 FROM DUAL")));
+
+    // A failure armed on one connection counts among all of them as well.
+    host::FalhaNaInstrucao(db_, 1, 20123, QStringLiteral("falha simulada"));
+    EXPECT_FALSE(Executa(db_, QStringLiteral("SELECT 5 FROM DUAL")));
+    EXPECT_EQ(host::InstrucoesDeTodasAsConexoes() - antes, 5);
+    outra.close();
+}
+
 TEST_F(Conexao, RastroGuardaOTextoSemValoresNemSenha)
 {
     QTemporaryDir pasta;
