@@ -75,11 +75,10 @@ QString ArquivoCom(const QByteArray& conteudo, const char* nome)
     // tmpfs when the machine has one: the fuzzer writes a file for each input. A campaign names its own
     // folder in KARVO_FUZZ_PASTA and removes it at the end, with what crashed children left in it.
     static QTemporaryDir pasta([] {
-        const QString campanha = qEnvironmentVariable("KARVO_FUZZ_PASTA");
-        const QString base = !campanha.isEmpty() ? campanha
-            : QDir("/dev/shm").exists()          ? QStringLiteral("/dev/shm")
-                                                 : QDir::tempPath();
-        return base + QStringLiteral("/karvo_fuzz_XXXXXX");
+        QString base = qEnvironmentVariable("KARVO_FUZZ_PASTA");
+        if (base.isEmpty())
+            base = QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        return QDir(base).filePath(QStringLiteral("karvo_fuzz_XXXXXX"));
     }());
     const QString caminho = pasta.filePath(QString::fromLatin1(nome));
     QFile arquivo(caminho);
