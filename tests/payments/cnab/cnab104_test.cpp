@@ -167,12 +167,53 @@ TEST(Caixa400, Retorno)
     EXPECT_EQ(f.Titulos[1].TipoOcorrencia, toRetornoRegistroRecusado);
     EXPECT_EQ(f.Titulos[2].TipoOcorrencia, toRetornoOutrasOcorrencias);
 
-    // A bad record refuses the whole file: the titles before it are not kept.
+    // The rest of the table at the edges of its ranges.
+    const struct {
+        const char16_t* codigo;
+        TTipoOcorrencia tipo;
+    } faixas[] = {
+        {u"000", toRetornoOutrasOcorrencias},
+        {u"002", toRetornoBaixado},
+        {u"006", toRetornoDadosAlterados},
+        {u"012", toRetornoDadosAlterados},
+        {u"013", toRetornoOutrasOcorrencias},
+        {u"019", toRetornoOutrasOcorrencias},
+        {u"020", toRetornoTituloEmSer},
+        {u"022", toRetornoLiquidado},
+        {u"023", toRetornoBaixado},
+        {u"024", toRetornoBaixado},
+        {u"025", toRetornoProtestado},
+        {u"026", toRetornoEncaminhadoACartorio},
+        {u"027", toRetornoProtestoSustado},
+        {u"028", toRetornoProtestoOuSustacaoEstornado},
+        {u"029", toRetornoProtestoOuSustacaoEstornado},
+        {u"030", toRetornoDadosAlterados},
+        {u"031", toRetornoDebitoTarifas},
+        {u"032", toRetornoDebitoTarifas},
+        {u"033", toRetornoBaixaOuLiquidacaoEstornada},
+        {u"034", toRetornoOutrasOcorrencias},
+        {u"098", toRetornoOutrasOcorrencias},
+        {u"100", toRetornoOutrasOcorrencias},
+    };
+    QStringList bordas{r.first()};
+    for (const auto& c : faixas)
+        bordas << detalhe(QString::fromUtf16(c.codigo));
+    bordas << r.last();
+    ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, bordas));
+    ASSERT_EQ(f.Titulos.Count(), std::size(faixas));
+    for (int i = 0; i < f.Titulos.Count(); ++i)
+        EXPECT_EQ(f.Titulos[i].TipoOcorrencia, faixas[i].tipo) << QString::fromUtf16(faixas[i].codigo).toStdString();
+
+    // A bad record refuses the whole file: read as the clerk reads it, the titles before it are not kept.
     r[3] = detalhe(u"0X0"_qs);
-    f.NumeroArquivo = 7;
-    EXPECT_TRUE(Mensagem([&] { Caixa().LerRetorno(Caixa(), f, r); }).contains(u"registro 4, posições 80-82"));
-    EXPECT_EQ(f.Titulos.Count(), 0);
-    EXPECT_EQ(f.NumeroArquivo, 7);
+    QTemporaryDir dir;
+    TCobrancaBancaria ruim;
+    GravaRetorno(ruim, dir, r);
+    ruim.NumeroArquivo = 7;
+    EXPECT_TRUE(Mensagem([&] { ruim.LerRetorno(); }).contains(u"registro 4, posições 80-82"));
+    EXPECT_EQ(ruim.Titulos.Count(), 0);
+    EXPECT_EQ(ruim.NumeroArquivo, 7);
+    EXPECT_FALSE(ruim.DataArquivo.isValid());
 
     TCobrancaBancaria g;
     QStringList curto{QString(399, u' ')};
@@ -347,8 +388,7 @@ TEST(Caixa240, RetornoCadaSegmentoTComecaUmTitulo)
         SegmentoT(u"0000000002"_qs, u"000000000000100"_qs, u"00000000"_qs),
         SegmentoU(u"000000000000000"_qs, u"00000000"_qs),
         SegmentoT(u"0000000003"_qs, u"000000000000200"_qs), // no U of its own
-        Registro(240).poe(14, u"Y"_qs),                     // another kind: skipped
-        SegmentoU(u"000000000000999"_qs)});                 // a U without its T
+        Registro(240).poe(14, u"Y"_qs)});                   // another kind: skipped
     TCobrancaBancaria f;
     f.LayoutArquivo = laOutro;
     ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, r));
@@ -376,17 +416,76 @@ TEST(Caixa240, RetornoCadaSegmentoTComecaUmTitulo)
     EXPECT_TRUE(f.Titulos[1].DataVencimento.IsZero());
     EXPECT_TRUE(f.Titulos[1].DataCredito.IsZero());
     EXPECT_EQ(f.Titulos[1].ValorMoraJuros, Money());
-    // A T without its U keeps nothing of the title before it, and the stray U adds no title.
+    // A T without its U keeps nothing of the title before it.
     EXPECT_EQ(f.Titulos[2].NossoNumero, u"0000000003");
     EXPECT_EQ(f.Titulos[2].ValorMoraJuros, Money());
     EXPECT_TRUE(f.Titulos[2].DataCredito.IsZero());
+}
 
-    // A U without a T before it adds no title.
-    QStringList solto
-        = Retorno240({SegmentoU(u"000000000000150"_qs), SegmentoT(u"0000000001"_qs, u"000000000000001"_qs)});
-    ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, solto));
-    ASSERT_EQ(f.Titulos.Count(), 1);
-    EXPECT_EQ(f.Titulos[0].ValorMoraJuros, Money());
+TEST(Caixa240, MovimentosLidosNasBordasDaTabela)
+{
+    const struct {
+        const char16_t* codigo;
+        TTipoOcorrencia tipo;
+    } casos[] = {
+        {u"01", toRetornoOutrasOcorrencias},
+        {u"02", toRetornoRegistroConfirmado},
+        {u"03", toRetornoRegistroRecusado},
+        {u"04", toRetornoOutrasOcorrencias},
+        {u"17", toRetornoLiquidado},
+        {u"18", toRetornoOutrasOcorrencias},
+        {u"24", toRetornoRetiradoDeCartorio},
+        {u"26", toRetornoComandoRecusado},
+        {u"27", toRetornoRecebimentoInstrucaoAlterarDados},
+        {u"28", toRetornoDebitoTarifas},
+        {u"29", toRetornoOutrasOcorrencias},
+        {u"30", toRetornoRegistroRecusado},
+        {u"36", toRetornoRecebimentoInstrucaoConcederDesconto},
+        {u"37", toRetornoRecebimentoInstrucaoCancelarDesconto},
+        {u"38", toRetornoOutrasOcorrencias},
+        {u"43", toRetornoProtestoOuSustacaoEstornado},
+        {u"44", toRetornoBaixaOuLiquidacaoEstornada},
+        {u"45", toRetornoDadosAlterados},
+        {u"46", toRetornoOutrasOcorrencias},
+    };
+    QStringList detalhes;
+    for (const auto& c : casos) {
+        QString t = SegmentoT(u"0000000001"_qs, u"000000000000100"_qs);
+        detalhes << t.replace(15, 2, QString::fromUtf16(c.codigo)) << SegmentoU(u"000000000000000"_qs);
+    }
+    TCobrancaBancaria f;
+    ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, Retorno240(detalhes)));
+    ASSERT_EQ(f.Titulos.Count(), std::size(casos));
+    for (int i = 0; i < f.Titulos.Count(); ++i)
+        EXPECT_EQ(f.Titulos[i].TipoOcorrencia, casos[i].tipo) << QString::fromUtf16(casos[i].codigo).toStdString();
+}
+
+TEST(Caixa240, SegmentoUSemOSeuTRecusaOArquivo)
+{
+    // A U is the second half of the title whose T comes right before it. One with no T (at the start,
+    // after another U, or after a segment of another kind) has lost its title: reading on would either
+    // drop that title's payment or give it to the title before.
+    const QString t = SegmentoT(u"0000000001"_qs, u"000000000010050"_qs);
+    const QString u = SegmentoU(u"000000000000150"_qs);
+    const QString y = Registro(240).poe(14, u"Y"_qs);
+    const struct {
+        QStringList detalhes;
+        int registro;
+    } casos[] = {
+        {{u, t, u}, 3},
+        {{t, u, u}, 5},
+        {{t, y, u}, 5},
+        {{t, u, t, QString(), u}, 7},
+    };
+    for (const auto& c : casos) {
+        QTemporaryDir dir;
+        TCobrancaBancaria f;
+        GravaRetorno(f, dir, Retorno240(c.detalhes));
+        EXPECT_EQ(Mensagem([&] { f.LerRetorno(); }),
+            u"O arquivo de retorno " + f.NomeArquivo + u" tem um segmento U sem o segmento T do seu título (registro "
+                + QString::number(c.registro) + u")");
+        EXPECT_EQ(f.Titulos.Count(), 0);
+    }
 }
 
 TEST(Caixa240, RetornoRecusado)
@@ -410,13 +509,19 @@ TEST(Caixa240, RetornoRecusado)
     EXPECT_EQ(le(outro), u"Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal");
     EXPECT_EQ(le({QString(300, u' ')}), u"Tamanho de registro inválido: 300");
     EXPECT_EQ(f.LayoutArquivo, laOutro);
-    // A bad record after a good title refuses the whole file; the good title is not kept either.
+    // A bad record after a good title refuses the whole file; read as the clerk reads it, the good title
+    // is not kept either.
     outro = Retorno240({SegmentoT(u"1"_qs, u"000000000000001"_qs), SegmentoU(u"000000000000001"_qs),
         SegmentoT(u"2"_qs, u"000000000000001"_qs), SegmentoU(u"00000000000000X"_qs)});
-    f.NumeroArquivo = 7;
-    EXPECT_TRUE(le(outro).contains(u"não é um valor inteiro válido (registro 6, posições 18-32)"));
-    EXPECT_EQ(f.Titulos.Count(), 0);
-    EXPECT_EQ(f.NumeroArquivo, 7);
+    QTemporaryDir dir;
+    TCobrancaBancaria g;
+    GravaRetorno(g, dir, outro);
+    g.NumeroArquivo = 7;
+    EXPECT_TRUE(
+        Mensagem([&] { g.LerRetorno(); }).contains(u"não é um valor inteiro válido (registro 6, posições 18-32)"));
+    EXPECT_EQ(g.Titulos.Count(), 0);
+    EXPECT_EQ(g.NumeroArquivo, 7);
+    EXPECT_FALSE(g.DataArquivo.isValid());
     outro = r;
     outro[3] = SegmentoU(u"00000000000000X"_qs);
     EXPECT_TRUE(le(outro).contains(u"não é um valor inteiro válido (registro 4, posições 18-32)"));
