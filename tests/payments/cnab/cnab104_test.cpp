@@ -528,3 +528,136 @@ TEST(Caixa240, RetornoRecusado)
     outro[3] = SegmentoU(u"000000000000001"_qs, u"31022024"_qs);
     EXPECT_TRUE(le(outro).contains(u"não é uma data válida"));
 }
+
+TEST(Caixa, RetornosLidosDoArquivoCampoACampo)
+{
+    // Each field holds a value of its own, so a field read from a neighbour's positions shows. The
+    // collection picks bank 104 from positions 77-79 (CNAB400) or 1-3 (CNAB240) of the first record.
+    QTemporaryDir dir;
+    TCobrancaBancaria f;
+    GravaRetorno(f, dir,
+        {Registro(400)
+                .poe(1, u"02RETORNO01COBRANCA"_qs)
+                .poe(47, u"  SAO JOAO  "_qs)
+                .poe(77, u"104"_qs)
+                .poe(95, u"311299"_qs)
+                .poe(390, u"00012"_qs),
+            Registro(400)
+                .poe(1,
+                    u"1"
+                    u"01"
+                    u"00012345678901"
+                    u"0057"
+                    u"00000012345"
+                    u"6"_qs)
+                .poe(38, u"NF55"_qs)
+                .poe(63, u"0000000123"_qs)
+                .poe(80, u"006"_qs)
+                .poe(107, u"01"_qs)
+                .poe(153, u"0000000010050"_qs)
+                .poe(176, u"0000000000111"_qs)
+                .poe(215,
+                    u"0000000000222"
+                    u"0000000000333"
+                    u"0000000000444"_qs)
+                .poe(267,
+                    u"0000000000555"
+                    u"          666"_qs)
+                .poe(294, u"160124"_qs)
+                .poe(325, u"PAGADOR DOIS"_qs),
+            Registro(400).poe(1, u"9"_qs)});
+    ASSERT_TRUE(f.LerRetorno()) << Mensagem([&] { f.LerRetorno(); }).toStdString();
+    EXPECT_EQ(f.LayoutArquivo, laCNAB400);
+    EXPECT_EQ(f.TipoMovimento, tmRetorno);
+    EXPECT_EQ(f.DataArquivo, QDateTime(QDate(1999, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(f.NumeroArquivo, 12);
+    ASSERT_EQ(f.Titulos.Count(), 1);
+    {
+        const TTitulo& t = f.Titulos[0];
+        const TContaBancaria& a = t.Cedente.ContaBancaria;
+        EXPECT_EQ(t.Cedente.Nome, u"SAO JOAO");
+        EXPECT_EQ(t.Cedente.TipoInscricao, tiPessoaFisica);
+        EXPECT_EQ(t.Cedente.NumeroCPFCGC, u"00012345678901");
+        EXPECT_EQ(a.Banco.Codigo(), u"104");
+        EXPECT_EQ(a.CodigoAgencia, u"0057");
+        EXPECT_EQ(a.NumeroConta, u"00000012345");
+        EXPECT_EQ(a.DigitoConta, u"6");
+        EXPECT_EQ(t.SeuNumero, u"NF55" + QString(21, u' '));
+        EXPECT_EQ(t.NossoNumero, u"0000000123");
+        EXPECT_EQ(t.TipoOcorrencia, toRetornoDadosAlterados);
+        EXPECT_EQ(t.MotivoRejeicaoComando, u"006");
+        EXPECT_EQ(t.Carteira, u"01");
+        EXPECT_EQ(t.ValorDocumento, Money::fromCents(10050));
+        EXPECT_EQ(t.ValorDespesaCobranca, Money::fromCents(111));
+        EXPECT_EQ(t.ValorIOF, Money::fromCents(222));
+        EXPECT_EQ(t.ValorAbatimento, Money::fromCents(333));
+        EXPECT_EQ(t.ValorDesconto, Money::fromCents(444));
+        EXPECT_EQ(t.ValorMoraJuros, Money::fromCents(555));
+        EXPECT_EQ(t.ValorOutrosCreditos, Money::fromCents(666));
+        EXPECT_EQ(t.DataCredito, karvo::EncodeDate(2024, 1, 16));
+        EXPECT_EQ(t.Sacado.Nome, u"PAGADOR DOIS" + QString(18, u' '));
+    }
+
+    const QString t = Registro(240)
+                          .poe(1, u"1040001300001T 17"_qs)
+                          .poe(47, u"0000000321"_qs)
+                          .poe(59, u"NF56"_qs)
+                          .poe(74,
+                              u"29022024"
+                              u"000000000020075"_qs)
+                          .poe(133,
+                              u"2"
+                              u"012345678000195"
+                              u"  PAGADOR TRES  "_qs)
+                          .poe(199,
+                              u"000000000000099"
+                              u"0A0B0C0D0E"_qs);
+    const QString u = Registro(240)
+                          .poe(1, u"1040001300002U 17"_qs)
+                          .poe(18,
+                              u"000000000000011"
+                              u"000000000000022"
+                              u"000000000000033"
+                              u"000000000000044"_qs)
+                          .poe(108,
+                              u"             55"
+                              u"000000000000066"_qs)
+                          .poe(146, u"01032024"_qs);
+    QString cabecalho = Cabecalho240();
+    cabecalho.replace(17, 1, u"1"_qs);
+    GravaRetorno(f, dir,
+        {cabecalho, Lote240(), t, u, Registro(240).poe(1, u"10400015"_qs), Registro(240).poe(1, u"10499999"_qs)});
+    ASSERT_TRUE(f.LerRetorno()) << Mensagem([&] { f.LerRetorno(); }).toStdString();
+    EXPECT_EQ(f.LayoutArquivo, laCNAB240);
+    EXPECT_EQ(f.DataArquivo, QDateTime(QDate(2024, 1, 15), QTime(0, 0)));
+    EXPECT_EQ(f.NumeroArquivo, 42);
+    ASSERT_EQ(f.Titulos.Count(), 1);
+    const TTitulo& r = f.Titulos[0];
+    const TContaBancaria& a = r.Cedente.ContaBancaria;
+    EXPECT_EQ(r.Cedente.TipoInscricao, tiPessoaFisica);
+    EXPECT_EQ(r.Cedente.NumeroCPFCGC, u"12345678000195");
+    EXPECT_EQ(r.Cedente.CodigoCedente, u"0000000000012345");
+    EXPECT_EQ(r.Cedente.Nome, u"SAO JOAO & CIA");
+    EXPECT_EQ(a.Banco.Codigo(), u"104");
+    EXPECT_EQ(a.CodigoAgencia, u"00057");
+    EXPECT_EQ(a.DigitoAgencia, u"3");
+    EXPECT_EQ(a.NumeroConta, u"000000012345");
+    EXPECT_EQ(a.DigitoConta, u"6");
+    EXPECT_EQ(r.TipoOcorrencia, toRetornoLiquidado); // 17
+    EXPECT_EQ(r.NossoNumero, u"0000000321");
+    EXPECT_EQ(r.SeuNumero, u"NF56" + QString(7, u' '));
+    EXPECT_EQ(r.DataVencimento, karvo::EncodeDate(2024, 2, 29));
+    EXPECT_EQ(r.ValorDocumento, Money::fromCents(20075));
+    EXPECT_EQ(r.Sacado.TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(r.Sacado.NumeroCPFCGC, u"012345678000195");
+    EXPECT_EQ(r.Sacado.Nome, u"PAGADOR TRES");
+    EXPECT_EQ(r.ValorDespesaCobranca, Money::fromCents(99));
+    EXPECT_EQ(r.MotivoRejeicaoComando, u"0A0B0C0D0E");
+    EXPECT_EQ(r.ValorMoraJuros, Money::fromCents(11));
+    EXPECT_EQ(r.ValorDesconto, Money::fromCents(22));
+    EXPECT_EQ(r.ValorAbatimento, Money::fromCents(33));
+    EXPECT_EQ(r.ValorIOF, Money::fromCents(44));
+    EXPECT_EQ(r.ValorOutrasDespesas, Money::fromCents(55));
+    EXPECT_EQ(r.ValorOutrosCreditos, Money::fromCents(66));
+    EXPECT_EQ(r.DataCredito, karvo::EncodeDate(2024, 3, 1));
+}

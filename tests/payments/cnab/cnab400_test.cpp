@@ -273,7 +273,14 @@ TEST(Cnab400, RetornoDo653LidoDoArquivoEmQualquerQuebraDeLinha)
     // The bank comes from positions 77-79 of the header. CR LF after every record, LF or CR with no break
     // after the last record, and breaks converted twice on the way (CR CR LF: a blank line after every
     // record) all give the same title.
-    const QStringList registros = Retorno(u"653"_qs, {DetalheRetorno(u"08"_qs, u"0000000123456"_qs, u"170124"_qs)});
+    // Every amount differs from its neighbours', so one read from the wrong positions shows.
+    QString detalhe = DetalheRetorno(u"08"_qs, u"0000000123456"_qs, u"170124"_qs);
+    detalhe.replace(175, 13, u"0000000000111"_qs)
+        .replace(214, 26,
+            u"0000000000222"
+            u"0000000000333"_qs)
+        .replace(279, 13, u"           10"_qs);
+    const QStringList registros = Retorno(u"653"_qs, {detalhe});
     const struct {
         const char* quebra;
         bool depoisDoUltimo;
@@ -309,9 +316,19 @@ TEST(Cnab400, RetornoDo653LidoDoArquivoEmQualquerQuebraDeLinha)
         EXPECT_EQ(t.NossoNumero, u"00000123");
         EXPECT_EQ(t.TipoOcorrencia, toRetornoLiquidado); // 08
         EXPECT_EQ(t.ValorDocumento, Money::fromCents(123456));
-        EXPECT_EQ(t.ValorIOF, Money());
-        EXPECT_EQ(t.ValorAbatimento, Money());
+        EXPECT_EQ(t.Cedente.TipoInscricao, tiPessoaJuridica);
+        EXPECT_EQ(t.Cedente.CodigoCedente, u"12345");
+        EXPECT_EQ(t.Cedente.DigitoCodigoCedente, u"6");
+        EXPECT_EQ(t.SeuNumero, u"NF55" + B(21));
+        EXPECT_EQ(t.Carteira, u"109");
+        EXPECT_EQ(t.EspecieDocumento, edDuplicataMercantil);
+        EXPECT_EQ(t.ValorDespesaCobranca, Money::fromCents(111));
+        EXPECT_EQ(t.ValorIOF, Money::fromCents(222));
+        EXPECT_EQ(t.ValorAbatimento, Money::fromCents(333));
         EXPECT_EQ(t.ValorDesconto, Money::fromCents(200));
+        EXPECT_EQ(t.ValorMoraJuros, Money::fromCents(150));
+        EXPECT_EQ(t.ValorOutrosCreditos, Money::fromCents(10));
+        EXPECT_EQ(t.Sacado.TipoInscricao, tiOutro);
         EXPECT_EQ(t.DataCredito, karvo::EncodeDate(2024, 1, 17));
         EXPECT_EQ(t.Sacado.Nome, u"PAGADOR UM" + B(20));
     }
