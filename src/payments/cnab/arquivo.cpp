@@ -92,7 +92,24 @@ bool TCobrancaBancaria::LerRetorno()
     if (!regra.LerRetorno)
         throw ErroCobranca(
             QStringLiteral("O processamento de arquivo retorno do banco %1 não está disponível").arg(codigo));
-    return regra.LerRetorno(regra, *this, retorno);
+    // A file that is not read writes nothing: the rule fills the collection as it goes, so whatever it
+    // took before a bad record goes again, and the file's date and number stay as they were.
+    const QDateTime dataAntes = DataArquivo;
+    const int numeroAntes = NumeroArquivo;
+    const auto desfaz = [&] {
+        Titulos.Clear();
+        DataArquivo = dataAntes;
+        NumeroArquivo = numeroAntes;
+    };
+    try {
+        if (regra.LerRetorno(regra, *this, retorno))
+            return true;
+    } catch (...) {
+        desfaz();
+        throw;
+    }
+    desfaz();
+    return false;
 }
 
 } // namespace karvo::cobranca

@@ -469,10 +469,8 @@ bool LerRetornoCNAB400(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
     RegistroLido h(cabecalho, 1);
     const QString nomeCedente = h.aparado(47, 76);
     const QString banco = h.texto(77, 79);
-    // Read whole before the collection takes any of it: a bad record refuses the file, not its rest.
-    const QDateTime dataArquivo(h.data6(95, 100), QTime(0, 0));
-    const int numeroArquivo = static_cast<int>(h.inteiro(390, 394, true));
-    TTituloList lidos;
+    f.DataArquivo = QDateTime(h.data6(95, 100), QTime(0, 0));
+    f.NumeroArquivo = static_cast<int>(h.inteiro(390, 394, true));
 
     auto titulo = std::make_unique<TTitulo>();
     for (qsizetype i = 1; i < retorno.size() - 1; ++i) {
@@ -503,11 +501,8 @@ bool LerRetornoCNAB400(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
         t.ValorOutrosCreditos = d.valor(280, 292, true);
         t.DataCredito = TDateTime::From(d.data6(294, 299, true));
         t.Sacado.Nome = d.texto(325, 354);
-        lidos.Add(t);
+        f.Titulos.Add(t);
     }
-    f.DataArquivo = dataArquivo;
-    f.NumeroArquivo = numeroArquivo;
-    f.Titulos = std::move(lidos);
     return true;
 }
 
@@ -553,17 +548,23 @@ bool LerRetornoCNAB240(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
 
     RegistroLido h(cabecalho, 1);
     RegistroLido lote(retorno[1], 2);
-    // Read whole before the collection takes any of it: a bad record refuses the file, not its rest.
-    const int numeroArquivo = static_cast<int>(lote.inteiro(184, 191, true));
-    const QDateTime dataArquivo(lote.data8(192, 199), QTime(0, 0));
-    TTituloList lidos;
+    f.NumeroArquivo = static_cast<int>(lote.inteiro(184, 191, true));
+    f.DataArquivo = QDateTime(lote.data8(192, 199), QTime(0, 0));
 
-    // Each segment T starts a title of its own; its segment U, when it follows, completes it.
+    // Each segment T starts a title of its own; its segment U, when it follows, completes it. A U
+    // with no T before it belongs to a title whose T is missing or spoilt: the file is refused rather
+    // than lose that title or give its values to another one.
     const qsizetype fim = retorno.size() - 2;
     qsizetype i = 2;
     while (i < fim) {
-        if (retorno[i].mid(13, 1) != u"T") {
-            ++i; // a segment U without its T, or a segment of another kind: no title of its own
+        const QString segmento = retorno[i].mid(13, 1);
+        if (segmento == u"U")
+            throw ErroCobranca(
+                QStringLiteral("O arquivo de retorno %1 tem um segmento U sem o segmento T do seu título (registro %2)")
+                    .arg(f.NomeArquivo)
+                    .arg(i + 1));
+        if (segmento != u"T") {
+            ++i; // a segment of another kind: no title of its own
             continue;
         }
         TTitulo t;
@@ -602,11 +603,8 @@ bool LerRetornoCNAB240(const RegraBanco&, TCobrancaBancaria& f, const QStringLis
             t.DataCredito = TDateTime::From(u.data8(146, 153, true));
             ++i;
         }
-        lidos.Add(t);
+        f.Titulos.Add(t);
     }
-    f.NumeroArquivo = numeroArquivo;
-    f.DataArquivo = dataArquivo;
-    f.Titulos = std::move(lidos);
     return true;
 }
 

@@ -194,10 +194,8 @@ bool LerRetorno341(const RegraBanco& regra, TCobrancaBancaria& f, const QStringL
     RegistroLido h(cabecalho, 1);
     const QString nomeCedente = h.aparado(47, 76);
     const QString banco = h.texto(77, 79);
-    // Read whole before the collection takes any of it: a bad record refuses the file, not its rest.
-    const QDateTime dataArquivo(h.data6(95, 100), QTime(0, 0));
-    const int numeroArquivo = static_cast<int>(h.inteiro(109, 113, true));
-    TTituloList lidos;
+    f.DataArquivo = QDateTime(h.data6(95, 100), QTime(0, 0));
+    f.NumeroArquivo = static_cast<int>(h.inteiro(109, 113, true));
 
     auto titulo = std::make_unique<TTitulo>();
     for (qsizetype i = 1; i < retorno.size() - 1; ++i) {
@@ -232,11 +230,8 @@ bool LerRetorno341(const RegraBanco& regra, TCobrancaBancaria& f, const QStringL
         t.DataCredito = TDateTime::From(d.data6(296, 301, true));
         t.Sacado.TipoInscricao = tiOutro;
         t.Sacado.Nome = d.texto(325, 354);
-        lidos.Add(t);
+        f.Titulos.Add(t);
     }
-    f.DataArquivo = dataArquivo;
-    f.NumeroArquivo = numeroArquivo;
-    f.Titulos = std::move(lidos);
     return true;
 }
 

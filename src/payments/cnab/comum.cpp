@@ -85,8 +85,9 @@ void RetornoVazio()
 
 void ConfereRetornoInteiro(const QStringList& retorno, int tamanho, const QString& nomeArquivo, int posicaoTipoTrailer)
 {
+    // A blank line holds no record (a file whose breaks were converted twice has one after each record).
     for (qsizetype i = 0; i < retorno.size(); ++i)
-        if (retorno[i].size() != tamanho)
+        if (!retorno[i].isEmpty() && retorno[i].size() != tamanho)
             throw ErroCobranca(
                 QStringLiteral("O arquivo de retorno %1 está incompleto ou corrompido: o registro %2 tem %3 "
                                "caracteres em vez de %4")
@@ -94,7 +95,10 @@ void ConfereRetornoInteiro(const QStringList& retorno, int tamanho, const QStrin
                     .arg(i + 1)
                     .arg(retorno[i].size())
                     .arg(tamanho));
-    if (retorno.size() < 2 || retorno.last().mid(posicaoTipoTrailer - 1, 1) != u"9")
+    qsizetype ultimo = retorno.size() - 1;
+    while (ultimo > 0 && retorno[ultimo].isEmpty())
+        --ultimo;
+    if (ultimo < 1 || retorno[ultimo].mid(posicaoTipoTrailer - 1, 1) != u"9")
         throw ErroCobranca(QStringLiteral("O arquivo de retorno %1 está incompleto: falta o registro final (trailer)")
                                .arg(nomeArquivo));
 }

@@ -45,7 +45,8 @@ QString InstrucoesEmLinha(const QStringList& linhas);
 
 [[noreturn]] void RetornoVazio();
 // A return whose records are not all `tamanho` characters long, or whose last record is not the
-// file trailer, was cut or is not a return at all; it raises rather than lose the last titles.
+// file trailer, was cut or is not a return at all; it raises rather than lose the last titles. Blank
+// lines are no records and are not counted.
 void ConfereRetornoInteiro(const QStringList& retorno, int tamanho, const QString& nomeArquivo, int posicaoTipoTrailer);
 
 } // namespace karvo::cobranca

@@ -167,12 +167,53 @@ TEST(Caixa400, Retorno)
     EXPECT_EQ(f.Titulos[1].TipoOcorrencia, toRetornoRegistroRecusado);
     EXPECT_EQ(f.Titulos[2].TipoOcorrencia, toRetornoOutrasOcorrencias);
 
-    // A bad record refuses the whole file: the titles before it are not kept.
+    // The rest of the table at the edges of its ranges.
+    const struct {
+        const char16_t* codigo;
+        TTipoOcorrencia tipo;
+    } faixas[] = {
+        {u"000", toRetornoOutrasOcorrencias},
+        {u"002", toRetornoBaixado},
+        {u"006", toRetornoDadosAlterados},
+        {u"012", toRetornoDadosAlterados},
+        {u"013", toRetornoOutrasOcorrencias},
+        {u"019", toRetornoOutrasOcorrencias},
+        {u"020", toRetornoTituloEmSer},
+        {u"022", toRetornoLiquidado},
+        {u"023", toRetornoBaixado},
+        {u"024", toRetornoBaixado},
+        {u"025", toRetornoProtestado},
+        {u"026", toRetornoEncaminhadoACartorio},
+        {u"027", toRetornoProtestoSustado},
+        {u"028", toRetornoProtestoOuSustacaoEstornado},
+        {u"029", toRetornoProtestoOuSustacaoEstornado},
+        {u"030", toRetornoDadosAlterados},
+        {u"031", toRetornoDebitoTarifas},
+        {u"032", toRetornoDebitoTarifas},
+        {u"033", toRetornoBaixaOuLiquidacaoEstornada},
+        {u"034", toRetornoOutrasOcorrencias},
+        {u"098", toRetornoOutrasOcorrencias},
+        {u"100", toRetornoOutrasOcorrencias},
+    };
+    QStringList bordas{r.first()};
+    for (const auto& c : faixas)
+        bordas << detalhe(QString::fromUtf16(c.codigo));
+    bordas << r.last();
+    ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, bordas));
+    ASSERT_EQ(f.Titulos.Count(), std::size(faixas));
+    for (int i = 0; i < f.Titulos.Count(); ++i)
+        EXPECT_EQ(f.Titulos[i].TipoOcorrencia, faixas[i].tipo) << QString::fromUtf16(faixas[i].codigo).toStdString();
+
+    // A bad record refuses the whole file: read as the clerk reads it, the titles before it are not kept.
     r[3] = detalhe(u"0X0"_qs);
-    f.NumeroArquivo = 7;
-    EXPECT_TRUE(Mensagem([&] { Caixa().LerRetorno(Caixa(), f, r); }).contains(u"registro 4, posições 80-82"));
-    EXPECT_EQ(f.Titulos.Count(), 0);
-    EXPECT_EQ(f.NumeroArquivo, 7);
+    QTemporaryDir dir;
+    TCobrancaBancaria ruim;
+    GravaRetorno(ruim, dir, r);
+    ruim.NumeroArquivo = 7;
+    EXPECT_TRUE(Mensagem([&] { ruim.LerRetorno(); }).contains(u"registro 4, posições 80-82"));
+    EXPECT_EQ(ruim.Titulos.Count(), 0);
+    EXPECT_EQ(ruim.NumeroArquivo, 7);
+    EXPECT_FALSE(ruim.DataArquivo.isValid());
 
     TCobrancaBancaria g;
     QStringList curto{QString(399, u' ')};
@@ -347,8 +388,7 @@ TEST(Caixa240, RetornoCadaSegmentoTComecaUmTitulo)
         SegmentoT(u"0000000002"_qs, u"000000000000100"_qs, u"00000000"_qs),
         SegmentoU(u"000000000000000"_qs, u"00000000"_qs),
         SegmentoT(u"0000000003"_qs, u"000000000000200"_qs), // no U of its own
-        Registro(240).poe(14, u"Y"_qs),                     // another kind: skipped
-        SegmentoU(u"000000000000999"_qs)});                 // a U without its T
+        Registro(240).poe(14, u"Y"_qs)});                   // another kind: skipped
     TCobrancaBancaria f;
     f.LayoutArquivo = laOutro;
     ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, r));
@@ -376,17 +416,76 @@ TEST(Caixa240, RetornoCadaSegmentoTComecaUmTitulo)
     EXPECT_TRUE(f.Titulos[1].DataVencimento.IsZero());
     EXPECT_TRUE(f.Titulos[1].DataCredito.IsZero());
     EXPECT_EQ(f.Titulos[1].ValorMoraJuros, Money());
-    // A T without its U keeps nothing of the title before it, and the stray U adds no title.
+    // A T without its U keeps nothing of the title before it.
     EXPECT_EQ(f.Titulos[2].NossoNumero, u"0000000003");
     EXPECT_EQ(f.Titulos[2].ValorMoraJuros, Money());
     EXPECT_TRUE(f.Titulos[2].DataCredito.IsZero());
+}
 
-    // A U without a T before it adds no title.
-    QStringList solto
-        = Retorno240({SegmentoU(u"000000000000150"_qs), SegmentoT(u"0000000001"_qs, u"000000000000001"_qs)});
-    ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, solto));
-    ASSERT_EQ(f.Titulos.Count(), 1);
-    EXPECT_EQ(f.Titulos[0].ValorMoraJuros, Money());
+TEST(Caixa240, MovimentosLidosNasBordasDaTabela)
+{
+    const struct {
+        const char16_t* codigo;
+        TTipoOcorrencia tipo;
+    } casos[] = {
+        {u"01", toRetornoOutrasOcorrencias},
+        {u"02", toRetornoRegistroConfirmado},
+        {u"03", toRetornoRegistroRecusado},
+        {u"04", toRetornoOutrasOcorrencias},
+        {u"17", toRetornoLiquidado},
+        {u"18", toRetornoOutrasOcorrencias},
+        {u"24", toRetornoRetiradoDeCartorio},
+        {u"26", toRetornoComandoRecusado},
+        {u"27", toRetornoRecebimentoInstrucaoAlterarDados},
+        {u"28", toRetornoDebitoTarifas},
+        {u"29", toRetornoOutrasOcorrencias},
+        {u"30", toRetornoRegistroRecusado},
+        {u"36", toRetornoRecebimentoInstrucaoConcederDesconto},
+        {u"37", toRetornoRecebimentoInstrucaoCancelarDesconto},
+        {u"38", toRetornoOutrasOcorrencias},
+        {u"43", toRetornoProtestoOuSustacaoEstornado},
+        {u"44", toRetornoBaixaOuLiquidacaoEstornada},
+        {u"45", toRetornoDadosAlterados},
+        {u"46", toRetornoOutrasOcorrencias},
+    };
+    QStringList detalhes;
+    for (const auto& c : casos) {
+        QString t = SegmentoT(u"0000000001"_qs, u"000000000000100"_qs);
+        detalhes << t.replace(15, 2, QString::fromUtf16(c.codigo)) << SegmentoU(u"000000000000000"_qs);
+    }
+    TCobrancaBancaria f;
+    ASSERT_TRUE(Caixa().LerRetorno(Caixa(), f, Retorno240(detalhes)));
+    ASSERT_EQ(f.Titulos.Count(), std::size(casos));
+    for (int i = 0; i < f.Titulos.Count(); ++i)
+        EXPECT_EQ(f.Titulos[i].TipoOcorrencia, casos[i].tipo) << QString::fromUtf16(casos[i].codigo).toStdString();
+}
+
+TEST(Caixa240, SegmentoUSemOSeuTRecusaOArquivo)
+{
+    // A U is the second half of the title whose T comes right before it. One with no T (at the start,
+    // after another U, or after a segment of another kind) has lost its title: reading on would either
+    // drop that title's payment or give it to the title before.
+    const QString t = SegmentoT(u"0000000001"_qs, u"000000000010050"_qs);
+    const QString u = SegmentoU(u"000000000000150"_qs);
+    const QString y = Registro(240).poe(14, u"Y"_qs);
+    const struct {
+        QStringList detalhes;
+        int registro;
+    } casos[] = {
+        {{u, t, u}, 3},
+        {{t, u, u}, 5},
+        {{t, y, u}, 5},
+        {{t, u, t, QString(), u}, 7},
+    };
+    for (const auto& c : casos) {
+        QTemporaryDir dir;
+        TCobrancaBancaria f;
+        GravaRetorno(f, dir, Retorno240(c.detalhes));
+        EXPECT_EQ(Mensagem([&] { f.LerRetorno(); }),
+            u"O arquivo de retorno " + f.NomeArquivo + u" tem um segmento U sem o segmento T do seu título (registro "
+                + QString::number(c.registro) + u")");
+        EXPECT_EQ(f.Titulos.Count(), 0);
+    }
 }
 
 TEST(Caixa240, RetornoRecusado)
@@ -410,16 +509,155 @@ TEST(Caixa240, RetornoRecusado)
     EXPECT_EQ(le(outro), u"Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal");
     EXPECT_EQ(le({QString(300, u' ')}), u"Tamanho de registro inválido: 300");
     EXPECT_EQ(f.LayoutArquivo, laOutro);
-    // A bad record after a good title refuses the whole file; the good title is not kept either.
+    // A bad record after a good title refuses the whole file; read as the clerk reads it, the good title
+    // is not kept either.
     outro = Retorno240({SegmentoT(u"1"_qs, u"000000000000001"_qs), SegmentoU(u"000000000000001"_qs),
         SegmentoT(u"2"_qs, u"000000000000001"_qs), SegmentoU(u"00000000000000X"_qs)});
-    f.NumeroArquivo = 7;
-    EXPECT_TRUE(le(outro).contains(u"não é um valor inteiro válido (registro 6, posições 18-32)"));
-    EXPECT_EQ(f.Titulos.Count(), 0);
-    EXPECT_EQ(f.NumeroArquivo, 7);
+    QTemporaryDir dir;
+    TCobrancaBancaria g;
+    GravaRetorno(g, dir, outro);
+    g.NumeroArquivo = 7;
+    EXPECT_TRUE(
+        Mensagem([&] { g.LerRetorno(); }).contains(u"não é um valor inteiro válido (registro 6, posições 18-32)"));
+    EXPECT_EQ(g.Titulos.Count(), 0);
+    EXPECT_EQ(g.NumeroArquivo, 7);
+    EXPECT_FALSE(g.DataArquivo.isValid());
     outro = r;
     outro[3] = SegmentoU(u"00000000000000X"_qs);
     EXPECT_TRUE(le(outro).contains(u"não é um valor inteiro válido (registro 4, posições 18-32)"));
     outro[3] = SegmentoU(u"000000000000001"_qs, u"31022024"_qs);
     EXPECT_TRUE(le(outro).contains(u"não é uma data válida"));
+}
+
+TEST(Caixa, RetornosLidosDoArquivoCampoACampo)
+{
+    // Each field holds a value of its own, so a field read from a neighbour's positions shows. The
+    // collection picks bank 104 from positions 77-79 (CNAB400) or 1-3 (CNAB240) of the first record.
+    QTemporaryDir dir;
+    TCobrancaBancaria f;
+    GravaRetorno(f, dir,
+        {Registro(400)
+                .poe(1, u"02RETORNO01COBRANCA"_qs)
+                .poe(47, u"  SAO JOAO  "_qs)
+                .poe(77, u"104"_qs)
+                .poe(95, u"311299"_qs)
+                .poe(390, u"00012"_qs),
+            Registro(400)
+                .poe(1,
+                    u"1"
+                    u"01"
+                    u"00012345678901"
+                    u"0057"
+                    u"00000012345"
+                    u"6"_qs)
+                .poe(38, u"NF55"_qs)
+                .poe(63, u"0000000123"_qs)
+                .poe(80, u"006"_qs)
+                .poe(107, u"01"_qs)
+                .poe(153, u"0000000010050"_qs)
+                .poe(176, u"0000000000111"_qs)
+                .poe(215,
+                    u"0000000000222"
+                    u"0000000000333"
+                    u"0000000000444"_qs)
+                .poe(267,
+                    u"0000000000555"
+                    u"          666"_qs)
+                .poe(294, u"160124"_qs)
+                .poe(325, u"PAGADOR DOIS"_qs),
+            Registro(400).poe(1, u"9"_qs)});
+    ASSERT_TRUE(f.LerRetorno()) << Mensagem([&] { f.LerRetorno(); }).toStdString();
+    EXPECT_EQ(f.LayoutArquivo, laCNAB400);
+    EXPECT_EQ(f.TipoMovimento, tmRetorno);
+    EXPECT_EQ(f.DataArquivo, QDateTime(QDate(1999, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(f.NumeroArquivo, 12);
+    ASSERT_EQ(f.Titulos.Count(), 1);
+    {
+        const TTitulo& t = f.Titulos[0];
+        const TContaBancaria& a = t.Cedente.ContaBancaria;
+        EXPECT_EQ(t.Cedente.Nome, u"SAO JOAO");
+        EXPECT_EQ(t.Cedente.TipoInscricao, tiPessoaFisica);
+        EXPECT_EQ(t.Cedente.NumeroCPFCGC, u"00012345678901");
+        EXPECT_EQ(a.Banco.Codigo(), u"104");
+        EXPECT_EQ(a.CodigoAgencia, u"0057");
+        EXPECT_EQ(a.NumeroConta, u"00000012345");
+        EXPECT_EQ(a.DigitoConta, u"6");
+        EXPECT_EQ(t.SeuNumero, u"NF55" + QString(21, u' '));
+        EXPECT_EQ(t.NossoNumero, u"0000000123");
+        EXPECT_EQ(t.TipoOcorrencia, toRetornoDadosAlterados);
+        EXPECT_EQ(t.MotivoRejeicaoComando, u"006");
+        EXPECT_EQ(t.Carteira, u"01");
+        EXPECT_EQ(t.ValorDocumento, Money::fromCents(10050));
+        EXPECT_EQ(t.ValorDespesaCobranca, Money::fromCents(111));
+        EXPECT_EQ(t.ValorIOF, Money::fromCents(222));
+        EXPECT_EQ(t.ValorAbatimento, Money::fromCents(333));
+        EXPECT_EQ(t.ValorDesconto, Money::fromCents(444));
+        EXPECT_EQ(t.ValorMoraJuros, Money::fromCents(555));
+        EXPECT_EQ(t.ValorOutrosCreditos, Money::fromCents(666));
+        EXPECT_EQ(t.DataCredito, karvo::EncodeDate(2024, 1, 16));
+        EXPECT_EQ(t.Sacado.Nome, u"PAGADOR DOIS" + QString(18, u' '));
+    }
+
+    const QString t = Registro(240)
+                          .poe(1, u"1040001300001T 17"_qs)
+                          .poe(47, u"0000000321"_qs)
+                          .poe(59, u"NF56"_qs)
+                          .poe(74,
+                              u"29022024"
+                              u"000000000020075"_qs)
+                          .poe(133,
+                              u"2"
+                              u"012345678000195"
+                              u"  PAGADOR TRES  "_qs)
+                          .poe(199,
+                              u"000000000000099"
+                              u"0A0B0C0D0E"_qs);
+    const QString u = Registro(240)
+                          .poe(1, u"1040001300002U 17"_qs)
+                          .poe(18,
+                              u"000000000000011"
+                              u"000000000000022"
+                              u"000000000000033"
+                              u"000000000000044"_qs)
+                          .poe(108,
+                              u"             55"
+                              u"000000000000066"_qs)
+                          .poe(146, u"01032024"_qs);
+    QString cabecalho = Cabecalho240();
+    cabecalho.replace(17, 1, u"1"_qs);
+    GravaRetorno(f, dir,
+        {cabecalho, Lote240(), t, u, Registro(240).poe(1, u"10400015"_qs), Registro(240).poe(1, u"10499999"_qs)});
+    ASSERT_TRUE(f.LerRetorno()) << Mensagem([&] { f.LerRetorno(); }).toStdString();
+    EXPECT_EQ(f.LayoutArquivo, laCNAB240);
+    EXPECT_EQ(f.DataArquivo, QDateTime(QDate(2024, 1, 15), QTime(0, 0)));
+    EXPECT_EQ(f.NumeroArquivo, 42);
+    ASSERT_EQ(f.Titulos.Count(), 1);
+    const TTitulo& r = f.Titulos[0];
+    const TContaBancaria& a = r.Cedente.ContaBancaria;
+    EXPECT_EQ(r.Cedente.TipoInscricao, tiPessoaFisica);
+    EXPECT_EQ(r.Cedente.NumeroCPFCGC, u"12345678000195");
+    EXPECT_EQ(r.Cedente.CodigoCedente, u"0000000000012345");
+    EXPECT_EQ(r.Cedente.Nome, u"SAO JOAO & CIA");
+    EXPECT_EQ(a.Banco.Codigo(), u"104");
+    EXPECT_EQ(a.CodigoAgencia, u"00057");
+    EXPECT_EQ(a.DigitoAgencia, u"3");
+    EXPECT_EQ(a.NumeroConta, u"000000012345");
+    EXPECT_EQ(a.DigitoConta, u"6");
+    EXPECT_EQ(r.TipoOcorrencia, toRetornoLiquidado); // 17
+    EXPECT_EQ(r.NossoNumero, u"0000000321");
+    EXPECT_EQ(r.SeuNumero, u"NF56" + QString(7, u' '));
+    EXPECT_EQ(r.DataVencimento, karvo::EncodeDate(2024, 2, 29));
+    EXPECT_EQ(r.ValorDocumento, Money::fromCents(20075));
+    EXPECT_EQ(r.Sacado.TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(r.Sacado.NumeroCPFCGC, u"012345678000195");
+    EXPECT_EQ(r.Sacado.Nome, u"PAGADOR TRES");
+    EXPECT_EQ(r.ValorDespesaCobranca, Money::fromCents(99));
+    EXPECT_EQ(r.MotivoRejeicaoComando, u"0A0B0C0D0E");
+    EXPECT_EQ(r.ValorMoraJuros, Money::fromCents(11));
+    EXPECT_EQ(r.ValorDesconto, Money::fromCents(22));
+    EXPECT_EQ(r.ValorAbatimento, Money::fromCents(33));
+    EXPECT_EQ(r.ValorIOF, Money::fromCents(44));
+    EXPECT_EQ(r.ValorOutrasDespesas, Money::fromCents(55));
+    EXPECT_EQ(r.ValorOutrosCreditos, Money::fromCents(66));
+    EXPECT_EQ(r.DataCredito, karvo::EncodeDate(2024, 3, 1));
 }

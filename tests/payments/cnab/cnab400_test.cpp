@@ -237,18 +237,26 @@ TEST(Cnab400, RetornoRecusado)
     remessa[0].replace(0, 11, u"01REMESSA01"_qs);
     EXPECT_EQ(le(remessa), u"itau.ret não é um arquivo de retorno de cobrança");
 
-    // A bad date or number names the record and the positions, and refuses the whole file: neither the
-    // titles before it nor the header's date and number reach the collection.
-    QStringList ruim = Retorno(u"341"_qs,
-        {DetalheRetorno(u"06"_qs, u"0000000000001"_qs, u"160124"_qs),
-            DetalheRetorno(u"06"_qs, u"0000000000001"_qs, u"310224"_qs)});
-    f.NumeroArquivo = 7;
-    EXPECT_EQ(le(ruim), u"'310224' não é uma data válida (registro 3, posições 296-301)");
-    EXPECT_EQ(f.Titulos.Count(), 0);
-    EXPECT_EQ(f.NumeroArquivo, 7);
-    EXPECT_FALSE(f.DataArquivo.isValid());
-    ruim[2] = DetalheRetorno(u"0X"_qs, u"0000000000001"_qs, u"160124"_qs);
-    EXPECT_EQ(le(ruim), u"'0X' não é um valor inteiro válido (registro 3, posições 109-110)");
+    // A bad date or number names the record and the positions, and refuses the whole file: read as the
+    // clerk reads it, neither the titles before it nor the header's date and number reach the collection.
+    for (const char16_t* banco : {u"341", u"653"}) {
+        QStringList ruim = Retorno(QString::fromUtf16(banco),
+            {DetalheRetorno(u"06"_qs, u"0000000000001"_qs, u"160124"_qs),
+                DetalheRetorno(u"06"_qs, u"0000000000001"_qs, u"310224"_qs)});
+        QTemporaryDir dir;
+        TCobrancaBancaria g;
+        GravaRetorno(g, dir, ruim);
+        g.NumeroArquivo = 7;
+        EXPECT_EQ(Mensagem([&] { g.LerRetorno(); }), u"'310224' não é uma data válida (registro 3, posições 296-301)");
+        EXPECT_EQ(g.Titulos.Count(), 0);
+        EXPECT_EQ(g.NumeroArquivo, 7);
+        EXPECT_FALSE(g.DataArquivo.isValid());
+        ruim[2] = DetalheRetorno(u"0X"_qs, u"0000000000001"_qs, u"160124"_qs);
+        GravaRetorno(g, dir, ruim);
+        EXPECT_EQ(
+            Mensagem([&] { g.LerRetorno(); }), u"'0X' não é um valor inteiro válido (registro 3, posições 109-110)");
+        EXPECT_EQ(g.Titulos.Count(), 0);
+    }
 
     // A file cut in a record or at a record's end loses titles: it is refused.
     QStringList cortado = Retorno(u"341"_qs,
@@ -258,4 +266,133 @@ TEST(Cnab400, RetornoRecusado)
     EXPECT_TRUE(le(cortado).contains(u"falta o registro final"));
     cortado.last().chop(150);
     EXPECT_TRUE(le(cortado).contains(u"o registro 3 tem 250 caracteres"));
+}
+
+TEST(Cnab400, RetornoDo653LidoDoArquivoEmQualquerQuebraDeLinha)
+{
+    // The bank comes from positions 77-79 of the header. CR LF after every record, LF or CR with no break
+    // after the last record, and breaks converted twice on the way (CR CR LF: a blank line after every
+    // record) all give the same title.
+    // Every amount differs from its neighbours', so one read from the wrong positions shows.
+    QString detalhe = DetalheRetorno(u"08"_qs, u"0000000123456"_qs, u"170124"_qs);
+    detalhe.replace(175, 13, u"0000000000111"_qs)
+        .replace(214, 26,
+            u"0000000000222"
+            u"0000000000333"_qs)
+        .replace(279, 13, u"           10"_qs);
+    const QStringList registros = Retorno(u"653"_qs, {detalhe});
+    const struct {
+        const char* quebra;
+        bool depoisDoUltimo;
+    } formas[] = {{"\r\n", true}, {"\n", false}, {"\r", false}, {"\r\r\n", true}};
+    for (const auto& forma : formas) {
+        QTemporaryDir dir;
+        TCobrancaBancaria f;
+        f.NomeArquivo = dir.filePath(u"retorno.ret"_qs);
+        QByteArray bytes;
+        for (qsizetype i = 0; i < registros.size(); ++i) {
+            bytes += registros[i].toLatin1();
+            if (i + 1 < registros.size() || forma.depoisDoUltimo)
+                bytes += forma.quebra;
+        }
+        QFile a(f.NomeArquivo);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write(bytes);
+        a.close();
+        const std::string caso = QByteArray(forma.quebra).toHex().toStdString();
+        ASSERT_TRUE(f.LerRetorno()) << caso << ": " << Mensagem([&] { f.LerRetorno(); }).toStdString();
+        EXPECT_EQ(f.LayoutArquivo, laCNAB400) << caso;
+        EXPECT_EQ(f.TipoMovimento, tmRetorno) << caso;
+        EXPECT_EQ(f.NumeroArquivo, 42) << caso;
+        EXPECT_EQ(f.DataArquivo, QDateTime(QDate(2024, 1, 15), QTime(0, 0))) << caso;
+        ASSERT_EQ(f.Titulos.Count(), 1) << caso;
+        const TTitulo& t = f.Titulos[0];
+        EXPECT_EQ(t.Cedente.ContaBancaria.Banco.Codigo(), u"653");
+        EXPECT_EQ(t.Cedente.Nome, u"SAO JOAO & CIA");
+        EXPECT_EQ(t.Cedente.NumeroCPFCGC, u"12345678000195");
+        EXPECT_EQ(t.Cedente.ContaBancaria.CodigoAgencia, u"0057");
+        EXPECT_EQ(t.Cedente.ContaBancaria.NumeroConta, u"12345");
+        EXPECT_EQ(t.Cedente.ContaBancaria.DigitoConta, u"6");
+        EXPECT_EQ(t.NossoNumero, u"00000123");
+        EXPECT_EQ(t.TipoOcorrencia, toRetornoLiquidado); // 08
+        EXPECT_EQ(t.ValorDocumento, Money::fromCents(123456));
+        EXPECT_EQ(t.Cedente.TipoInscricao, tiPessoaJuridica);
+        EXPECT_EQ(t.Cedente.CodigoCedente, u"12345");
+        EXPECT_EQ(t.Cedente.DigitoCodigoCedente, u"6");
+        EXPECT_EQ(t.SeuNumero, u"NF55" + B(21));
+        EXPECT_EQ(t.Carteira, u"109");
+        EXPECT_EQ(t.EspecieDocumento, edDuplicataMercantil);
+        EXPECT_EQ(t.ValorDespesaCobranca, Money::fromCents(111));
+        EXPECT_EQ(t.ValorIOF, Money::fromCents(222));
+        EXPECT_EQ(t.ValorAbatimento, Money::fromCents(333));
+        EXPECT_EQ(t.ValorDesconto, Money::fromCents(200));
+        EXPECT_EQ(t.ValorMoraJuros, Money::fromCents(150));
+        EXPECT_EQ(t.ValorOutrosCreditos, Money::fromCents(10));
+        EXPECT_EQ(t.Sacado.TipoInscricao, tiOutro);
+        EXPECT_EQ(t.DataCredito, karvo::EncodeDate(2024, 1, 17));
+        EXPECT_EQ(t.Sacado.Nome, u"PAGADOR UM" + B(20));
+    }
+}
+
+TEST(Cnab400, OcorrenciasEEspeciesLidasNasBordasDasFaixas)
+{
+    // Positions 109-110 and 174-175 read as numbers, from the bank's tables.
+    const struct {
+        const char16_t* codigo;
+        TTipoOcorrencia tipo;
+    } ocorrencias[] = {
+        {u"00", toRetornoOutrasOcorrencias},
+        {u"01", toRetornoOutrasOcorrencias},
+        {u"08", toRetornoLiquidado},
+        {u"10", toRetornoOutrasOcorrencias},
+        {u"15", toRetornoOutrasOcorrencias},
+        {u"16", toRetornoComandoRecusado},
+        {u"17", toRetornoComandoRecusado},
+        {u"18", toRetornoOutrasOcorrencias},
+        {u"25", toRetornoOutrasOcorrencias},
+        {u"26", toRetornoDebitoTarifas},
+        {u"30", toRetornoDebitoTarifas},
+        {u"31", toRetornoOutrasOcorrencias},
+        {u"33", toRetornoDebitoTarifas},
+        {u"34", toRetornoDespesasProtesto},
+        {u"35", toRetornoDespesasSustacaoProtesto},
+        {u"36", toRetornoDebitoTarifas},
+        {u"44", toRetornoDebitoTarifas},
+        {u"45", toRetornoDespesasProtesto},
+        {u"46", toRetornoDespesasSustacaoProtesto},
+        {u"47", toRetornoOutrasOcorrencias},
+        {u"48", toRetornoDebitoTarifas},
+        {u"49", toRetornoOutrasOcorrencias},
+        {u"50", toRetornoOutrasOcorrencias},
+        {u"51", toRetornoDebitoTarifas},
+        {u"56", toRetornoDebitoTarifas},
+        {u"57", toRetornoOutrasOcorrencias},
+    };
+    const struct {
+        const char16_t* codigo;
+        TEspecieDocumento especie;
+    } especies[] = {
+        {u"  ", edOutros},
+        {u"02", edNotaPromissoria},
+        {u"09", edLetraCambio},
+        {u"10", edOutros},
+        {u"13", edNotaDebito},
+        {u"99", edOutros},
+    };
+    QStringList detalhes;
+    for (const auto& o : ocorrencias)
+        detalhes << DetalheRetorno(QString::fromUtf16(o.codigo), u"0000000000001"_qs, u"160124"_qs);
+    for (const auto& e : especies) {
+        QString d = DetalheRetorno(u"06"_qs, u"0000000000001"_qs, u"160124"_qs);
+        detalhes << d.replace(173, 2, QString::fromUtf16(e.codigo));
+    }
+    TCobrancaBancaria f;
+    const RegraBanco* r = BuscaRegra(u"TBanco341"_qs);
+    ASSERT_TRUE(r->LerRetorno(*r, f, Retorno(u"341"_qs, detalhes)));
+    ASSERT_EQ(f.Titulos.Count(), std::size(ocorrencias) + std::size(especies));
+    int i = 0;
+    for (const auto& o : ocorrencias)
+        EXPECT_EQ(f.Titulos[i++].TipoOcorrencia, o.tipo) << QString::fromUtf16(o.codigo).toStdString();
+    for (const auto& e : especies)
+        EXPECT_EQ(f.Titulos[i++].EspecieDocumento, e.especie) << QString::fromUtf16(e.codigo).toStdString();
 }

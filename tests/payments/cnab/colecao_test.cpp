@@ -1,5 +1,6 @@
 #include "apoio.h"
 
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using namespace apoio;
@@ -151,6 +152,17 @@ TEST(Colecao, RetornoLidoDoDiscoComQuebrasEUnicode)
     a.close();
     ASSERT_TRUE(f.LerRetorno());
     EXPECT_EQ(f.Titulos[0].Sacado.Nome.trimmed(), u"JOSÉ");
+
+    // UTF-16 in either byte order, told by its mark.
+    for (auto ordem : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder codifica(ordem, QStringConverter::Flag::WriteBom);
+        a.open(QIODevice::WriteOnly);
+        a.write(codifica(QString::fromUtf8(bytes)));
+        a.close();
+        ASSERT_TRUE(f.LerRetorno()) << Mensagem([&] { f.LerRetorno(); }).toStdString();
+        ASSERT_EQ(f.Titulos.Count(), 1);
+        EXPECT_EQ(f.Titulos[0].Sacado.Nome.trimmed(), u"JOSÉ");
+    }
 }
 
 TEST(Colecao, Relatorio)
