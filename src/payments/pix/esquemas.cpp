@@ -58,8 +58,12 @@ QDateTime DataHora(const Json& j, const char* nome)
     QString t = Texto(j, nome);
     if (t.isEmpty())
         return {};
+    // A time whose instant falls outside the years 1 to 9999 in UTC (9999-12-31T23:00:00-14:00) cannot be
+    // written back the way the API writes times: it reads as none.
     QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-    return d.isValid() ? d.toLocalTime() : QDateTime();
+    if (!d.isValid() || d.toUTC().date().year() < 1 || d.toUTC().date().year() > 9999)
+        return {};
+    return d.toLocalTime();
 }
 
 QDate Data(const Json& j, const char* nome)

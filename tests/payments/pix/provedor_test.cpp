@@ -578,3 +578,24 @@ TEST(ProvedorPix, RepliesInEveryLegalFormReadAlike)
                                          "a \x96 valor\",\"detail\":\"x\"}")));
     EXPECT_EQ(p.title, QStringLiteral("Cobrança – valor"));
 }
+
+TEST(ProvedorPix, TimesAtTheEdgesOfTheCalendarWriteWhatTheyRead)
+{
+    // In UTC these fall in the years 10000 and 0, which no API time can state: they read as no time, and the
+    // charge written and read again is the charge first written.
+    for (const char* horario :
+        {"9999-12-31T23:00:00-14:00", "0001-01-01T00:00:00+01:00", "9999-12-31T23:59:59.9999Z"}) {
+        TPixCobCompleta lida;
+        lida.setAsJSON(std::string(R"({"txid":"t","calendario":{"criacao":")") + horario + R"("},"pix":[{"horario":")"
+            + horario + R"(","valor":"1.00"}]})");
+        EXPECT_FALSE(lida.calendarioCriacao.isValid()) << horario;
+        ASSERT_EQ(lida.pix.size(), 1) << horario;
+        EXPECT_FALSE(lida.pix[0].horario.isValid()) << horario;
+        TPixCobCompleta relida;
+        relida.setAsJSON(lida.AsJSON());
+        EXPECT_EQ(relida.AsJSON(), lida.AsJSON()) << horario;
+    }
+    TPixLocationCompleta ultima;
+    ultima.setAsJSON(R"({"id":1,"criacao":"9999-12-31T23:59:59.999Z"})");
+    EXPECT_EQ(ultima.criacao, QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+}
