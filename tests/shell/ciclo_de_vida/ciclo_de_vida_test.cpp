@@ -236,7 +236,7 @@ TEST_F(ArquivoDeTraducao, EscolheOSegundoIdiomaDoArquivo)
 
 TEST_F(ArquivoDeTraducao, ComUmSoIdiomaUsaEsse)
 {
-    Grava("[Portugu\xeas]\nGridNoData=<Sem dados>\n"); // written by an older editor, in Latin-1
+    Grava("[Portugu\xeas]\nGridNoData=<Sem dados>\n"); // written by an older editor, in the ANSI code page
     TDataModule_Library dados;
     EXPECT_EQ(dados.cxLocalizer.LanguageIndex(), 0);
     EXPECT_EQ(dados.cxLocalizer.Languages(), QStringList{QStringLiteral("Português")});
