@@ -89,6 +89,13 @@ void PorValor(Json& j, const char* nome, Money valor)
     j[nome] = valor.toPlain(2);
 }
 
+// Whether an amount holds something as it is written, in two places: 0.004 is written 0.00, and reads back
+// as nothing.
+bool TemValor(Money valor)
+{
+    return !valor.rounded(2).isZero();
+}
+
 void PorDataHora(Json& j, const char* nome, const QDateTime& valor)
 {
     if (valor.isValid())
@@ -132,7 +139,7 @@ void LerModalidade(TPixModalidadeValor& m, const Json& j)
 
 void EscreverModalidade(const TPixModalidadeValor& m, Json& j, const char* nome)
 {
-    if (m.modalidade == 0 && m.valorPerc.isZero())
+    if (m.modalidade == 0 && !TemValor(m.valorPerc))
         return;
     Json o = Json::object();
     o["modalidade"] = m.modalidade;
@@ -389,7 +396,7 @@ void TPixCobVSolicitada::escrever(Json& j) const
     EscreverModalidade(multa, valor, "multa");
     EscreverModalidade(juros, valor, "juros");
     EscreverModalidade(abatimento, valor, "abatimento");
-    if (desconto.modalidade != 0 || !desconto.descontoDataFixa.isEmpty() || !desconto.valorPerc.isZero()) {
+    if (desconto.modalidade != 0 || !desconto.descontoDataFixa.isEmpty() || TemValor(desconto.valorPerc)) {
         Json d = Json::object();
         d["modalidade"] = desconto.modalidade;
         if (!desconto.descontoDataFixa.isEmpty()) {

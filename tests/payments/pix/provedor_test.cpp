@@ -599,3 +599,20 @@ TEST(ProvedorPix, TimesAtTheEdgesOfTheCalendarWriteWhatTheyRead)
     ultima.setAsJSON(R"({"id":1,"criacao":"9999-12-31T23:59:59.999Z"})");
     EXPECT_EQ(ultima.criacao, QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
 }
+
+TEST(ProvedorPix, AmountsThatWriteAsZeroAreNotWritten)
+{
+    // The API's amounts have two places: a rate of 0.004 with no modality goes out as 0.00, which holds
+    // nothing, so neither the interest nor the discount is written, and the charge reads back as written.
+    TPixCobVGerada lida;
+    lida.setAsJSON(R"({"txid":"v1","valor":{"original":"500.00","juros":{"modalidade":0,"valorPerc":"0.004"},)"
+                   R"("multa":{"modalidade":0,"valorPerc":"0.005"},"desconto":{"modalidade":0,"valorPerc":0.001}}})");
+    const Json escrito = Json::parse(lida.AsJSON());
+    EXPECT_FALSE(escrito["valor"].contains("juros")) << escrito.dump();
+    EXPECT_FALSE(escrito["valor"].contains("desconto")) << escrito.dump();
+    // Half a cent rounds up to one, which is something.
+    EXPECT_EQ(escrito["valor"]["multa"], (Json{{"modalidade", 0}, {"valorPerc", "0.01"}}));
+    TPixCobVGerada relida;
+    relida.setAsJSON(lida.AsJSON());
+    EXPECT_EQ(relida.AsJSON(), lida.AsJSON());
+}
