@@ -1,7 +1,8 @@
 #include "shell/idioma.h"
 
+#include "platform/values/ansi.h"
+
 #include <QtCore/QFile>
-#include <QtCore/QStringDecoder>
 #include <algorithm>
 
 namespace karvo {
@@ -35,27 +36,31 @@ bool TcxLocalizer::LoadFromFile(const QString& arquivo)
     QFile entrada(arquivo);
     if (!entrada.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bruto = entrada.readAll();
-    // Plant files come from older editors too: UTF-8 when it decodes cleanly, else Latin-1.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texto = utf8.decode(bruto);
-    if (utf8.hasError())
-        texto = QString::fromLatin1(bruto);
+    // Plant files come from any editor: Notepad's "Unicode" (UTF-16), UTF-8, or the ANSI code page.
+    const QString texto = TextoSemCodificacao(entrada.readAll());
 
     idiomas_.clear();
     textos_.clear();
+    std::map<QString, std::size_t> indices; // of the sections, by name in any case
+    std::map<QString, QString>* secao = nullptr;
     for (QString linha : texto.split(u'\n')) {
         linha = linha.trimmed();
         if (linha.isEmpty() || linha.startsWith(u';') || linha.startsWith(u'#'))
             continue;
         if (linha.startsWith(u'[') && linha.endsWith(u']')) {
-            idiomas_ << linha.mid(1, linha.size() - 2).trimmed();
-            textos_.emplace_back();
+            // A section named again goes on with the first one, as in any ini file: one language each.
+            const QString nome = linha.mid(1, linha.size() - 2).trimmed();
+            const auto [posicao, nova] = indices.try_emplace(nome.toCaseFolded(), textos_.size());
+            if (nova) {
+                idiomas_ << nome;
+                textos_.emplace_back();
+            }
+            secao = &textos_[posicao->second];
             continue;
         }
         const qsizetype igual = linha.indexOf(u'=');
-        if (igual > 0 && !textos_.empty())
-            textos_.back()[linha.left(igual).trimmed()] = linha.mid(igual + 1);
+        if (igual > 0 && secao)
+            (*secao)[linha.left(igual).trimmed()] = linha.mid(igual + 1);
     }
     SetLanguageIndex(indice_);
     return true;

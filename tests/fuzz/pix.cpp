@@ -13,6 +13,9 @@
 
 #include <QtGui/QImage>
 
+#include <utility>
+#include <vector>
+
 namespace karvo::fuzz {
 
 namespace {
@@ -39,20 +42,53 @@ template <class T> int Esquema(const char* alvo, const std::uint8_t* dados, std:
     return 0;
 }
 
-// The fields of a BR Code, two-digit identifier and two-digit length each, must use the text up exactly.
-bool CamposInteiros(const QString& s)
+// The fields of a BR Code or of one of its templates, two-digit identifier and two-digit length each, in
+// their order; false when the lengths do not use the text up exactly.
+bool Campos(const QString& s, std::vector<std::pair<QString, QString>>& campos)
 {
+    campos.clear();
     qsizetype i = 0;
     while (i < s.size()) {
         if (i + 4 > s.size())
             return false;
-        bool ok = false;
+        bool id = false, ok = false;
+        s.mid(i, 2).toInt(&id);
         const int n = s.mid(i + 2, 2).toInt(&ok);
-        if (!ok || i + 4 + n > s.size())
+        if (!id || !ok || n < 0 || i + 4 + n > s.size())
             return false;
+        campos.emplace_back(s.mid(i, 2), s.mid(i + 4, n));
         i += 4 + n;
     }
     return true;
+}
+
+// A dynamic code as the Central Bank's rules lay it out: format first, each mandatory field once in its
+// place, the account template with the arrangement's domain and the location, the additional-data template
+// with its reference, and the CRC last.
+QString ForaDasRegras(const QString& codigo, const QString& location)
+{
+    std::vector<std::pair<QString, QString>> campos, conta, adicionais;
+    if (!Campos(codigo, campos))
+        return QStringLiteral("comprimentos que não fecham");
+    QStringList ids;
+    for (const auto& [id, valor] : campos)
+        ids << id;
+    if (ids != QStringList{"00", "01", "26", "52", "53", "58", "59", "60", "62", "63"}
+        && ids != QStringList{"00", "01", "26", "52", "53", "58", "59", "60", "61", "62", "63"})
+        return QStringLiteral("campos ") + ids.join(u',');
+    if (campos[0].second != u"01" || campos[1].second != u"12")
+        return QStringLiteral("indicadores");
+    if (!Campos(campos[2].second, conta) || conta.size() != 2
+        || conta[0] != std::pair<QString, QString>{"00", "br.gov.bcb.pix"} || conta[1].first != u"25"
+        || conta[1].second != location)
+        return QStringLiteral("conta ") + campos[2].second;
+    if (campos[6].second.isEmpty() || campos[7].second.isEmpty())
+        return QStringLiteral("recebedor vazio");
+    if (!Campos(campos[campos.size() - 2].second, adicionais) || adicionais.size() != 1 || adicionais[0].first != u"05")
+        return QStringLiteral("dados adicionais ") + campos[campos.size() - 2].second;
+    if (campos.back().second != CRC16BRCode(codigo.left(codigo.size() - 4).toUtf8()))
+        return QStringLiteral("CRC");
+    return {};
 }
 
 } // namespace
@@ -101,9 +137,14 @@ int FuzzBrCode(const std::uint8_t* dados, std::size_t tamanho)
     QString codigo;
     if (!Cumpre<EPixException>(alvo, [&] { codigo = dinamico.QRCode(); }))
         return 0;
-    Exige(CamposInteiros(codigo), alvo, QStringLiteral("BR Code mal formado: %1").arg(codigo));
-    Exige(codigo.right(4) == CRC16BRCode(codigo.left(codigo.size() - 4).toUtf8()), alvo,
-        QStringLiteral("CRC errado: %1").arg(codigo));
+    // The location goes in without its scheme.
+    QString location = texto.trimmed();
+    for (const char* esquema : {"https://", "http://"}) {
+        if (location.startsWith(QLatin1StringView(esquema), Qt::CaseInsensitive))
+            location = location.mid(qsizetype(qstrlen(esquema)));
+    }
+    const QString falha = ForaDasRegras(codigo, location);
+    Exige(falha.isEmpty(), alvo, QStringLiteral("BR Code fora das regras (%1): %2").arg(falha, codigo));
     return 0;
 }
 

@@ -18,6 +18,14 @@ QString Campo(const char* id, const QString& valor)
 // The fields that both kinds share after the merchant account.
 QString Comerciante(const QString& nome, const QString& cidade, const QString& cep, Money valor, const QString& txid)
 {
+    // Name and city are mandatory fields: a code without them reads in no bank's app.
+    QString faltam;
+    if (nome.trimmed().isEmpty())
+        faltam += QStringLiteral("Nome do Recebedor não informado\r\n");
+    if (cidade.trimmed().isEmpty())
+        faltam += QStringLiteral("Cidade do Recebedor não informada\r\n");
+    if (!faltam.isEmpty())
+        throw EPixException(faltam);
     QString s = Campo("52", QStringLiteral("0000")) + Campo("53", QStringLiteral("986"));
     if (valor > Money())
         s += Campo("54", QString::fromStdString(valor.toPlain(2)));

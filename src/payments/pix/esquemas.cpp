@@ -58,8 +58,12 @@ QDateTime DataHora(const Json& j, const char* nome)
     QString t = Texto(j, nome);
     if (t.isEmpty())
         return {};
+    // A time whose instant falls outside the years 1 to 9999 in UTC (9999-12-31T23:00:00-14:00) cannot be
+    // written back the way the API writes times: it reads as none.
     QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-    return d.isValid() ? d.toLocalTime() : QDateTime();
+    if (!d.isValid() || d.toUTC().date().year() < 1 || d.toUTC().date().year() > 9999)
+        return {};
+    return d.toLocalTime();
 }
 
 QDate Data(const Json& j, const char* nome)
@@ -83,6 +87,13 @@ void Por(Json& j, const char* nome, const QString& valor)
 void PorValor(Json& j, const char* nome, Money valor)
 {
     j[nome] = valor.toPlain(2);
+}
+
+// Whether an amount holds something as it is written, in two places: 0.004 is written 0.00, and reads back
+// as nothing.
+bool TemValor(Money valor)
+{
+    return !valor.rounded(2).isZero();
 }
 
 void PorDataHora(Json& j, const char* nome, const QDateTime& valor)
@@ -128,7 +139,7 @@ void LerModalidade(TPixModalidadeValor& m, const Json& j)
 
 void EscreverModalidade(const TPixModalidadeValor& m, Json& j, const char* nome)
 {
-    if (m.modalidade == 0 && m.valorPerc.isZero())
+    if (m.modalidade == 0 && !TemValor(m.valorPerc))
         return;
     Json o = Json::object();
     o["modalidade"] = m.modalidade;
@@ -385,7 +396,7 @@ void TPixCobVSolicitada::escrever(Json& j) const
     EscreverModalidade(multa, valor, "multa");
     EscreverModalidade(juros, valor, "juros");
     EscreverModalidade(abatimento, valor, "abatimento");
-    if (desconto.modalidade != 0 || !desconto.descontoDataFixa.isEmpty() || !desconto.valorPerc.isZero()) {
+    if (desconto.modalidade != 0 || !desconto.descontoDataFixa.isEmpty() || TemValor(desconto.valorPerc)) {
         Json d = Json::object();
         d["modalidade"] = desconto.modalidade;
         if (!desconto.descontoDataFixa.isEmpty()) {

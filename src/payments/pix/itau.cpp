@@ -9,6 +9,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 namespace karvo::pix {
 namespace {
 
@@ -46,6 +48,19 @@ QString Portal()
     return Endereco(Ajustes().itauPortal, "KARVO_PIX_ITAU_PORTAL", "ItauPortal");
 }
 
+// The token's life in whole seconds, however the number is written ("300", 300, 300.0, 3e2); a fraction is
+// cut, and a number beyond any life reads as none.
+qint64 Segundos(const QString& texto)
+{
+    bool inteiro = false;
+    const qint64 n = texto.trimmed().toLongLong(&inteiro);
+    if (inteiro)
+        return n;
+    bool numero = false;
+    const double d = texto.trimmed().toDouble(&numero);
+    return numero && std::isfinite(d) && std::fabs(d) < 9.2e18 ? static_cast<qint64>(d) : 0;
+}
+
 } // namespace
 
 TTokenPix LeTokenPix(const QByteArray& resposta)
@@ -58,7 +73,7 @@ TTokenPix LeTokenPix(const QByteArray& resposta)
         const Json& v = j[nome];
         return v.is_string() ? deUtf8(v.get<std::string>()) : deUtf8(v.dump());
     };
-    return {texto("access_token").trimmed(), texto("refresh_token"), texto("expires_in").toLongLong()};
+    return {texto("access_token").trimmed(), texto("refresh_token"), Segundos(texto("expires_in"))};
 }
 
 TProvedorPixItau::TProvedorPixItau()

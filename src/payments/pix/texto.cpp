@@ -1,5 +1,7 @@
 #include "payments/pix/texto.h"
 
+#include "platform/values/ansi.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUuid>
@@ -88,7 +90,7 @@ std::string CorpoComoUtf8(const QByteArray& corpo)
     QString texto = utf8Decoder.decode(corpo);
     if (!utf8Decoder.hasError())
         return corpo.toStdString();
-    return QString::fromLatin1(corpo).toStdString();
+    return DeWindows1252(corpo).toStdString();
 }
 
 } // namespace karvo::pix

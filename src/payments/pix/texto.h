@@ -28,7 +28,7 @@ inline QString deUtf8(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// A body read as UTF-8; bytes that are no UTF-8 are read as Latin-1, the way 8-bit servers write.
+// A body read as UTF-8; a body that is no UTF-8 is read in the ANSI code page, the way 8-bit servers write.
 std::string CorpoComoUtf8(const QByteArray& corpo);
 
 } // namespace karvo::pix

@@ -111,7 +111,8 @@ std::optional<Money> Money::parse(std::string_view t)
     __int128 bruto;
     if (escala <= 4) {
         bruto = mantissa;
-        for (int i = escala; i < 4; ++i)
+        // A value already past any amount stops growing before it leaves the 128 bits ("1e124").
+        for (int i = escala; i < 4 && bruto <= INT64_MAX; ++i)
             bruto *= 10;
     } else {
         __int128 d = 1;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <zbar.h>
 
+#include <functional>
+
 using namespace karvo::pix;
 using karvo::Money;
 
@@ -106,4 +108,87 @@ TEST(BRCode, QrImageDecodesBackToTheText)
     EXPECT_THROW(QrCodeParaBitmap("abc", recusado, qrNumeric), EPixException);
     QrCodeParaBitmap("", recusado, qrUTF8BOM);
     EXPECT_TRUE(recusado.isNull());
+}
+
+namespace {
+
+// The top-level fields in their order, each identifier with its value; the lengths must use the text up.
+std::vector<std::pair<std::string, std::string>> EmOrdem(const std::string& s)
+{
+    std::vector<std::pair<std::string, std::string>> campos;
+    std::size_t i = 0;
+    while (i + 4 <= s.size()) {
+        const std::size_t n = std::stoul(s.substr(i + 2, 2));
+        campos.emplace_back(s.substr(i, 2), s.substr(i + 4, n));
+        i += 4 + n;
+    }
+    EXPECT_EQ(i, s.size()) << s;
+    return campos;
+}
+
+QString Mensagem(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const EPixException& e) {
+        return e.mensagem();
+    }
+    return QStringLiteral("(nada)");
+}
+
+} // namespace
+
+TEST(BRCode, FieldsAtTheirLimitsAndTheTemplatesInside)
+{
+    // Worked bit by bit for "A": FFFF ^ 4100 = BEFF, then eight shifts (6DDF DBBE A75D 5E9B BD36 6A4D D49A B915).
+    EXPECT_EQ(CRC16BRCode(""), "FFFF");
+    EXPECT_EQ(CRC16BRCode("A"), "B915");
+
+    // The account template holds 0014br.gov.bcb.pix (18) and 25 with its four-character head: 77 URL characters
+    // bring it to 99, the most two digits can tell; one more has no length to be written with.
+    const std::string url77 = "pix.banco.test/qr/v2/" + std::string(56, 'x');
+    TPixQRCodeDinamico noLimite{"Karvo", "Cuiaba", "", QString::fromStdString("https://" + url77), "", Money()};
+    const std::string codigo = noLimite.QRCode().toStdString();
+    const auto campos = EmOrdem(codigo);
+    std::vector<std::string> ids;
+    for (const auto& [id, valor] : campos)
+        ids.push_back(id);
+    // Each mandatory field once, the format indicator first and the CRC last.
+    EXPECT_EQ(ids, (std::vector<std::string>{"00", "01", "26", "52", "53", "58", "59", "60", "62", "63"}));
+    EXPECT_EQ(campos[0].second, "01");
+    EXPECT_EQ(campos[2].second.size(), 99u);
+    EXPECT_EQ(EmOrdem(campos[2].second),
+        (std::vector<std::pair<std::string, std::string>>{{"00", "br.gov.bcb.pix"}, {"25", url77}}));
+    EXPECT_EQ(EmOrdem(campos[8].second), (std::vector<std::pair<std::string, std::string>>{{"05", "***"}}));
+    EXPECT_EQ(
+        campos[9].second, CRC16BRCode(QByteArray::fromStdString(codigo.substr(0, codigo.size() - 4))).toStdString());
+
+    TPixQRCodeDinamico umAMais{"Karvo", "Cuiaba", "", QString::fromStdString(url77 + "x"), "", Money()};
+    EXPECT_THROW(umAMais.QRCode(), EPixException);
+
+    // The additional-data template: a txid of 95 fills it to 99, one of 96 does not fit.
+    TPixQRCodeDinamico txid95{"Karvo", "Cuiaba", "", "pix.banco.test/qr/v2/1", QString(95, u'T'), Money()};
+    EXPECT_EQ(EmOrdem(EmOrdem(txid95.QRCode().toStdString())[8].second),
+        (std::vector<std::pair<std::string, std::string>>{{"05", std::string(95, 'T')}}));
+    TPixQRCodeDinamico txid96{"Karvo", "Cuiaba", "", "pix.banco.test/qr/v2/1", QString(96, u'T'), Money()};
+    EXPECT_THROW(txid96.QRCode(), EPixException);
+}
+
+TEST(BRCode, NoCodeWithoutTheReceiversNameAndCity)
+{
+    // The rebuilt code takes the configuration as it stands, so the builder itself refuses the mandatory
+    // fields left empty, with the component's own messages.
+    TPixQRCodeDinamico semNome{"", "Cuiaba", "", "pix.banco.test/qr/v2/1", "", Money()};
+    EXPECT_EQ(Mensagem([&] { semNome.QRCode(); }), QStringLiteral("Nome do Recebedor não informado\r\n"));
+    TPixQRCodeEstatico emBranco{"  ", " ", "", "+5565999990000", Money(), "", ""};
+    EXPECT_EQ(Mensagem([&] { emBranco.QRCode(); }),
+        QStringLiteral("Nome do Recebedor não informado\r\nCidade do Recebedor não informada\r\n"));
+
+    TConfiguracaoPix configuracao;
+    configuracao.RecebedorCidade = QStringLiteral("Cuiabá");
+    TCobranca cobranca;
+    cobranca.QR_IDLOCATION = "123";
+    cobranca.QR_LOCATION = "pix.banco.test/qr/v2/loc123";
+    EXPECT_EQ(Mensagem([&] { RefazerQrCodeDinamicoPix(configuracao, cobranca); }),
+        QStringLiteral("Nome do Recebedor não informado\r\n"));
 }

@@ -5,6 +5,7 @@
 #include "payments/pix/endpoints.h"
 #include "payments/pix/excecoes.h"
 #include "payments/pix/itau.h"
+#include "payments/pix/texto.h"
 
 #include <gtest/gtest.h>
 
@@ -481,4 +482,137 @@ TEST(ProvedorPix, APfxGoesInEveryEnvironment)
     EXPECT_TRUE(errada.Log().contains("Http.Sock.SSL.PFX: " + arquivo));
     EXPECT_FALSE(errada.Log().contains("outra"));
     EXPECT_EQ(banco.em("/api/jwt").size(), 1u);
+}
+
+TEST(ProvedorPix, RepliesInEveryLegalFormReadAlike)
+{
+    // The token's life however the number is written; what is no number gives no life.
+    const struct {
+        const char* json;
+        qint64 segundos;
+    } tokens[] = {
+        {R"({"access_token":"t","expires_in":300})", 300},
+        {R"({"expires_in":"300","token_type":"Bearer","access_token":"t"})", 300},
+        {R"({"access_token":"t","expires_in":300.0})", 300},
+        {R"({"access_token":"t","expires_in":3e2})", 300},
+        {R"({"access_token":"t","expires_in":" 300.5 "})", 300},
+        {R"({"access_token":"t","expires_in":null})", 0},
+        {R"({"access_token":"t","expires_in":1e300})", 0},
+        {R"({"access_token":"t","expires_in":"logo"})", 0},
+    };
+    for (const auto& t : tokens) {
+        const TTokenPix lido = LeTokenPix(t.json);
+        EXPECT_EQ(lido.accessToken, "t") << t.json;
+        EXPECT_EQ(lido.expiresIn, t.segundos) << t.json;
+    }
+    EXPECT_TRUE(LeTokenPix(R"({"access_token":null,"expires_in":300})").accessToken.isEmpty());
+
+    // An immediate charge as the API writes it, and again in another order, with amounts as numbers, times
+    // without a fraction or in another zone, nulls and members this module does not know.
+    const char* cobrancas[] = {
+        R"({"calendario":{"criacao":"2024-05-02T13:00:00.000Z","expiracao":3600},"txid":"tx1","revisao":0,)"
+        R"("loc":{"id":789,"location":"pix.banco.test/qr/v2/789","tipoCob":"cob"},"status":"CONCLUIDA",)"
+        R"("devedor":{"cnpj":"12345678000195","nome":"Empresa"},"valor":{"original":"10.50"},"chave":"k",)"
+        R"("pix":[{"endToEndId":"E1","txid":"tx1","valor":"10.50","horario":"2024-05-02T13:05:00.000Z"}]})",
+        R"({"pix":[{"horario":"2024-05-02T10:05:00-03:00","valor":10.5,"endToEndId":"E1","devolucoes":[]}],)"
+        R"("infoAdicionais":[{"nome":"pedido","valor":"77"}],"chave":"k","valor":{"original":10.5},)"
+        R"("status":"CONCLUIDA","solicitacaoPagador":null,"devedor":{"nome":"Empresa","cnpj":"12345678000195"},)"
+        R"("loc":{"tipoCob":"cob","id":"789","location":"pix.banco.test/qr/v2/789","criacao":null},)"
+        R"("revisao":"0","txid":"tx1","calendario":{"expiracao":"3600","criacao":"2024-05-02T13:00:00Z"}})",
+    };
+    for (const char* json : cobrancas) {
+        TPixCobCompleta c;
+        c.setAsJSON(json);
+        EXPECT_EQ(c.txid, "tx1") << json;
+        EXPECT_EQ(c.calendarioExpiracao, 3600) << json;
+        EXPECT_EQ(c.calendarioCriacao, QDateTime(QDate(2024, 5, 2), QTime(13, 0), Qt::UTC)) << json;
+        EXPECT_EQ(c.loc.id, 789) << json;
+        EXPECT_EQ(c.loc.location, "pix.banco.test/qr/v2/789") << json;
+        EXPECT_EQ(c.status, stcCONCLUIDA) << json;
+        EXPECT_EQ(c.devedor.cnpj, "12345678000195") << json;
+        EXPECT_EQ(c.valorOriginal, karvo::Money::fromCents(1050)) << json;
+        EXPECT_EQ(c.solicitacaoPagador, "") << json;
+        ASSERT_EQ(c.pix.size(), 1) << json;
+        EXPECT_EQ(c.pix[0].valor, karvo::Money::fromCents(1050)) << json;
+        EXPECT_EQ(c.pix[0].horario, QDateTime(QDate(2024, 5, 2), QTime(13, 5), Qt::UTC)) << json;
+    }
+    TPixCobCompleta semPagamentos;
+    semPagamentos.setAsJSON(R"({"txid":"tx2","status":"ATIVA","pix":[],"valor":{"original":"0.01"}})");
+    EXPECT_EQ(semPagamentos.status, stcATIVA);
+    EXPECT_TRUE(semPagamentos.pix.isEmpty());
+    EXPECT_EQ(semPagamentos.valorOriginal, karvo::Money::fromCents(1));
+
+    // A due-date charge: the date alone, fine, interest and a fixed-date discount, the location id as text.
+    TPixCobVGerada v;
+    v.setAsJSON(
+        R"({"calendario":{"criacao":"2024-05-02T13:00:00.5-03:00","dataDeVencimento":"2024-06-10","validadeAposVencimento":30},)"
+        R"("loc":{"id":"12","location":"pix.banco.test/qr/v2/cobv/12","tipoCob":"cobv"},"status":"ATIVA",)"
+        R"("valor":{"original":"150.00","multa":{"modalidade":"2","valorPerc":"2.00"},"juros":{"valorPerc":0.5,"modalidade":2},)"
+        R"("desconto":{"modalidade":1,"descontoDataFixa":[{"data":"2024-06-05","valorPerc":"5.00"}]}},"txid":"v1"})");
+    EXPECT_EQ(v.calendarioCriacao, QDateTime(QDate(2024, 5, 2), QTime(16, 0, 0, 500), Qt::UTC));
+    EXPECT_EQ(v.calendarioDataDeVencimento, QDate(2024, 6, 10));
+    EXPECT_EQ(v.calendarioValidadeAposVencimento, 30);
+    EXPECT_EQ(v.loc.id, 12);
+    EXPECT_EQ(v.multa.modalidade, 2);
+    EXPECT_EQ(v.multa.valorPerc, karvo::Money::fromCents(200));
+    EXPECT_EQ(v.juros.valorPerc, karvo::Money::fromCents(50));
+    ASSERT_EQ(v.desconto.descontoDataFixa.size(), 1);
+    EXPECT_EQ(v.desconto.descontoDataFixa[0].data, QDate(2024, 6, 5));
+    EXPECT_EQ(v.desconto.descontoDataFixa[0].valorPerc, karvo::Money::fromCents(500));
+
+    // A location read back without its txid, and a problem with its status as text and no violations.
+    TPixLocationCompleta loc;
+    loc.setAsJSON(
+        R"({"tipoCob":"cobv","criacao":"2024-05-02T10:00:00-03:00","location":"pix.banco.test/qr/v2/7","id":7})");
+    EXPECT_EQ(loc.tipoCob, tcoCobV);
+    EXPECT_EQ(loc.criacao, QDateTime(QDate(2024, 5, 2), QTime(13, 0), Qt::UTC));
+    EXPECT_EQ(loc.txid, "");
+    TPixProblema p;
+    p.setAsJSON(R"({"status":"404","title":"Não encontrada","violacoes":null,"detail":"Cobrança não encontrada."})");
+    EXPECT_EQ(p.status, 404);
+    EXPECT_EQ(p.detail, QStringLiteral("Cobrança não encontrada."));
+    EXPECT_TRUE(p.violacoes.isEmpty());
+
+    // An 8-bit body is read in the ANSI code page: 96 is its dash, E7 its c with cedilla.
+    p.setAsJSON(CorpoComoUtf8(QByteArray("{\"status\":422,\"title\":\"Cobran\xe7"
+                                         "a \x96 valor\",\"detail\":\"x\"}")));
+    EXPECT_EQ(p.title, QStringLiteral("Cobrança – valor"));
+}
+
+TEST(ProvedorPix, TimesAtTheEdgesOfTheCalendarWriteWhatTheyRead)
+{
+    // In UTC these fall in the years 10000 and 0, which no API time can state: they read as no time, and the
+    // charge written and read again is the charge first written.
+    for (const char* horario :
+        {"9999-12-31T23:00:00-14:00", "0001-01-01T00:00:00+01:00", "9999-12-31T23:59:59.9999Z"}) {
+        TPixCobCompleta lida;
+        lida.setAsJSON(std::string(R"({"txid":"t","calendario":{"criacao":")") + horario + R"("},"pix":[{"horario":")"
+            + horario + R"(","valor":"1.00"}]})");
+        EXPECT_FALSE(lida.calendarioCriacao.isValid()) << horario;
+        ASSERT_EQ(lida.pix.size(), 1) << horario;
+        EXPECT_FALSE(lida.pix[0].horario.isValid()) << horario;
+        TPixCobCompleta relida;
+        relida.setAsJSON(lida.AsJSON());
+        EXPECT_EQ(relida.AsJSON(), lida.AsJSON()) << horario;
+    }
+    TPixLocationCompleta ultima;
+    ultima.setAsJSON(R"({"id":1,"criacao":"9999-12-31T23:59:59.999Z"})");
+    EXPECT_EQ(ultima.criacao, QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
+}
+
+TEST(ProvedorPix, AmountsThatWriteAsZeroAreNotWritten)
+{
+    // The API's amounts have two places: a rate of 0.004 with no modality goes out as 0.00, which holds
+    // nothing, so neither the interest nor the discount is written, and the charge reads back as written.
+    TPixCobVGerada lida;
+    lida.setAsJSON(R"({"txid":"v1","valor":{"original":"500.00","juros":{"modalidade":0,"valorPerc":"0.004"},)"
+                   R"("multa":{"modalidade":0,"valorPerc":"0.005"},"desconto":{"modalidade":0,"valorPerc":0.001}}})");
+    const Json escrito = Json::parse(lida.AsJSON());
+    EXPECT_FALSE(escrito["valor"].contains("juros")) << escrito.dump();
+    EXPECT_FALSE(escrito["valor"].contains("desconto")) << escrito.dump();
+    // Half a cent rounds up to one, which is something.
+    EXPECT_EQ(escrito["valor"]["multa"], (Json{{"modalidade", 0}, {"valorPerc", "0.01"}}));
+    TPixCobVGerada relida;
+    relida.setAsJSON(lida.AsJSON());
+    EXPECT_EQ(relida.AsJSON(), lida.AsJSON());
 }

@@ -27,6 +27,11 @@ TEST(Money, ParsesEitherSeparatorAndRoundsPastFourDecimals)
     }
     EXPECT_FALSE(Money::parse("").has_value());
     EXPECT_FALSE(Money::parse("12a").has_value());
+    // At the edge of the range: 9.2e14 reais are 9.2e18 ten-thousandths, under 2^63; ten times more is past it,
+    // and so is any exponent that would carry the digits beyond 128 bits (10^128 would wrap to 0).
+    EXPECT_EQ(Money::parse("9.2e14")->raw(), 9200000000000000000);
+    for (const char* alem : {"9.3e14", "1e40", "1e124", "034,422222322222222111E75"})
+        EXPECT_FALSE(Money::parse(alem).has_value()) << alem;
 }
 
 TEST(Money, DoubleKeepsItsDecimalValue)

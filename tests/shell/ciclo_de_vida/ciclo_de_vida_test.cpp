@@ -11,6 +11,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QStringEncoder>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
@@ -235,11 +236,53 @@ TEST_F(ArquivoDeTraducao, EscolheOSegundoIdiomaDoArquivo)
 
 TEST_F(ArquivoDeTraducao, ComUmSoIdiomaUsaEsse)
 {
-    Grava("[Portugu\xeas]\nGridNoData=<Sem dados>\n"); // written by an older editor, in Latin-1
+    Grava("[Portugu\xeas]\nGridNoData=<Sem dados>\n"); // written by an older editor, in the ANSI code page
     TDataModule_Library dados;
     EXPECT_EQ(dados.cxLocalizer.LanguageIndex(), 0);
     EXPECT_EQ(dados.cxLocalizer.Languages(), QStringList{QStringLiteral("Português")});
     EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridNoData"), {}), QStringLiteral("<Sem dados>"));
+}
+
+TEST_F(ArquivoDeTraducao, LidoEmCadaCodificacaoDeUmEditor)
+{
+    const QString texto = QStringLiteral("[English]\r\nGridNoData=<No data>\r\n[Portugu\u00eas]\r\n"
+                                         "GridNoData=<Nenhum dado\u2026 \u201cvazio\u201d>\r\n");
+    const QString esperado = QStringLiteral("<Nenhum dado\u2026 \u201cvazio\u201d>");
+    auto unicode = [&texto](QStringConverter::Encoding e) {
+        return QByteArray(QStringEncoder(e, QStringEncoder::Flag::WriteBom).encode(texto));
+    };
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+    } casos[] = {
+        {"UTF-8 com BOM", unicode(QStringConverter::Utf8)},
+        {"UTF-16 LE", unicode(QStringConverter::Utf16LE)},
+        {"UTF-16 BE", unicode(QStringConverter::Utf16BE)},
+        // Windows-1252: EA is ê, 85 the ellipsis, 93 and 94 the curly quotes.
+        {"ANSI",
+            QByteArray("[English]\r\nGridNoData=<No data>\r\n[Portugu\xeas]\r\n"
+                       "GridNoData=<Nenhum dado\x85 \x93vazio\x94>\r\n")},
+    };
+    for (const auto& caso : casos) {
+        Grava(caso.bytes);
+        TDataModule_Library dados;
+        EXPECT_EQ(dados.cxLocalizer.Languages(), (QStringList{QStringLiteral("English"), QStringLiteral("Português")}))
+            << caso.nome;
+        EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridNoData"), {}), esperado) << caso.nome;
+    }
+}
+
+TEST_F(ArquivoDeTraducao, UmaSecaoRepetidaContinuaAPrimeira)
+{
+    // One language a section name, in any case: the second language is English, not the repeated section.
+    Grava("[Portugu\xc3\xaas]\nGridNoData=<Sem dados>\n[PORTUGU\xc3\x8aS]\nGridFilter=Filtro\n"
+          "[English]\nGridNoData=<No data>\n");
+    TDataModule_Library dados;
+    EXPECT_EQ(dados.cxLocalizer.Languages(), (QStringList{QStringLiteral("Português"), QStringLiteral("English")}));
+    EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridNoData"), {}), QStringLiteral("<No data>"));
+    dados.cxLocalizer.SetLanguageIndex(0);
+    EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridNoData"), {}), QStringLiteral("<Sem dados>"));
+    EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridFilter"), {}), QStringLiteral("Filtro"));
 }
 
 } // namespace

@@ -136,7 +136,7 @@ TEST_F(SessaoDoHost, IdiomaDaLinhaLANGUAGE)
         const char* valor; // nullptr: no such row
         int idioma;
     } casos[] = {{nullptr, Portugues}, {"3", Ingles}, {"2", Espanhol}, {"inglês", Portugues}, {"2,5", Portugues},
-        {"", Portugues}};
+        {"", Portugues}, {" 3 ", Ingles}, {"0", Portugues}, {"4", Portugues}, {"2.0", Portugues}};
     for (const auto& caso : casos) {
         DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(Ingles);
         if (caso.valor)
@@ -145,6 +145,23 @@ TEST_F(SessaoDoHost, IdiomaDaLinhaLANGUAGE)
         EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.ActiveLanguage(), caso.idioma)
             << (caso.valor ? caso.valor : "none");
     }
+}
+
+TEST_F(SessaoDoHost, NomesRepetidosEmQualquerCaixaValeOPrimeiroNaOrdem)
+{
+    GravaLinha(host, QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 5);
+    GravaLinha(host, QStringLiteral("*BDE*language"), QStringLiteral("3"), 2);
+    GravaLinha(host, QStringLiteral("*BDE*USER NAME"), QString(), 3);
+    GravaLinha(host, QStringLiteral("*BDE*SERVER NAME"), QStringLiteral("plantas/karvo"), 1);
+
+    DBSync(&host);
+
+    // Every row is a line, in N_VALUE order; a name read twice answers with its first row.
+    EXPECT_EQ(Database1().Params,
+        (QStringList{QStringLiteral("SERVER NAME=plantas/karvo"), QStringLiteral("language=3"),
+            QStringLiteral("USER NAME="), QStringLiteral("LANGUAGE=2")}));
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.ActiveLanguage(), Ingles);
+    EXPECT_EQ(Database1().Param(QStringLiteral("USER NAME")), QString());
 }
 
 TEST_F(SessaoDoHost, LinhasDeOutraSessaoFicam)
