@@ -368,6 +368,33 @@ TEST_F(Cep, RespostaRecusadaNaoGravaLinhaNenhuma)
     EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '75999-100' AND LOGRADOURO = 'RUA DO TESTE'")), 1);
 }
 
+TEST_F(Cep, CepQueNaoCabeDepoisDeUmaCidadeNovaDeixaACidadeEARepeticaoCompleta)
+{
+    // A street longer than the table's column: the new city is written on its own, then the code fails.
+    std::string rua(101, 'R');
+    servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+        res.set_content(
+            host::servicos::CepSoap::Envelope("<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return><item>"
+                                              "<cod_munic>5200002</cod_munic><cep>75999200</cep><endereco>"
+                + rua
+                + "</endereco><uf>GO</uf><nome_munic>OUTRA CIDADE DO TESTE</nome_munic>"
+                  "<bairro>CENTRO</bairro></item></return></NS1:ConsultaCepResponse>"),
+            "text/xml");
+        return true;
+    };
+    EXPECT_EQ(cep.Consulta(QStringLiteral("75999-200")), 9);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CIDADE WHERE DESCRICAO = 'OUTRA CIDADE DO TESTE'")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '75999-200'")), 0);
+    // Asked again once the street fits, the city is found by its name and only the code is added.
+    rua = "RUA QUE CABE";
+    EXPECT_EQ(cep.Consulta(QStringLiteral("75999-200")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CIDADE WHERE DESCRICAO = 'OUTRA CIDADE DO TESTE'")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP C JOIN KARVO_FIN.CIDADE D ON D.ID_CIDADE = C.CODIGO_CIDADE "
+                                   "WHERE C.CEP = '75999-200' AND C.LOGRADOURO = 'RUA QUE CABE' "
+                                   "AND D.DESCRICAO = 'OUTRA CIDADE DO TESTE'")),
+        1);
+}
+
 TEST_F(Cep, RespostaEmOutrasFormasLegaisDoXml)
 {
     // One answer written as other servers may write it; each reads as the same address.
