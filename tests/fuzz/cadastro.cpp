@@ -34,6 +34,8 @@ int FuzzRespostaCadastro(const std::uint8_t* dados, std::size_t tamanho)
     if (excecao) {
         Exige(cadastro.SituacaoRetorno.isEmpty() && cadastro.SituacaoCadastro.isEmpty(), alvo,
             QStringLiteral("uma resposta de exceção deu situação"));
+        Exige(!cadastro.MotivoRetorno.contains(u'|') && !cadastro.MotivoRetorno.contains(u';'), alvo,
+            QStringLiteral("o texto da exceção ficou com separadores"));
     } else {
         Exige(cadastro.CEP == SomenteNumeros(cadastro.CEP), alvo, QStringLiteral("CEP com outros caracteres"));
         // The cache keeps exactly the answers it holds whole from which a status is read: any other
