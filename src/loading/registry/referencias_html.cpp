@@ -2255,6 +2255,9 @@ constexpr Referencia kReferencias[] = {
     {"zwnj;", u"\u200C"},
 };
 // clang-format on
+static_assert(std::is_sorted(std::begin(kReferencias), std::end(kReferencias),
+                  [](const Referencia& a, const Referencia& b) { return a.nome < b.nome; }),
+    "the names are searched by halves");
 
 // What numbers 0x80 to 0x9F stand for: the windows-1252 letters the standard reads them as (0 where
 // the number stands for itself).
