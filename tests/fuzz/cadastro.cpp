@@ -31,11 +31,25 @@ int FuzzRespostaCadastro(const std::uint8_t* dados, std::size_t tamanho)
     Exige(Cumpre(alvo, [&] { LeRespostaCadastro(cadastro, CidadeConhecida); }), alvo,
         QStringLiteral("a leitura da resposta levantou uma exceção"));
     const bool excecao = cadastro.XML.contains(u"EXCEPTION") || cadastro.XML.contains(u"EspdManNFeException");
-    if (excecao)
+    if (excecao) {
         Exige(cadastro.SituacaoRetorno.isEmpty() && cadastro.SituacaoCadastro.isEmpty(), alvo,
             QStringLiteral("uma resposta de exceção deu situação"));
-    else
+        Exige(!cadastro.MotivoRetorno.contains(u'|') && !cadastro.MotivoRetorno.contains(u';'), alvo,
+            QStringLiteral("o texto da exceção ficou com separadores"));
+    } else {
         Exige(cadastro.CEP == SomenteNumeros(cadastro.CEP), alvo, QStringLiteral("CEP com outros caracteres"));
+        // The cache keeps exactly the answers it holds whole from which a status is read: any other
+        // answer writes nothing there.
+        Exige(CabeNoCache(cadastro.XML) == (cadastro.XML.size() <= 4000 && !cadastro.SituacaoRetorno.isEmpty()), alvo,
+            QStringLiteral("o cache guardaria uma resposta sem situação ou maior que a coluna"));
+    }
+    // Decoding makes no character that the answer did not hold: no NUL, no half of a surrogate pair.
+    const bool nulNaResposta = cadastro.XML.contains(QChar(0));
+    for (const QString* campo :
+        {&cadastro.Nome, &cadastro.Fantasia, &cadastro.Endereco, &cadastro.Bairro, &cadastro.Cidade}) {
+        Exige(nulNaResposta || !campo->contains(QChar(0)), alvo, QStringLiteral("NUL decodificado"));
+        Exige(campo->isValidUtf16(), alvo, QStringLiteral("texto decodificado com metade de um par"));
+    }
     return 0;
 }
 
@@ -45,7 +59,8 @@ int FuzzCaminhadaCadastros(const std::uint8_t* dados, std::size_t tamanho)
     const char* alvo = "caminhada_cadastros";
     const QString texto = QString::fromUtf8(Bytes(dados, tamanho));
     const qsizetype quebra = texto.indexOf(u'\n');
-    const QString inscricao = quebra < 0 ? QString() : texto.left(quebra);
+    // The registration on file comes through the database's digits filter.
+    const QString inscricao = quebra < 0 ? QString() : SomenteNumeros(texto.left(quebra));
     const QString resposta = quebra < 0 ? texto : texto.mid(quebra + 1);
     TF_SEFAZ sefaz;
     int resultado = -1;

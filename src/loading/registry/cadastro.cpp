@@ -12,7 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
-#include <QtGui/QTextDocumentFragment>
+#include <algorithm>
 
 namespace karvo {
 
@@ -105,16 +105,15 @@ bool FindString(const QString& sSubString, const QString& sString)
     return sString.contains(sSubString, Qt::CaseSensitive);
 }
 
-QString DecodificaHtml(const QString& texto)
-{
-    if (!texto.contains(u'&'))
-        return texto;
-    return QTextDocumentFragment::fromHtml(QString(texto).replace(u'<', QStringLiteral("&lt;"))).toPlainText();
-}
-
 QString ComHifenCep(const QString& cep)
 {
-    return cep.isEmpty() ? cep : QString(cep).insert(5, u'-');
+    // A code shorter than five gets the hyphen at its end, never blanks to reach the sixth place.
+    return cep.isEmpty() ? cep : QString(cep).insert(std::min<qsizetype>(5, cep.size()), u'-');
+}
+
+bool CabeNoCache(const QString& resposta)
+{
+    return resposta.size() <= 4000 && TemCStat(resposta);
 }
 
 void LeRespostaCadastro(TXMLCadastro& cadastro, const BuscaCidade& cidadeDoCodigo)
@@ -291,8 +290,9 @@ int TF_SEFAZ::CaminhadaMultiplosCadastros(
             L_cep = XMLCadastro.CEP;
         }
         resultado = XMLCadastro.SituacaoCadastro == u"1" ? 0 : 1;
-        if (XMLCadastro.SituacaoCadastro == u"1"
-            || (!inscricao.isEmpty() && SomenteNumeros(XMLCadastro.IE) == inscricao))
+        // The registration on file is digits only; the block's is compared as the authority writes it.
+        // With no registration on file no block is the customer's.
+        if (XMLCadastro.SituacaoCadastro == u"1" || (!inscricao.isEmpty() && XMLCadastro.IE == inscricao))
             break;
     }
     return resultado;
@@ -394,7 +394,7 @@ void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& 
                     throw Exception(QStringLiteral("Falha ao Consultar Cliente ") + MensagemDe(e));
                 }
             }
-            if (cadastro.XML.size() <= 4000 && TemCStat(cadastro.XML)) {
+            if (CabeNoCache(cadastro.XML)) {
                 TQuery grava(QStringLiteral("Q_GravaCache"));
                 grava.SQL().SetText(QString::fromUtf8(kGravaCache));
                 grava.ParamByName(QStringLiteral("pCNPJ")).SetAsString(documento);

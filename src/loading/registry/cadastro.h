@@ -41,6 +41,9 @@ bool FindString(const QString& sSubString, const QString& sString);
 QString DecodificaHtml(const QString& texto);
 // "12345678" -> "12345-678"; an empty text stays empty.
 QString ComHifenCep(const QString& cep);
+// Whether a fetched answer is kept in KARVO.CACHE_CADASTRO: one that the cache holds whole and that
+// carries a status. Any other answer writes nothing there.
+bool CabeNoCache(const QString& resposta);
 
 // The city of an IBGE municipality code in a state; empty when none.
 using BuscaCidade = std::function<QString(const QString& codigoIbge, const QString& uf)>;

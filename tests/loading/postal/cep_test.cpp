@@ -296,6 +296,151 @@ TEST_F(Cep, ReferenciaSemDestinoOuCircularEhUmaRespostaInvalida)
     EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '01310-100'")), 0);
 }
 
+TEST_F(Cep, RespostaRecusadaNaoGravaLinhaNenhuma)
+{
+    // A city and a code the tables do not have: a write made before the whole answer is read would show.
+    const auto item = [](const std::string& atributos, const std::string& cep, const std::string& codigo) {
+        return "<item" + atributos + "><cod_munic>" + codigo + "</cod_munic><cep>" + cep
+            + "</cep><endereco>RUA DO TESTE</endereco><uf>GO</uf><nome_munic>CIDADE NOVA DO TESTE</nome_munic>"
+              "<bairro>CENTRO</bairro></item>";
+    };
+    const auto resposta = [](const std::string& itens, const std::string& valores = {}) {
+        return host::servicos::CepSoap::Envelope("<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return>"
+            + itens + "</return></NS1:ConsultaCepResponse>" + valores);
+    };
+    const std::string boa = item("", "75999100", "5200001");
+    struct Caso {
+        const char* nome;
+        int status;
+        std::string corpo;
+    };
+    // The first address is a good one each time; what is wrong comes after it, or around it.
+    const std::vector<Caso> casos{
+        {"not XML", 200, "<html><body>manutencao"},
+        {"cut after the first address", 200, resposta(boa + boa).substr(0, resposta(boa).size())},
+        {"no body", 200,
+            "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">" + boa
+                + "</SOAP-ENV:Envelope>"},
+        {"a fault beside the answer", 500,
+            host::servicos::CepSoap::Envelope("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>"
+                                              "<faultstring>erro</faultstring></SOAP-ENV:Fault>")},
+        {"a fault with other prefixes", 500,
+            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+            "<faultcode>soap:Client</faultcode><faultstring>hash</faultstring></soap:Fault></soap:Body>"
+            "</soap:Envelope>"},
+        {"an answer with an error status", 500, resposta(boa)},
+        {"an answer with a status of no answer", 503, resposta(boa)},
+        {"a later address without its target", 200, resposta(boa + "<item href=\"#x\"/>")},
+        {"a later field in a circle", 200,
+            resposta(
+                boa + "<item><cod_munic href=\"#a\"/></item>", "<v id=\"a\" href=\"#b\"/><v id=\"b\" href=\"#a\"/>")},
+        {"an external reference", 200, resposta(boa + "<item href=\"file:///etc/passwd\"/>")},
+        {"an id twice", 200, resposta(boa, "<v id=\"a\">1</v><v id=\"a\">2</v>")},
+        {"only values that are referred to", 200,
+            host::servicos::CepSoap::Envelope("<v id=\"a\"><return href=\"#a\"/></v>")},
+        {"a code that is not eight digits", 200, resposta(item("", "7599910", "5200001"))},
+        {"a municipality code that is not a number", 200, resposta(item("", "75999100", "52A0001"))},
+    };
+    const int cidades = Conta(QStringLiteral("KARVO_FIN.CIDADE"));
+    const int ceps = Conta(QStringLiteral("KARVO_FIN.CEP"));
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+            res.status = caso.status;
+            res.set_content(caso.corpo, "text/xml");
+            return true;
+        };
+        EXPECT_EQ(cep.Consulta(QStringLiteral("75999-100")), 9);
+        EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CIDADE")), cidades);
+        EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP")), ceps);
+    }
+    // The same first address alone is written: one city, one code.
+    servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+        res.set_content(resposta(boa), "text/xml");
+        return true;
+    };
+    EXPECT_EQ(cep.Consulta(QStringLiteral("75999-100")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CIDADE")), cidades + 1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CIDADE WHERE DESCRICAO = 'CIDADE NOVA DO TESTE' AND UF = 'GO' AND "
+                                   "CODIGO_MUNICIPIO_IBGE = 5200001")),
+        1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP")), ceps + 1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '75999-100' AND LOGRADOURO = 'RUA DO TESTE'")), 1);
+}
+
+TEST_F(Cep, CepQueNaoCabeDepoisDeUmaCidadeNovaDeixaACidadeEARepeticaoCompleta)
+{
+    // A street longer than the table's column: the new city is written on its own, then the code fails.
+    std::string rua(101, 'R');
+    servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+        res.set_content(
+            host::servicos::CepSoap::Envelope("<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return><item>"
+                                              "<cod_munic>5200002</cod_munic><cep>75999200</cep><endereco>"
+                + rua
+                + "</endereco><uf>GO</uf><nome_munic>OUTRA CIDADE DO TESTE</nome_munic>"
+                  "<bairro>CENTRO</bairro></item></return></NS1:ConsultaCepResponse>"),
+            "text/xml");
+        return true;
+    };
+    EXPECT_EQ(cep.Consulta(QStringLiteral("75999-200")), 9);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CIDADE WHERE DESCRICAO = 'OUTRA CIDADE DO TESTE'")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP WHERE CEP = '75999-200'")), 0);
+    // Asked again once the street fits, the city is found by its name and only the code is added.
+    rua = "RUA QUE CABE";
+    EXPECT_EQ(cep.Consulta(QStringLiteral("75999-200")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CIDADE WHERE DESCRICAO = 'OUTRA CIDADE DO TESTE'")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO_FIN.CEP C JOIN KARVO_FIN.CIDADE D ON D.ID_CIDADE = C.CODIGO_CIDADE "
+                                   "WHERE C.CEP = '75999-200' AND C.LOGRADOURO = 'RUA QUE CABE' "
+                                   "AND D.DESCRICAO = 'OUTRA CIDADE DO TESTE'")),
+        1);
+}
+
+TEST_F(Cep, RespostaEmOutrasFormasLegaisDoXml)
+{
+    // One answer written as other servers may write it; each reads as the same address.
+    const std::string campos = "<cod_munic>3550308</cod_munic><cep>01310100</cep><endereco>RUA S&#195;O BENTO &amp; "
+                               "CIA</endereco><uf>SP</uf><nome_munic><![CDATA[SÃO PAULO]]></nome_munic>"
+                               "<bairro>S\xC3\x89</bairro>";
+    std::string latin1
+        = host::servicos::CepSoap::Envelope("<NS1:ConsultaCepResponse xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return><item>"
+            + campos + "</item></return></NS1:ConsultaCepResponse>");
+    latin1.replace(latin1.find("utf-8"), 5, "ISO-8859-1");
+    for (const std::string& de : {std::string("\xC3\x83"), std::string("\xC3\x89")})
+        for (std::size_t i; (i = latin1.find(de)) != std::string::npos;)
+            latin1.replace(i, 2, std::string(1, de == "\xC3\x83" ? '\xC3' : '\xC9'));
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+    };
+    const std::vector<Caso> casos{
+        {"a header, comments and a processing instruction",
+            "<?xml version=\"1.0\"?><!-- antes --><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+            "<e:Header><h:Sessao xmlns:h=\"urn:x\">1</h:Sessao></e:Header><e:Body><!-- c --><?pi x?>"
+            "<r:ConsultaCepResponse xmlns:r=\"urn:U_SDM-ISDMCep\"><!-- c --><r:return><item>"
+                + campos + "</item></r:return></r:ConsultaCepResponse></e:Body></e:Envelope>"},
+        {"a declared encoding other than UTF-8", latin1},
+    };
+    const ISDMCep s = GetISDMCep();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+            res.set_content(caso.corpo, "text/xml");
+            return true;
+        };
+        CepStructArray lista;
+        try {
+            lista = s.ConsultaCep(s.hashAut, u"01310100"_qs, s.info);
+        } catch (const Exception& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+        ASSERT_EQ(lista.size(), 1u);
+        EXPECT_EQ(lista[0].cep, u"01310100");
+        EXPECT_EQ(lista[0].endereco, u"RUA SÃO BENTO & CIA");
+        EXPECT_EQ(lista[0].nome_munic, u"SÃO PAULO");
+        EXPECT_EQ(lista[0].bairro, u"SÉ");
+    }
+}
+
 } // namespace
 } // namespace karvo
 

@@ -214,6 +214,311 @@ TEST_F(Cadastro, VariosCadastrosParamNoPrimeiroAtivo)
     EXPECT_EQ(sefaz.XMLCadastro.CEP, u"71200-031");
 }
 
+TEST_F(Cadastro, OCacheGuardaSoAResposta)
+{
+    // An answer written here, so that the row can be compared with it character by character.
+    const std::string corpo
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\" "
+          "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infCons><verAplic>GO-SVC-2.00</verAplic><cStat>111</cStat>"
+          "<xMotivo>Consulta cadastro com uma ocorrência</xMotivo><UF>GO</UF><CNPJ>11223344000186</CNPJ>"
+          "<dhCons>2026-12-29T08:00:00-03:00</dhCons><cUF>52</cUF><infCad><IE>102345678</IE>"
+          "<CNPJ>11223344000186</CNPJ><UF>GO</UF><cSit>1</cSit><xNome>GUARDADA &amp; CIA</xNome>"
+          "<ender><xLgr>RUA A</xLgr><nro>1</nro><xBairro>CENTRO</xBairro><cMun>5208707</cMun>"
+          "<xMun>GOIÂNIA</xMun><CEP>74043011</CEP></ender></infCad></infCons></retConsCad>";
+    gerenciador.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+        res.set_content(corpo, "text/xml; charset=utf-8");
+        return true;
+    };
+    const auto guarda = [&](const char* cnpj, const char* uf, const char* xml, const char* data) {
+        Executa(QStringLiteral("insert into karvo.cache_cadastro (cnpj, uf, xml, data) values ('%1', '%2', '%3', %4)")
+                    .arg(QLatin1String(cnpj), QLatin1String(uf), QLatin1String(xml), QLatin1String(data)));
+    };
+    const char* outra = "<retConsCad><infCons><cStat>111</cStat></infCons></retConsCad>";
+    // Another document's row of two days ago at midnight goes, one a second younger stays; the same
+    // document in another state stays; its own row without a status is ignored and replaced.
+    guarda("00.000.000/0001-01", "GO", outra, "trunc(sysdate - 2)");
+    guarda("00.000.000/0001-02", "GO", outra, "trunc(sysdate - 2) + 1/86400");
+    guarda("11.223.344/0001-86", "MT", outra, "sysdate - 1/24");
+    guarda("11.223.344/0001-86", "GO", "<retConsCad><infCons><xMotivo>sem situacao</xMotivo>", "sysdate - 1/24");
+    ASSERT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(sefaz.XMLCadastro.Nome, u"GUARDADA & CIA");
+    EXPECT_EQ(gerenciador.recebidos().size(), 1u);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO WHERE CNPJ = '00.000.000/0001-01'")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO WHERE CNPJ = '00.000.000/0001-02'")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO WHERE CNPJ = '11.223.344/0001-86' AND UF = 'MT'")), 1);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 3);
+    QSqlQuery q(conexao);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT XML, CASE WHEN DATA >= SYSDATE - 1/1440 THEN 1 ELSE 0 END AGORA "
+                                      "FROM KARVO.CACHE_CADASTRO WHERE CNPJ = '11.223.344/0001-86' AND UF = 'GO'")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QString::fromStdString(corpo));
+    EXPECT_EQ(q.value(1).toInt(), 1);
+    // Served from the cache it is not stored again: the row keeps its time.
+    Executa(QStringLiteral("update karvo.cache_cadastro set data = sysdate - 20/24 where uf = 'GO'"));
+    ASSERT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(gerenciador.recebidos().size(), 1u);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO WHERE UF = 'GO' AND DATA < SYSDATE - 19/24")), 2);
+}
+
+TEST_F(Cadastro, RespostaMalFormadaOuDeExcecaoNaoEscreveNoCache)
+{
+    // A stale row of another document and an expired one of this document: a store would remove both.
+    Executa(QStringLiteral("insert into karvo.cache_cadastro (cnpj, uf, xml, data) values "
+                           "('00.000.000/0001-01', 'GO', '<cStat>111</cStat>', trunc(sysdate - 3))"));
+    Executa(QStringLiteral("insert into karvo.cache_cadastro (cnpj, uf, xml, data) values "
+                           "('11.223.344/0001-86', 'GO', '<cStat>111</cStat>', sysdate - 25/24)"));
+    const std::string inteira = gerenciador.Resposta("11223344000186", "GO");
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+        int resultado;
+    };
+    const std::vector<Caso> casos{
+        {"exceção do gerenciador", "EspdManNFeException|Falha ao consultar a SEFAZ: tempo esgotado;", -1},
+        {"exceção com o marcador curto", "EXCEPTION|Parâmetro UF não informado;", -1},
+        {"situação vazia", "<retConsCad><infCons><cStat></cStat><xMotivo>x</xMotivo></infCons></retConsCad>", -1},
+        {"situação sem fechamento", inteira.substr(0, inteira.find("</cStat>")), -1},
+        {"nenhuma etiqueta", "Serviço indisponível", -1},
+        {"maior que o cache", inteira + std::string(4001, ' '), 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        gerenciador.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+            res.set_content(caso.corpo, "text/plain; charset=utf-8");
+            return true;
+        };
+        EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), caso.resultado);
+        EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 2);
+        EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO WHERE XML = '<cStat>111</cStat>'")), 2);
+    }
+}
+
+TEST_F(Cadastro, VariosCadastrosParamNoDoClientePelaInscricaoEmArquivo)
+{
+    // Three registrations in another state; the customer's is the second, inactive. The registration on
+    // file is read with its punctuation and the document without it, and compared by digits.
+    gerenciador.Inclui({.cnpj = "25814736000124",
+        .ie = "999",
+        .uf = "MT",
+        .cSit = "0",
+        .xNome = "OUTRA",
+        .xLgr = "RUA 1",
+        .nro = "1",
+        .xBairro = "B",
+        .xMun = "CUIABÁ",
+        .cep = "78005000"});
+    gerenciador.Inclui({.cnpj = "25814736000124",
+        .ie = "102345678",
+        .uf = "MT",
+        .cSit = "0",
+        .xNome = "DO CLIENTE",
+        .xLgr = "RUA 2",
+        .nro = "2",
+        .xBairro = "B",
+        .xMun = "CUIABÁ",
+        .cep = "78005001"});
+    gerenciador.Inclui({.cnpj = "25814736000124",
+        .ie = "777",
+        .uf = "MT",
+        .cSit = "1",
+        .xNome = "ATIVA",
+        .xLgr = "RUA 3",
+        .nro = "3",
+        .xBairro = "B",
+        .xMun = "CUIABÁ",
+        .cep = "78005002"});
+    struct Caso {
+        const char* inscricao;
+        int resultado;
+        const char16_t* nome;
+    };
+    // Leading zeros are digits: a registration on file with one more zero is another registration.
+    for (const Caso& caso : {Caso{"10.234.567-8", 1, u"DO CLIENTE"}, Caso{"010.234.567-8", 0, u"ATIVA"}}) {
+        SCOPED_TRACE(caso.inscricao);
+        banco.executaAdmin(QStringLiteral("update karvo_fin.cliente set cgc = null where codigo_cliente <> 30002 and "
+                                          "karvo.so_numero(cgc) = '25814736000124'"));
+        banco.executaAdmin(QStringLiteral("update karvo_fin.cliente set cgc = '25.814.736/0001-24', "
+                                          "inscricao_estadual = '%1' where codigo_cliente = 30002")
+                               .arg(QLatin1String(caso.inscricao)));
+        EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("25814736000124"), QStringLiteral("MT")), caso.resultado);
+        EXPECT_EQ(sefaz.XMLCadastro.Nome, QString::fromUtf16(caso.nome));
+    }
+}
+
+// A registry answer of status `cStat` whose registration blocks are written as given.
+QString Resposta(const QString& blocos, const QString& cStat = QStringLiteral("111"))
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsCad versao=\"2.00\" "
+                          "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infCons><verAplic>GO-SVC-2.00</verAplic>"
+                          "<cStat>%1</cStat><xMotivo>Consulta cadastro com uma ocorr&#234;ncia</xMotivo><UF>GO</UF>"
+                          "<CNPJ>11223344000186</CNPJ><cUF>52</cUF>%2</infCons></retConsCad>")
+        .arg(cStat, blocos);
+}
+
+TXMLCadastro Le(const QString& xml)
+{
+    TXMLCadastro cadastro;
+    cadastro.XML = xml;
+    LeRespostaCadastro(cadastro, [](const QString& codigo, const QString& uf) {
+        return codigo == u"5208707" && uf == u"GO" ? QStringLiteral("GOIÂNIA") : QString();
+    });
+    return cadastro;
+}
+
+TEST(RespostaDoCadastro, NomesDecodificamSoAsReferenciasDoPadrao)
+{
+    struct Caso {
+        const char16_t* escrito;
+        const char16_t* lido;
+    };
+    const Caso casos[] = {
+        {u"JOSE &amp; CIA", u"JOSE & CIA"},
+        // One decoding only: a reference written as text stays a reference.
+        {u"CAF&Eacute; &amp;#233; &amp;amp;", u"CAFÉ &#233; &amp;"},
+        // Blanks, tabs and line breaks are text, not markup.
+        {u"  DOIS  BRANCOS &amp;\tTAB ", u"  DOIS  BRANCOS &\tTAB "},
+        {u"&#13;&#10;LINHA", u"\r\nLINHA"},
+        {u"&nbsp;X", u"\u00A0X"},
+        // What no character can be: NUL, a half of a pair, a number past Unicode.
+        {u"NUL&#0;", u"NUL\uFFFD"},
+        {u"&#xD800;&#x110000;&#99999999999999999999;", u"\uFFFD\uFFFD\uFFFD"},
+        {u"&#x1F404;", u"\U0001F404"},
+        {u"&#150;&#x80;&#x81;", u"\u2013\u20AC\u0081"},
+        // Names without their semicolon where the list allows, and the longest name that fits.
+        {u"&amp &AMP; &eacute &notit;", u"& & é ¬it;"},
+        {u"R&D & CIA &#; &#x; &;", u"R&D & CIA &#; &#x; &;"},
+        // The answer is not read as XML: a character-data section is text like any other.
+        {u"<![CDATA[A &amp; B]]>", u"<![CDATA[A & B]]>"},
+    };
+    for (const Caso& caso : casos) {
+        const QString escrito = QString::fromUtf16(caso.escrito);
+        SCOPED_TRACE(escrito.toStdString());
+        const TXMLCadastro c = Le(Resposta(u"<infCad><IE>1</IE><cSit>1</cSit><xNome>"_qs + escrito + u"</xNome><xFant>"
+            + escrito + u"</xFant></infCad>"));
+        EXPECT_EQ(c.Nome, QString::fromUtf16(caso.lido));
+        EXPECT_EQ(c.Fantasia, QString::fromUtf16(caso.lido));
+    }
+}
+
+TEST(RespostaDoCadastro, CadaCampoLeSuaEtiquetaDoPrimeiroBloco)
+{
+    const TXMLCadastro c = Le(Resposta(
+        u"<infCad><IE>102345678</IE><CNPJ>11223344000186</CNPJ><UF>GO</UF><cSit>1</cSit><cSit>0</cSit>"
+        "<xNome>PRIMEIRO</xNome><xNome>SEGUNDO</xNome><xFant></xFant><xRegApur>PERI&#211;DICO</xRegApur>"
+        "<CNAE>4722901</CNAE><ender><xLgr>RUA  7 &amp; 8</xLgr><nro>1&amp;2</nro><xCpl>SALA &#49;</xCpl>"
+        "<xBairro>S&Atilde;O JOS&Eacute;</xBairro><cMun>5208707</cMun><xMun>GOI&Acirc;NIA</xMun>"
+        "<CEP>74.043-011</CEP></ender></infCad><infCad><IE>2</IE><cSit>0</cSit><xNome>OUTRO</xNome></infCad>"_qs));
+    EXPECT_EQ(c.SituacaoRetorno, u"111");
+    EXPECT_EQ(c.MotivoRetorno, u"Consulta cadastro com uma ocorr&#234;ncia");
+    EXPECT_EQ(c.SituacaoCadastro, u"1");
+    EXPECT_EQ(c.Nome, u"PRIMEIRO");
+    EXPECT_EQ(c.Fantasia, u"");
+    EXPECT_EQ(c.IE, u"102345678");
+    EXPECT_EQ(c.RegimeApuracao, u"PERI&#211;DICO");
+    EXPECT_EQ(c.Endereco, u"RUA  7 & 8, SALA 1");
+    EXPECT_EQ(c.Numero, u"1&amp;2");
+    EXPECT_EQ(c.Bairro, u"SÃO JOSÉ");
+    EXPECT_EQ(c.Cidade, u"GOIÂNIA");
+    EXPECT_EQ(c.CEP, u"74043011");
+
+    // A tag written with attributes, self-closed, closed before it opens, or missing reads as empty; a
+    // city named "-" is looked up by its code in the block's state.
+    const TXMLCadastro v = Le(Resposta(u"<infCad><IE/><UF>GO</UF><cSit>1</cSit><xNome lang=\"pt\">X</xNome>"
+                                       "</xFant>Y<xFant><ender><xLgr>RUA</xLgr><xCpl></xCpl><cMun>5208707</cMun>"
+                                       "<xMun>-</xMun></ender></infCad>"_qs));
+    EXPECT_EQ(v.IE, u"");
+    EXPECT_EQ(v.Nome, u"");
+    EXPECT_EQ(v.Fantasia, u"");
+    EXPECT_EQ(v.Endereco, u"RUA");
+    EXPECT_EQ(v.Cidade, u"GOIÂNIA");
+    EXPECT_EQ(v.CEP, u"");
+}
+
+TEST(RespostaDoCadastro, ExcecaoDaSoOTextoLimpo)
+{
+    struct Caso {
+        const char16_t* texto;
+        const char16_t* motivo;
+    };
+    const Caso casos[] = {
+        {u"EspdManNFeException|Grupo X não encontrado;", u"Grupo X não encontrado"},
+        {u"EspdManNFeException: Usuário ou senha inválidos.", u": Usuário ou senha inválidos."},
+        // Found in capitals only, removed in any case.
+        {u"EXCEPTION|Erro: exception na SEFAZ;", u"Erro:  na SEFAZ"},
+    };
+    for (const Caso& caso : casos) {
+        const TXMLCadastro c = Le(QString::fromUtf16(caso.texto));
+        EXPECT_EQ(c.MotivoRetorno, QString::fromUtf16(caso.motivo));
+        EXPECT_EQ(c.SituacaoRetorno, u"");
+    }
+    // A registration inside an exception text is not read.
+    const TXMLCadastro c
+        = Le(u"EXCEPTION;"_qs + Resposta(u"<infCad><IE>1</IE><cSit>1</cSit><xNome>X</xNome></infCad>"_qs));
+    EXPECT_EQ(c.SituacaoRetorno, u"");
+    EXPECT_EQ(c.SituacaoCadastro, u"");
+    EXPECT_EQ(c.Nome, u"");
+    // "exception" in small letters is no marker.
+    EXPECT_EQ(Le(u"<cStat>259</cStat><xMotivo>exception</xMotivo>"_qs).SituacaoRetorno, u"259");
+}
+
+// A registration block of a multi-registration answer.
+QString Bloco(const char* ie, const char* cSit, const char* nome, const char* ender = nullptr)
+{
+    QString bloco = QStringLiteral("<infCad><IE>%1</IE><UF>GO</UF><cSit>%2</cSit><xNome>%3</xNome>")
+                        .arg(QLatin1String(ie), QLatin1String(cSit), QLatin1String(nome));
+    if (ender)
+        bloco += QStringLiteral("<ender>") + QLatin1String(ender) + QStringLiteral("</ender>");
+    return bloco + QStringLiteral("</infCad>");
+}
+
+TEST(CaminhadaDosCadastros, ParaNoPrimeiroAtivoOuNoDoClienteEmArquivo)
+{
+    const char* ender = "<xLgr>RUA A</xLgr><nro>1</nro><xBairro>CENTRO</xBairro><xMun>GOIANIA</xMun>"
+                        "<CEP>74043011</CEP>";
+    struct Caso {
+        const char* nome;
+        const char* inscricao; // digits, as read from the customer on file
+        QString blocos;
+        int resultado;
+        const char* xNome;
+        const char* l_nome;
+        const char16_t* cep;
+    };
+    const Caso casos[] = {
+        {"leading zeros are significant", "0102345678",
+            Bloco("102345678", "0", "SEM O ZERO", ender) + Bloco("555", "0", "OUTRA", ender), 1, "OUTRA", "OUTRA",
+            u"74043-011"},
+        {"the block's registration is compared as the authority writes it", "102345678",
+            Bloco("10.234.567-8", "0", "PONTUADA", ender) + Bloco("555", "1", "ATIVA", ender), 0, "ATIVA", "ATIVA",
+            u"74043-011"},
+        {"no customer on file: a block without registration is nobody's", "",
+            Bloco("", "0", "SEM IE", ender) + Bloco("7", "1", "ATIVA", ender), 0, "ATIVA", "ATIVA", u"74043-011"},
+        {"the first situation of a block counts", "", Bloco("1", "1</cSit><cSit>0", "DUAS", ender), 0, "DUAS", "DUAS",
+            u"74043-011"},
+        // The labels and the address follow the last block that had one.
+        {"a block without address keeps the earlier address", "",
+            Bloco("1", "0", "COM ENDERECO", ender) + Bloco("2", "0", "SEM ENDERECO"), 1, "SEM ENDERECO", "COM ENDERECO",
+            u"74043-011"},
+        // The walk takes the code as the block writes it.
+        {"a code with its hyphen", "", Bloco("1", "1", "HIFEN", "<CEP>74043-011</CEP>"), 0, "HIFEN", "HIFEN",
+            u"74043--011"},
+        {"a code of four digits", "", Bloco("1", "1", "CURTO", "<CEP>7404</CEP>"), 0, "CURTO", "CURTO", u"7404-"},
+        {"an empty code", "", Bloco("1", "1", "VAZIO", "<CEP></CEP>"), 0, "VAZIO", "VAZIO", u""},
+        {"no block at all", "102345678", QString(), 0, "", "", u""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TF_SEFAZ sefaz;
+        EXPECT_EQ(sefaz.CaminhadaMultiplosCadastros(Resposta(caso.blocos, QStringLiteral("112")),
+                      QLatin1String(caso.inscricao), [](const QString&, const QString&) { return QString(); }),
+            caso.resultado);
+        EXPECT_EQ(sefaz.XMLCadastro.Nome, QLatin1String(caso.xNome));
+        EXPECT_EQ(sefaz.L_nome, QLatin1String(caso.l_nome));
+        EXPECT_EQ(sefaz.XMLCadastro.CEP, QString::fromUtf16(caso.cep));
+        EXPECT_EQ(sefaz.L_cep, QString::fromUtf16(caso.cep));
+    }
+}
+
 } // namespace
 } // namespace karvo
 
