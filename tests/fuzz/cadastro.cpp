@@ -30,6 +30,12 @@ int FuzzRespostaCadastro(const std::uint8_t* dados, std::size_t tamanho)
     cadastro.XML = QString::fromUtf8(Bytes(dados, tamanho));
     Exige(Cumpre(alvo, [&] { LeRespostaCadastro(cadastro, CidadeConhecida); }), alvo,
         QStringLiteral("a leitura da resposta levantou uma exceção"));
+    bool cortada = false;
+    Exige(Cumpre(alvo, [&] { cortada = RespostaCortada(cadastro.XML); }), alvo,
+        QStringLiteral("a verificação do corte levantou uma exceção"));
+    // Only an XML answer can be cut: the manager's plain texts are read as they come.
+    Exige(
+        !cortada || cadastro.XML.trimmed().startsWith(u'<'), alvo, QStringLiteral("um texto simples dado por cortado"));
     const bool excecao = cadastro.XML.contains(u"EXCEPTION") || cadastro.XML.contains(u"EspdManNFeException");
     if (excecao) {
         Exige(cadastro.SituacaoRetorno.isEmpty() && cadastro.SituacaoCadastro.isEmpty(), alvo,

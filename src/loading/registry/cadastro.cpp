@@ -116,6 +116,46 @@ bool CabeNoCache(const QString& resposta)
     return resposta.size() <= 4000 && TemCStat(resposta);
 }
 
+bool RespostaCortada(const QString& resposta)
+{
+    const QString texto = resposta.trimmed();
+    if (!texto.startsWith(u'<'))
+        return false;
+    if (texto.count(QStringLiteral("<infCad>")) != texto.count(QStringLiteral("</infCad>")))
+        return true;
+    // The outer element is the first tag that is no declaration, instruction, comment or document type.
+    qsizetype inicio = 0;
+    for (;;) {
+        inicio = texto.indexOf(u'<', inicio);
+        if (inicio < 0)
+            return true;
+        const QStringView resto = QStringView(texto).mid(inicio);
+        const char16_t* fecho = resto.startsWith(u"<?") ? u"?>"
+            : resto.startsWith(u"<!--")                 ? u"-->"
+            : resto.startsWith(u"<!")                   ? u">"
+                                                        : nullptr;
+        if (!fecho)
+            break;
+        const qsizetype fim = texto.indexOf(QStringView(fecho), inicio);
+        if (fim < 0)
+            return true;
+        inicio = fim + 1;
+    }
+    qsizetype fimDoNome = inicio + 1;
+    while (
+        fimDoNome < texto.size() && !texto[fimDoNome].isSpace() && texto[fimDoNome] != u'>' && texto[fimDoNome] != u'/')
+        ++fimDoNome;
+    const QString nome = texto.mid(inicio + 1, fimDoNome - inicio - 1);
+    if (nome.isEmpty())
+        return true;
+    const qsizetype fimDaEtiqueta = texto.indexOf(u'>', fimDoNome);
+    if (fimDaEtiqueta < 0)
+        return true;
+    if (texto[fimDaEtiqueta - 1] == u'/')
+        return false; // an outer element written empty
+    return texto.indexOf(QStringLiteral("</") + nome, fimDaEtiqueta) < 0 || !texto.endsWith(u'>');
+}
+
 void LeRespostaCadastro(TXMLCadastro& cadastro, const BuscaCidade& cidadeDoCodigo)
 {
     const QString& xml = cadastro.XML;
@@ -341,7 +381,7 @@ void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& 
         cache.Open();
         if (!cache.IsEmpty()) {
             const QString xml = cache.FieldByName(QStringLiteral("XML")).AsString();
-            if (TemCStat(xml))
+            if (TemCStat(xml) && !RespostaCortada(xml))
                 cacheado = xml;
         }
     }
@@ -394,6 +434,8 @@ void TF_SEFAZ::ExecutaConsultaCadastro(const QString& documento, const QString& 
                     throw Exception(QStringLiteral("Falha ao Consultar Cliente ") + MensagemDe(e));
                 }
             }
+            if (RespostaCortada(cadastro.XML))
+                throw Exception(QStringLiteral("Resposta da consulta de cadastro incompleta"));
             if (CabeNoCache(cadastro.XML)) {
                 TQuery grava(QStringLiteral("Q_GravaCache"));
                 grava.SQL().SetText(QString::fromUtf8(kGravaCache));

@@ -44,6 +44,10 @@ QString ComHifenCep(const QString& cep);
 // Whether a fetched answer is kept in KARVO.CACHE_CADASTRO: one that the cache holds whole and that
 // carries a status. Any other answer writes nothing there.
 bool CabeNoCache(const QString& resposta);
+// An XML answer whose outer element never closes, or that opens a registration block it does not close,
+// was cut on the way: it is neither kept nor read, and the query counts as a failed communication. Plain
+// texts (the manager's exception answers) are never cut.
+bool RespostaCortada(const QString& resposta);
 
 // The city of an IBGE municipality code in a state; empty when none.
 using BuscaCidade = std::function<QString(const QString& codigoIbge, const QString& uf)>;

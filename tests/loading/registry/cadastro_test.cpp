@@ -127,13 +127,15 @@ TEST_F(Cadastro, CorpoVazioCortadoOuEstranhoNuncaDaOk)
         int resultado;
     };
     const std::string inteira = gerenciador.Resposta("11223344000186", "GO");
+    // A cut answer, whatever it carries up to the cut, is a failed communication: it neither reads as a
+    // registration nor stays in the cache.
     const std::vector<Caso> casos{{"vazio", 200, "", -1},
-        {"cortado", 200, inteira.substr(0, inteira.find("<cStat>") + 9), -1},
+        {"cortado", 200, inteira.substr(0, inteira.find("<cStat>") + 9), 9},
         {"estranho", 200, "<html><body>manutencao</body></html>", -1},
         {"sem fechamento de bloco", 200,
             "<retConsCad><infCons><cStat>112</cStat><xMotivo>x</xMotivo><infCad><cSit>0</cSit><IE>9</IE>"
                 + std::string(2000000, ' '),
-            1},
+            9},
         {"erro do servidor", 503, inteira, 9}};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -277,7 +279,11 @@ TEST_F(Cadastro, RespostaMalFormadaOuDeExcecaoNaoEscreveNoCache)
         {"exceção do gerenciador", "EspdManNFeException|Falha ao consultar a SEFAZ: tempo esgotado;", -1},
         {"exceção com o marcador curto", "EXCEPTION|Parâmetro UF não informado;", -1},
         {"situação vazia", "<retConsCad><infCons><cStat></cStat><xMotivo>x</xMotivo></infCons></retConsCad>", -1},
-        {"situação sem fechamento", inteira.substr(0, inteira.find("</cStat>")), -1},
+        // A cut answer is a failed communication, whatever it carries up to the cut.
+        {"situação sem fechamento", inteira.substr(0, inteira.find("</cStat>")), 9},
+        {"cortada no bloco do cadastro", inteira.substr(0, inteira.find("<cSit>") + 9), 9},
+        {"cortada depois do bloco", inteira.substr(0, inteira.find("</infCons>")), 9},
+        {"cortada no fecho", inteira.substr(0, inteira.size() - 3), 9},
         {"nenhuma etiqueta", "Serviço indisponível", -1},
         {"maior que o cache", inteira + std::string(4001, ' '), 0},
     };
@@ -527,4 +533,29 @@ int main(int argc, char** argv)
     QGuiApplication aplicacao(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// An answer is cut when its outer element or a registration block never closes; what comes before the
+// outer element, blanks after it and the manager's plain exception texts are no cut.
+TEST(RespostaDoCadastro, CortadaQuandoOElementoDeForaOuUmBlocoNaoFecha)
+{
+    const struct {
+        const char* resposta;
+        bool cortada;
+    } casos[] = {
+        {R"(<?xml version="1.0"?><!-- eco --><retConsCad><infCons><cStat>111</cStat><infCad><cSit>1</cSit></infCad></infCons></retConsCad>)",
+            false},
+        {"  <ns2:retConsCad a=\"1\"><infCons><cStat>259</cStat></infCons></ns2:retConsCad>\r\n", false},
+        {"<retConsCad/>", false},
+        {"EspdManNFeException|Falha ao consultar;", false},
+        {"", false},
+        {"<retConsCad><infCons><cStat>111</cStat><infCad><cSit>1</cSit></infCons></retConsCad>", true},
+        {"<retConsCad><infCons><cStat>112</cStat><infCad></infCad><infCad><cSit>0", true},
+        {"<retConsCad><infCons><cStat>111</cStat></infCons>", true},
+        {"<retConsCad><infCons><cStat>111</cStat></infCons></retConsCad", true},
+        {"<?xml version=\"1.0\"?>", true},
+        {"<retConsCad", true},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(karvo::RespostaCortada(QString::fromUtf8(caso.resposta)), caso.cortada) << caso.resposta;
 }
