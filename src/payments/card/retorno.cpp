@@ -96,6 +96,16 @@ qint64 Centavos(const ordered_json& valor, const char* nome)
     Invalido(nome);
 }
 
+// An amount in cents, within what the order's history can record (four decimals in 64 bits).
+qint64 Valor(const ordered_json& valor, const char* nome)
+{
+    constexpr qint64 kLimite = LLONG_MAX / 100;
+    const qint64 centavos = Centavos(valor, nome);
+    if (centavos > kLimite || centavos < -kLimite)
+        Invalido(nome);
+    return centavos;
+}
+
 TDateTime Data(const ordered_json& objeto, const char* nome)
 {
     try {
@@ -142,10 +152,17 @@ TDateTime LeDataIso(const QString& texto)
 {
     const QString t = texto.trimmed();
     QDateTime momento = QDateTime::fromString(t, Qt::ISODateWithMs);
+    // Without a zone the date is taken as written: read in UTC, where every day and hour exists, a gap of
+    // the local clock (summer time) can neither refuse it nor move it by an hour.
+    if (!momento.isValid() || momento.timeSpec() == Qt::LocalTime) {
+        if (const QDateTime comoEscrita = QDateTime::fromString(t + u'Z', Qt::ISODateWithMs); comoEscrita.isValid())
+            momento = comoEscrita;
+        else if (const QDate dia = QDate::fromString(t, Qt::ISODate); t.size() == 10 && dia.isValid())
+            momento = QDateTime(dia, QTime(0, 0), Qt::UTC);
+    }
     if (!momento.isValid())
         throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(texto));
-    const bool temZona = t.endsWith(u'Z', Qt::CaseInsensitive) || momento.timeSpec() == Qt::OffsetFromUTC;
-    if (temZona)
+    if (momento.timeSpec() != Qt::LocalTime)
         momento = momento.toUTC();
     const QDate dia = momento.date();
     const QTime hora = momento.time();
@@ -159,7 +176,7 @@ RetornoLink LeRetornoLink(const QString& json)
     RetornoLink r;
     r.id = TextoMembro(raiz, "id");
     r.shortUrl = TextoMembro(raiz, "shortUrl");
-    r.price = Centavos(Membro(raiz, "price"), "price");
+    r.price = Valor(Membro(raiz, "price"), "price");
     if (raiz.contains("expirationDate"))
         r.expirationDate = Data(raiz, "expirationDate");
     return r;
@@ -180,7 +197,7 @@ RetornoPagamento LeRetornoPagamentoIDLink(const QString& json)
     r.orderNumber = TextoMembro(pedido, "orderNumber");
     r.createdDate = Data(pagamento, "createdDate");
     r.status = TextoMembro(pagamento, "status");
-    r.price = Centavos(Membro(pagamento, "price"), "price");
+    r.price = Valor(Membro(pagamento, "price"), "price");
     return r;
 }
 
@@ -193,7 +210,7 @@ RetornoPagamentoOrderNumber LeRetornoPagamentoOrderNumber(const QString& json)
         const ordered_json& item = itens.front();
         if (!item.is_object())
             Invalido("items");
-        r.amount = item.contains("unitPrice") ? Centavos(item["unitPrice"], "unitPrice") : 0;
+        r.amount = item.contains("unitPrice") ? Valor(item["unitPrice"], "unitPrice") : 0;
     }
     const ordered_json& pagamento = ObjetoMembro(raiz, "payment");
     r.createdDate = Data(pagamento, "createdDate");
@@ -212,10 +229,8 @@ RetornoToken LeRetornoToken(const QString& json)
     const ordered_json& token = Membro(raiz, "access_token");
     if (!token.is_string())
         Invalido("access_token");
-    const ordered_json& validade = Membro(raiz, "expires_in");
-    if (!validade.is_number_integer() && !validade.is_string())
-        Invalido("expires_in");
-    return {QString::fromStdString(token.get<std::string>()), Centavos(validade, "expires_in")};
+    // Whole seconds, however the number is written (1200, 1.2e3, "1200").
+    return {QString::fromStdString(token.get<std::string>()), Centavos(Membro(raiz, "expires_in"), "expires_in")};
 }
 
 int LeStatusTransacao(const QString& json)
@@ -322,8 +337,13 @@ QString getCamposJsonString(const QString& json, const QString& value)
         // The reply is read as 7-bit text: every other character stands as "?".
         std::string ascii;
         ascii.reserve(static_cast<std::size_t>(json.size()));
-        for (QChar c : json)
+        for (qsizetype i = 0; i < json.size(); ++i) {
+            const QChar c = json.at(i);
             ascii.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '?');
+            // A character beyond the 16-bit plane is one character, written in two units.
+            if (c.isHighSurrogate() && i + 1 < json.size() && json.at(i + 1).isLowSurrogate())
+                ++i;
+        }
         const ordered_json raiz = ordered_json::parse(ascii, nullptr, false);
         if (!raiz.is_object())
             return {};
