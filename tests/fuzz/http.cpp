@@ -112,6 +112,10 @@ int FuzzHttpResposta(const std::uint8_t* dados, std::size_t tamanho)
     } else {
         Exige(!resposta.error.empty(), alvo, QStringLiteral("falha sem texto"));
     }
+    // Bytes without the blank line that ends a header section never make an answer.
+    const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
+    if (bytes.find("\n\n") == std::string_view::npos && bytes.find("\n\r\n") == std::string_view::npos)
+        Exige(!resposta.ok(), alvo, QStringLiteral("resposta sem fim de cabeçalhos aceita"));
     Exige(resposta.error.find("tok3n-do-fuzz") == std::string::npos, alvo, QStringLiteral("segredo no texto do erro"));
     return 0;
 }

@@ -233,6 +233,11 @@ RetornoToken LeRetornoToken(const QString& json)
     return {QString::fromStdString(token.get<std::string>()), Centavos(Membro(raiz, "expires_in"), "expires_in")};
 }
 
+TDateTime ValidadeDoToken(const RetornoToken& token, TDateTime lido)
+{
+    return lido + static_cast<double>(token.expiresIn) / 86400.0;
+}
+
 int LeStatusTransacao(const QString& json)
 {
     const ordered_json raiz = Objeto(json);

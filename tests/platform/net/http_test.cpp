@@ -365,6 +365,7 @@ TEST(Http, EveryLegalFormOfAnAnswerReadsAlikeAndACutOneNeverReadsAsSuccess)
 {
     const std::string json = R"({"access_token":"t","expires_in":1200})";
     const std::string gz = karvo::test::compress(json, 31);
+    const std::string duas = karvo::test::compress(json.substr(0, 9), 31) + karvo::test::compress(json.substr(9), 31);
     const std::string comprimida = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: ";
     struct Caso {
         const char* nome;
@@ -393,6 +394,8 @@ TEST(Http, EveryLegalFormOfAnAnswerReadsAlikeAndACutOneNeverReadsAsSuccess)
             "2\r\nok\r\n0\r\n\r\n",
             true, 200, "OK", "ok"},
         {"gzip", comprimida + std::to_string(gz.size()) + "\r\n\r\n" + gz, true, 200, "OK", json},
+        // A gzip body may be several members one after the other.
+        {"two gzip members", comprimida + std::to_string(duas.size()) + "\r\n\r\n" + duas, true, 200, "OK", json},
         // A folded field value is one value, its line break read as a blank.
         {"folded coding",
             "HTTP/1.1 200 OK\r\nContent-Encoding:\r\n gzip\r\nContent-Length: " + std::to_string(gz.size()) + "\r\n\r\n"
