@@ -68,6 +68,16 @@ TEST(CampoJson, CaracteresEscapesEValoresDeOutrosTipos)
         // Only the first element of a list is searched, and the walk goes on after the list.
         {R"({"orders":[{"x":1},{"orderNumber":"2"}],"orderNumber":"3"})", "3"},
         {R"({"orders":[{"x":1},{"orderNumber":"2"}]})", ""},
+        {R"({"orders":[[{"orderNumber":"2"}]],"orderNumber":"3"})", ""},
+        {R"({"orders":[{"payment":{"orderNumber":"4"}},[]],"orderNumber":"3"})", "4"},
+        // Of two members of the same name the first one written is found.
+        {R"({"orderNumber":"1","orderNumber":"2"})", "1"},
+        {R"({"a":{"orderNumber":"x"},"a":{"y":1}})", "x"},
+        {R"({"orderNumber":"","orderNumber":"2"})", "2"},
+        {R"({"orderNumber":1.50e2})", "1.50e2"},
+        // Whatever was found, a text that is not JSON to its end gives nothing.
+        {R"({"orderNumber":"1"} x)", ""},
+        {R"({"orderNumber":"1","b":[}])", ""},
     };
     for (const auto& [json, achado] : casos)
         EXPECT_EQ(
