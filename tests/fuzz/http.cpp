@@ -89,8 +89,8 @@ private:
     std::string resposta_;
 };
 
-// The length a plain answer announces: one success status line, CR LF lines, no folding, no other framing
-// or coding, and exactly one Content-Length of digits. None for any other answer.
+// The length a plain answer announces: one success status line, CR LF lines of "name: value", no folding,
+// no other framing or coding, and exactly one Content-Length of digits. None for any other answer.
 std::optional<std::size_t> TamanhoAnunciado(std::string_view bytes, std::size_t& corpo)
 {
     const std::size_t fim = bytes.find("\r\n\r\n");
@@ -98,6 +98,11 @@ std::optional<std::size_t> TamanhoAnunciado(std::string_view bytes, std::size_t&
         return std::nullopt;
     const std::string_view cabeca = bytes.substr(0, fim + 2);
     corpo = bytes.size() - fim - 4;
+    // Only CR LF line ends: a bare LF (or a lone CR) may end the header section before the first CR LF CR LF.
+    for (std::size_t i = 0; i < cabeca.size(); ++i)
+        if ((cabeca[i] == '\n' && (i == 0 || cabeca[i - 1] != '\r'))
+            || (cabeca[i] == '\r' && (i + 1 == cabeca.size() || cabeca[i + 1] != '\n')))
+            return std::nullopt;
     if (!(cabeca.starts_with("HTTP/1.1 2") || cabeca.starts_with("HTTP/1.0 2")) || cabeca.size() < 13
         || cabeca.substr(9, 3) == "204" || !std::isdigit(static_cast<unsigned char>(cabeca[10]))
         || !std::isdigit(static_cast<unsigned char>(cabeca[11])) || (cabeca[12] != ' ' && cabeca[12] != '\r'))
@@ -108,7 +113,8 @@ std::optional<std::size_t> TamanhoAnunciado(std::string_view bytes, std::size_t&
         const std::size_t quebra = cabeca.find("\r\n", inicio);
         std::string linha(cabeca.substr(inicio, quebra - inicio));
         inicio = quebra + 2;
-        if (linha.empty() || linha.find_first_of(" \t\r\n", 0) == 0 || linha.find('\0') != std::string::npos)
+        if (linha.empty() || linha.find_first_of(" \t", 0) == 0 || linha.find(':') == std::string::npos
+            || linha.find('\0') != std::string::npos)
             return std::nullopt;
         for (char& c : linha)
             c = char(std::tolower(static_cast<unsigned char>(c)));
