@@ -6,6 +6,8 @@
 
 #include "payments/card/conexao.h"
 #include "payments/card/retorno.h"
+#include "platform/values/clock.h"
+#include "platform/values/money.h"
 
 namespace karvo::fuzz {
 
@@ -26,17 +28,37 @@ void ExigeStatus(const char* alvo, const QString& status)
     EfeitoPagamentoOrderNumber(n);
 }
 
+// The amount goes into the card history as the module records it: cents made money, whole and unchanged.
+void ExigeValor(const char* alvo, qint64 centavos)
+{
+    Exige(Money::fromCents(centavos).cents() == centavos, alvo, QStringLiteral("valor %1 não cabe").arg(centavos));
+}
+
+// A date goes into a statement's bind as the module binds it.
+void Vincula(TDateTime data)
+{
+    data.ToQDateTime();
+}
+
 } // namespace
 
 int FuzzCheckoutToken(const std::uint8_t* dados, std::size_t tamanho)
 {
-    Cumpre("checkout_token", [&] { LeRetornoToken(Texto(dados, tamanho)); });
+    RetornoToken r;
+    if (Cumpre("checkout_token", [&] { r = LeRetornoToken(Texto(dados, tamanho)); }))
+        Vincula(ValidadeDoToken(r, Now()));
     return 0;
 }
 
 int FuzzCheckoutLink(const std::uint8_t* dados, std::size_t tamanho)
 {
-    Cumpre("checkout_link", [&] { LeRetornoLink(Texto(dados, tamanho)); });
+    const char* alvo = "checkout_link";
+    RetornoLink r;
+    if (Cumpre(alvo, [&] { r = LeRetornoLink(Texto(dados, tamanho)); })) {
+        ExigeValor(alvo, r.price);
+        if (r.expirationDate)
+            Vincula(*r.expirationDate);
+    }
     return 0;
 }
 
@@ -44,8 +66,11 @@ int FuzzCheckoutPagamentoLink(const std::uint8_t* dados, std::size_t tamanho)
 {
     const char* alvo = "checkout_pagamento_link";
     RetornoPagamento r;
-    if (Cumpre(alvo, [&] { r = LeRetornoPagamentoIDLink(Texto(dados, tamanho)); }) && r.temPagamento)
+    if (Cumpre(alvo, [&] { r = LeRetornoPagamentoIDLink(Texto(dados, tamanho)); }) && r.temPagamento) {
         ExigeStatus(alvo, r.status);
+        ExigeValor(alvo, r.price);
+        Vincula(r.createdDate);
+    }
     return 0;
 }
 
@@ -53,8 +78,13 @@ int FuzzCheckoutPagamentoPedido(const std::uint8_t* dados, std::size_t tamanho)
 {
     const char* alvo = "checkout_pagamento_pedido";
     RetornoPagamentoOrderNumber r;
-    if (Cumpre(alvo, [&] { r = LeRetornoPagamentoOrderNumber(Texto(dados, tamanho)); }))
+    if (Cumpre(alvo, [&] { r = LeRetornoPagamentoOrderNumber(Texto(dados, tamanho)); })) {
         ExigeStatus(alvo, r.status);
+        if (r.amount)
+            ExigeValor(alvo, *r.amount);
+        Vincula(r.createdDate);
+        Vincula(r.finishedDate);
+    }
     return 0;
 }
 
@@ -73,7 +103,8 @@ int FuzzCheckoutErro(const std::uint8_t* dados, std::size_t tamanho)
     const QString texto = Texto(dados, tamanho);
     Exige(Cumpre(alvo,
               [&] {
-                  for (const char* membro : {"message", "errorCode", "status", "Message"})
+                  // The error object's members, and the one the order's cancellation looks for.
+                  for (const char* membro : {"message", "errorCode", "status", "Message", "orderNumber"})
                       getCamposJsonString(texto, QLatin1String(membro));
               }),
         alvo, QStringLiteral("a busca de um membro levantou uma exceção"));

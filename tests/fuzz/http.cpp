@@ -7,9 +7,12 @@
 #include "platform/net/decode.h"
 #include "platform/net/http.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cctype>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -86,6 +89,51 @@ private:
     std::string resposta_;
 };
 
+// The length a plain answer announces: one success status line, CR LF lines of "name: value", no folding,
+// no other framing or coding, and exactly one Content-Length of digits. None for any other answer.
+std::optional<std::size_t> TamanhoAnunciado(std::string_view bytes, std::size_t& corpo)
+{
+    const std::size_t fim = bytes.find("\r\n\r\n");
+    if (fim == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view cabeca = bytes.substr(0, fim + 2);
+    corpo = bytes.size() - fim - 4;
+    // Only CR LF line ends: a bare LF (or a lone CR) may end the header section before the first CR LF CR LF.
+    for (std::size_t i = 0; i < cabeca.size(); ++i)
+        if ((cabeca[i] == '\n' && (i == 0 || cabeca[i - 1] != '\r'))
+            || (cabeca[i] == '\r' && (i + 1 == cabeca.size() || cabeca[i + 1] != '\n')))
+            return std::nullopt;
+    if (!(cabeca.starts_with("HTTP/1.1 2") || cabeca.starts_with("HTTP/1.0 2")) || cabeca.size() < 13
+        || cabeca.substr(9, 3) == "204" || !std::isdigit(static_cast<unsigned char>(cabeca[10]))
+        || !std::isdigit(static_cast<unsigned char>(cabeca[11])) || (cabeca[12] != ' ' && cabeca[12] != '\r'))
+        return std::nullopt;
+    std::optional<std::size_t> tamanho;
+    std::size_t inicio = cabeca.find("\r\n") + 2;
+    while (inicio < cabeca.size()) {
+        const std::size_t quebra = cabeca.find("\r\n", inicio);
+        std::string linha(cabeca.substr(inicio, quebra - inicio));
+        inicio = quebra + 2;
+        if (linha.empty() || linha.find_first_of(" \t", 0) == 0 || linha.find(':') == std::string::npos
+            || linha.find('\0') != std::string::npos)
+            return std::nullopt;
+        for (char& c : linha)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (linha.starts_with("http/") || linha.starts_with("transfer-encoding")
+            || linha.starts_with("content-encoding"))
+            return std::nullopt;
+        if (!linha.starts_with("content-length:"))
+            continue;
+        const std::string valor = linha.substr(15);
+        const std::size_t b = valor.find_first_not_of(' ');
+        if (tamanho || b == std::string::npos || valor.size() - b > 9
+            || !std::all_of(
+                valor.begin() + std::ptrdiff_t(b), valor.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        tamanho = std::stoul(valor.substr(b));
+    }
+    return tamanho;
+}
+
 } // namespace
 
 int FuzzHttpResposta(const std::uint8_t* dados, std::size_t tamanho)
@@ -112,6 +160,14 @@ int FuzzHttpResposta(const std::uint8_t* dados, std::size_t tamanho)
     } else {
         Exige(!resposta.error.empty(), alvo, QStringLiteral("falha sem texto"));
     }
+    // Bytes without the blank line that ends a header section never make an answer.
+    const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
+    if (bytes.find("\n\n") == std::string_view::npos && bytes.find("\n\r\n") == std::string_view::npos)
+        Exige(!resposta.ok(), alvo, QStringLiteral("resposta sem fim de cabeçalhos aceita"));
+    // A plain answer whose body is shorter than the length it announced was cut.
+    std::size_t corpo = 0;
+    if (const auto tamanho = TamanhoAnunciado(bytes, corpo); tamanho && corpo < *tamanho)
+        Exige(!resposta.ok(), alvo, QStringLiteral("corpo de %1 de %2 bytes aceito").arg(corpo).arg(*tamanho));
     Exige(resposta.error.find("tok3n-do-fuzz") == std::string::npos, alvo, QStringLiteral("segredo no texto do erro"));
     return 0;
 }

@@ -412,7 +412,7 @@ void GeraNovoToken(TQuorvaneCheckoutConn& operacao, const QString& AIdPedido, co
                 throw std::runtime_error("recusado");
             const cartao::RetornoToken resposta = cartao::LeRetornoToken(retorno);
             token = resposta.accessToken;
-            validade = Now() + static_cast<double>(resposta.expiresIn) / 86400.0;
+            validade = cartao::ValidadeDoToken(resposta, Now());
         }
         Executa(operacao.NomeConexao(), QString::fromUtf8(kGravaToken), [&](TQuery& q) {
             q.ParamByName(QStringLiteral("TOKEN")).SetAsString(token);

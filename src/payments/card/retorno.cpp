@@ -96,6 +96,16 @@ qint64 Centavos(const ordered_json& valor, const char* nome)
     Invalido(nome);
 }
 
+// An amount in cents, within what the order's history can record (four decimals in 64 bits).
+qint64 Valor(const ordered_json& valor, const char* nome)
+{
+    constexpr qint64 kLimite = LLONG_MAX / 100;
+    const qint64 centavos = Centavos(valor, nome);
+    if (centavos > kLimite || centavos < -kLimite)
+        Invalido(nome);
+    return centavos;
+}
+
 TDateTime Data(const ordered_json& objeto, const char* nome)
 {
     try {
@@ -142,10 +152,17 @@ TDateTime LeDataIso(const QString& texto)
 {
     const QString t = texto.trimmed();
     QDateTime momento = QDateTime::fromString(t, Qt::ISODateWithMs);
+    // Without a zone the date is taken as written: read in UTC, where every day and hour exists, a gap of
+    // the local clock (summer time) can neither refuse it nor move it by an hour.
+    if (!momento.isValid() || momento.timeSpec() == Qt::LocalTime) {
+        if (const QDateTime comoEscrita = QDateTime::fromString(t + u'Z', Qt::ISODateWithMs); comoEscrita.isValid())
+            momento = comoEscrita;
+        else if (const QDate dia = QDate::fromString(t, Qt::ISODate); t.size() == 10 && dia.isValid())
+            momento = QDateTime(dia, QTime(0, 0), Qt::UTC);
+    }
     if (!momento.isValid())
         throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(texto));
-    const bool temZona = t.endsWith(u'Z', Qt::CaseInsensitive) || momento.timeSpec() == Qt::OffsetFromUTC;
-    if (temZona)
+    if (momento.timeSpec() != Qt::LocalTime)
         momento = momento.toUTC();
     const QDate dia = momento.date();
     const QTime hora = momento.time();
@@ -159,7 +176,7 @@ RetornoLink LeRetornoLink(const QString& json)
     RetornoLink r;
     r.id = TextoMembro(raiz, "id");
     r.shortUrl = TextoMembro(raiz, "shortUrl");
-    r.price = Centavos(Membro(raiz, "price"), "price");
+    r.price = Valor(Membro(raiz, "price"), "price");
     if (raiz.contains("expirationDate"))
         r.expirationDate = Data(raiz, "expirationDate");
     return r;
@@ -180,7 +197,7 @@ RetornoPagamento LeRetornoPagamentoIDLink(const QString& json)
     r.orderNumber = TextoMembro(pedido, "orderNumber");
     r.createdDate = Data(pagamento, "createdDate");
     r.status = TextoMembro(pagamento, "status");
-    r.price = Centavos(Membro(pagamento, "price"), "price");
+    r.price = Valor(Membro(pagamento, "price"), "price");
     return r;
 }
 
@@ -193,7 +210,7 @@ RetornoPagamentoOrderNumber LeRetornoPagamentoOrderNumber(const QString& json)
         const ordered_json& item = itens.front();
         if (!item.is_object())
             Invalido("items");
-        r.amount = item.contains("unitPrice") ? Centavos(item["unitPrice"], "unitPrice") : 0;
+        r.amount = item.contains("unitPrice") ? Valor(item["unitPrice"], "unitPrice") : 0;
     }
     const ordered_json& pagamento = ObjetoMembro(raiz, "payment");
     r.createdDate = Data(pagamento, "createdDate");
@@ -212,10 +229,13 @@ RetornoToken LeRetornoToken(const QString& json)
     const ordered_json& token = Membro(raiz, "access_token");
     if (!token.is_string())
         Invalido("access_token");
-    const ordered_json& validade = Membro(raiz, "expires_in");
-    if (!validade.is_number_integer() && !validade.is_string())
-        Invalido("expires_in");
-    return {QString::fromStdString(token.get<std::string>()), Centavos(validade, "expires_in")};
+    // Whole seconds, however the number is written (1200, 1.2e3, "1200").
+    return {QString::fromStdString(token.get<std::string>()), Centavos(Membro(raiz, "expires_in"), "expires_in")};
+}
+
+TDateTime ValidadeDoToken(const RetornoToken& token, TDateTime lido)
+{
+    return lido + static_cast<double>(token.expiresIn) / 86400.0;
 }
 
 int LeStatusTransacao(const QString& json)
@@ -282,37 +302,117 @@ QString MotivoRecusaCaptura(int status)
 
 namespace {
 
-// Depth first; an array is entered through its first element, which must be an object. Raises when it is
-// not, which ends the whole search with nothing. The walk keeps its own stack, so that a reply nested
-// deeper than the thread's stack is searched like any other.
-QString BuscaCampoJson(const ordered_json& raiz, const QString& value)
-{
-    std::vector<std::pair<const ordered_json*, ordered_json::const_iterator>> pilha{{&raiz, raiz.begin()}};
-    while (!pilha.empty()) {
-        auto& [objeto, it] = pilha.back();
-        if (it == objeto->end()) {
-            pilha.pop_back();
-            continue;
-        }
-        const std::string& chave = it.key();
-        const ordered_json& valor = it.value();
-        ++it;
-        if (valor.is_object()) {
-            pilha.emplace_back(&valor, valor.begin());
-        } else if (valor.is_array()) {
-            if (valor.empty() || !valor.front().is_object())
-                throw std::runtime_error("array");
-            pilha.emplace_back(&valor.front(), valor.front().begin());
-        } else if (QString::fromStdString(chave).trimmed().compare(value, Qt::CaseInsensitive) == 0) {
-            const QString achado = valor.is_string() ? QString::fromStdString(valor.get<std::string>())
-                : valor.is_null()                    ? QString()
-                                                     : QString::fromStdString(valor.dump());
-            if (!achado.isEmpty())
-                return achado;
-        }
+// The search walks the reply's members in the order they are written, as the parser reads them, so that
+// of two members of the same name the first one is found. Depth first: an object's members are searched
+// where the object stands; a list only through its first element, which must be an object, and an empty
+// list or one that starts with anything else ends the search with nothing. The whole text must still be
+// valid JSON, or nothing is found.
+class BuscaCampoJson {
+public:
+    explicit BuscaCampoJson(const QString& value)
+        : value_(value)
+    {
     }
-    return {};
-}
+
+    // The member's value as text; empty when none matched, the search failed or the text is no object.
+    QString Achado() const { return falhou_ ? QString() : achado_; }
+    bool RaizObjeto() const { return raizObjeto_; }
+
+    bool null() { return Valor({}); }
+    bool boolean(bool valor) { return Valor(valor ? QStringLiteral("true") : QStringLiteral("false")); }
+    bool number_integer(ordered_json::number_integer_t valor) { return Valor(QString::number(valor)); }
+    bool number_unsigned(ordered_json::number_unsigned_t valor) { return Valor(QString::number(valor)); }
+    bool number_float(ordered_json::number_float_t, const std::string& escrito)
+    {
+        return Valor(QString::fromStdString(escrito));
+    }
+    bool string(std::string& valor) { return Valor(QString::fromStdString(valor)); }
+    bool binary(ordered_json::binary_t&) { return Valor({}); }
+    bool key(std::string& nome)
+    {
+        chave_ = nome;
+        return true;
+    }
+    bool start_object(std::size_t)
+    {
+        if (pilha_.empty())
+            raizObjeto_ = true;
+        const bool buscado = pilha_.empty() || Posicao();
+        pilha_.push_back({false, buscado, 0});
+        return true;
+    }
+    bool end_object()
+    {
+        pilha_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t)
+    {
+        const bool buscado = !pilha_.empty() && Posicao();
+        // A list as the first element of a searched list is not the object it must be.
+        if (buscado && pilha_.back().lista)
+            Falha();
+        pilha_.push_back({true, buscado, 0});
+        return true;
+    }
+    bool end_array()
+    {
+        if (pilha_.back().buscado && pilha_.back().elementos == 0)
+            Falha();
+        pilha_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&)
+    {
+        falhou_ = true;
+        return false;
+    }
+
+private:
+    struct Nivel {
+        bool lista;
+        bool buscado;
+        std::size_t elementos;
+    };
+
+    // Counts the value that starts here and tells whether it is searched: in a searched object, or as
+    // the first element of a searched list.
+    bool Posicao()
+    {
+        Nivel& pai = pilha_.back();
+        ++pai.elementos;
+        return pai.buscado && (!pai.lista || pai.elementos == 1);
+    }
+
+    void Falha()
+    {
+        if (!achou_)
+            falhou_ = true;
+    }
+
+    bool Valor(const QString& texto)
+    {
+        if (pilha_.empty())
+            return true; // the reply is a bare value: no object, nothing found
+        const bool lista = pilha_.back().lista;
+        if (!Posicao() || achou_)
+            return true;
+        if (lista) {
+            Falha();
+        } else if (QString::fromStdString(chave_).trimmed().compare(value_, Qt::CaseInsensitive) == 0
+            && !texto.isEmpty()) {
+            achado_ = texto;
+            achou_ = true;
+        }
+        return true;
+    }
+
+    const QString& value_;
+    std::vector<Nivel> pilha_;
+    std::string chave_;
+    QString achado_;
+    bool raizObjeto_ = false, achou_ = false, falhou_ = false;
+};
 
 } // namespace
 
@@ -322,12 +422,17 @@ QString getCamposJsonString(const QString& json, const QString& value)
         // The reply is read as 7-bit text: every other character stands as "?".
         std::string ascii;
         ascii.reserve(static_cast<std::size_t>(json.size()));
-        for (QChar c : json)
+        for (qsizetype i = 0; i < json.size(); ++i) {
+            const QChar c = json.at(i);
             ascii.push_back(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '?');
-        const ordered_json raiz = ordered_json::parse(ascii, nullptr, false);
-        if (!raiz.is_object())
+            // A character beyond the 16-bit plane is one character, written in two units.
+            if (c.isHighSurrogate() && i + 1 < json.size() && json.at(i + 1).isLowSurrogate())
+                ++i;
+        }
+        BuscaCampoJson busca(value);
+        if (!ordered_json::sax_parse(ascii, &busca) || !busca.RaizObjeto())
             return {};
-        return BuscaCampoJson(raiz, value);
+        return busca.Achado();
     } catch (...) {
         return {};
     }

@@ -49,6 +49,8 @@ struct RetornoToken {
 };
 // The token reply: "access_token" a text, "expires_in" whole seconds as a number or as digits.
 RetornoToken LeRetornoToken(const QString& json);
+// Until when the new token serves: the moment its reply was read plus "expires_in" seconds.
+TDateTime ValidadeDoToken(const RetornoToken& token, TDateTime lido);
 
 // The transaction API answers with a status number.
 int LeStatusTransacao(const QString& json);

@@ -67,6 +67,8 @@ struct Collector {
     Response* response;
     std::size_t limit;
     bool overLimit = false;
+    // The blank line that closes the final answer's header section came: without it the answer was cut.
+    bool headersEnded = false;
 
     static std::size_t onHeader(char* data, std::size_t size, std::size_t n, void* self)
     {
@@ -75,10 +77,19 @@ struct Collector {
         if (line.starts_with("HTTP/")) {
             // Each status line (100 Continue, a proxy's CONNECT answer) starts a new set of headers.
             c->response->headers.clear();
+            c->headersEnded = false;
             auto sp = line.find(' ');
             auto sp2 = sp == std::string_view::npos ? sp : line.find(' ', sp + 1);
             c->response->reason = sp2 == std::string_view::npos ? std::string() : trim(line.substr(sp2 + 1));
-        } else if (auto colon = line.find(':'); colon != std::string_view::npos && line[0] != ' ' && line[0] != '\t') {
+        } else if (line == "\r\n" || line == "\n") {
+            c->headersEnded = true;
+        } else if (line[0] == ' ' || line[0] == '\t') {
+            // A folded line goes on with the value of the header above it, joined by one blank.
+            if (!c->response->headers.empty()) {
+                std::string& value = c->response->headers.back().second;
+                value = trim(value + " " + trim(line));
+            }
+        } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
             c->response->headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
         }
         return size * n;
@@ -229,6 +240,13 @@ Response exchange(const Request& request, const Hop& hop, const detail::TlsMater
     if (status < 100 || status > 999) {
         response.failure = Failure::Other;
         response.error = "resposta HTTP inválida";
+        response.status = 0;
+        return response;
+    }
+    // The connection closed inside the header section: whatever came is not the whole answer.
+    if (!collector.headersEnded) {
+        response.failure = Failure::Cut;
+        response.error = "a resposta veio incompleta";
         response.status = 0;
         return response;
     }

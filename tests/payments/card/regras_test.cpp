@@ -5,6 +5,9 @@
 #include "payments/card/retorno.h"
 #include "platform/values/clock.h"
 #include "platform/values/errors.h"
+#include "platform/values/money.h"
+
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,39 @@ TEST(CampoJson, BuscaEmProfundidadeEPeloPrimeiroElementoDasListas)
     EXPECT_EQ(getCamposJsonString(QStringLiteral(R"({"nome":"Conceição"})"), QStringLiteral("nome")), u"Concei??o");
 }
 
+TEST(CampoJson, CaracteresEscapesEValoresDeOutrosTipos)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        // One character beyond 16 bits is one "?"; escapes are 7-bit text and keep their character.
+        {"{\"orderNumber\":\"A\xF0\x9F\x98\x80"
+         "B\"}",
+            "A?B"},
+        {R"({"orderNumber":"\u00e9\ud83d\ude00"})", "\xC3\xA9\xF0\x9F\x98\x80"},
+        {R"({"orderNumber":123})", "123"},
+        {R"({"orderNumber":true})", "true"},
+        {R"({"orderNumber":null,"b":[{"orderNumber":"7"}]})", "7"},
+        {R"({"a":{"orderNumber":""},"orderNumber":"9"})", "9"},
+        {R"({" orderNumber\t":"8"})", "8"},
+        // Only the first element of a list is searched, and the walk goes on after the list.
+        {R"({"orders":[{"x":1},{"orderNumber":"2"}],"orderNumber":"3"})", "3"},
+        {R"({"orders":[{"x":1},{"orderNumber":"2"}]})", ""},
+        {R"({"orders":[[{"orderNumber":"2"}]],"orderNumber":"3"})", ""},
+        {R"({"orders":[{"payment":{"orderNumber":"4"}},[]],"orderNumber":"3"})", "4"},
+        // Of two members of the same name the first one written is found.
+        {R"({"orderNumber":"1","orderNumber":"2"})", "1"},
+        {R"({"a":{"orderNumber":"x"},"a":{"y":1}})", "x"},
+        {R"({"orderNumber":"","orderNumber":"2"})", "2"},
+        {R"({"orderNumber":1.50e2})", "1.50e2"},
+        // Whatever was found, a text that is not JSON to its end gives nothing.
+        {R"({"orderNumber":"1"} x)", ""},
+        {R"({"orderNumber":"1","b":[}])", ""},
+    };
+    for (const auto& [json, achado] : casos)
+        EXPECT_EQ(
+            getCamposJsonString(QString::fromUtf8(json), QStringLiteral("orderNumber")), QString::fromUtf8(achado))
+            << json;
+}
+
 TEST(RetornoLink, LeCentavosEDataEFalhaSemMembros)
 {
     const auto r = cartao::LeRetornoLink(QStringLiteral(
@@ -80,9 +116,156 @@ TEST(RetornoLink, LeCentavosEDataEFalhaSemMembros)
     EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":18446744073709551615})").isEmpty());
     EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":1e300})").isEmpty());
     EXPECT_FALSE(falha(R"({"id":"a","shortUrl":"u","price":9223372036854775808.0})").isEmpty());
-    EXPECT_EQ(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":9223372036854775807})")).price,
-        9223372036854775807LL);
     EXPECT_EQ(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":1.5e2})")).price, 150);
+}
+
+// The history records an amount with four decimals in 64 bits: 92233720368547758 cents is the largest it
+// holds, and one cent more is a number the reply cannot give, refused before anything is written.
+TEST(RetornoLink, PrecoAlemDoQueOHistoricoGuardaERecusado)
+{
+    const auto preco = [](const char* valor) {
+        return cartao::LeRetornoLink(
+            QStringLiteral(R"({"id":"a","shortUrl":"u","price":%1})").arg(QLatin1String(valor)))
+            .price;
+    };
+    EXPECT_EQ(Money::fromCents(preco("92233720368547758")).toPlain(), "922337203685477.58");
+    EXPECT_EQ(Money::fromCents(preco("-92233720368547758")).toPlain(), "-922337203685477.58");
+    for (const char* valor : {"92233720368547759", "-92233720368547759", "9223372036854775807",
+             "\"9223372036854775807\"", "-9223372036854775808", "9.3e16"})
+        EXPECT_THROW(preco(valor), Exception) << valor;
+    const auto pagamento = [](const char* valor) {
+        return QStringLiteral(R"({"orders":[{"orderNumber":"1","payment":{"createdDate":"2024-01-02T03:04:05",)"
+                              R"("status":"Paid","price":%1}}]})")
+            .arg(QLatin1String(valor));
+    };
+    EXPECT_EQ(cartao::LeRetornoPagamentoIDLink(pagamento("92233720368547758")).price, 92233720368547758LL);
+    EXPECT_THROW(cartao::LeRetornoPagamentoIDLink(pagamento("92233720368547759")), Exception);
+    EXPECT_THROW(cartao::LeRetornoPagamentoOrderNumber(QStringLiteral(
+                     R"({"cart":{"items":[{"unitPrice":92233720368547759}]},"payment":{"createdDate":"2024-01-02",)"
+                     R"("finishedDate":"2024-01-02","status":"Paid"}})")),
+        Exception);
+}
+
+// Replies in the other forms JSON allows: members in another order and beside others, numbers written as
+// text or with a fraction or an exponent, escapes, null where a text goes, and more than one payment.
+TEST(RetornosDoCheckout, OutrasFormasLegaisLeemComoAForma)
+{
+    const auto link = cartao::LeRetornoLink(QString::fromUtf8(
+        R"({"links":[{"rel":"self"}],"price":"123450","extra":null,"shortUrl":"https://l.ink/\ud83d\ude00","id":"p\u00e9"})"));
+    EXPECT_EQ(link.id, u"pé");
+    EXPECT_EQ(link.shortUrl, QString::fromUtf8("https://l.ink/\xF0\x9F\x98\x80"));
+    EXPECT_EQ(Money::fromCents(link.price).toPlain(), "1234.50");
+    EXPECT_FALSE(link.expirationDate);
+    for (const char* preco : {"123450", "123450.0", "1.2345e5", "12345E1", "\"123450\"", "\" 123450 \""})
+        EXPECT_EQ(
+            cartao::LeRetornoLink(QStringLiteral(R"({"id":7,"shortUrl":"u","price":%1})").arg(QLatin1String(preco)))
+                .price,
+            123450)
+            << preco;
+    // A fraction of a cent is no amount of the reply.
+    EXPECT_THROW(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":1234.5})")), Exception);
+    EXPECT_THROW(cartao::LeRetornoLink(QStringLiteral(R"({"id":"a","shortUrl":"u","price":null})")), Exception);
+    EXPECT_EQ(cartao::LeRetornoLink(QStringLiteral(R"({"id":12345,"shortUrl":"u","price":1})")).id, u"12345");
+
+    // The first payment is the one read, whatever follows it.
+    const auto pagamentos = cartao::LeRetornoPagamentoIDLink(QStringLiteral(
+        R"({"orders":[{"payment":{"status":"paid","price":1.55e6,"createdDate":"2026-12-28T10:21:00-03:00"},)"
+        R"("orderNumber":"ON-1"},{"orderNumber":"ON-2","payment":{"status":"Denied","price":1,)"
+        R"("createdDate":"2026-12-28T11:00:00"}}],"productId":null})"));
+    EXPECT_TRUE(pagamentos.temPagamento);
+    EXPECT_EQ(pagamentos.orderNumber, u"ON-1");
+    EXPECT_EQ(cartao::RetornaStatusPagamento(pagamentos.status), 2);
+    EXPECT_EQ(pagamentos.price, 1550000);
+    EXPECT_EQ(pagamentos.createdDate.ToQDateTime().toString(Qt::ISODate), u"2026-12-28T13:21:00");
+    // A null order number is an empty one, which keeps the order's own.
+    EXPECT_EQ(cartao::LeRetornoPagamentoIDLink(
+                  QStringLiteral(R"({"orders":[{"orderNumber":null,"payment":{"status":"Paid","price":"0",)"
+                                 R"("createdDate":"2026-12-28T10:21:00.5Z"}}]})"))
+                  .orderNumber,
+        u"");
+    EXPECT_THROW(cartao::LeRetornoPagamentoIDLink(QStringLiteral(R"({"orders":["ON-1"]})")), Exception);
+    EXPECT_THROW(cartao::LeRetornoPagamentoIDLink(QStringLiteral(R"({"orders":{}})")), Exception);
+
+    // The fabricated reply of an expired pre-authorisation reads like a real one.
+    RelogioDeTeste relogio(EncodeDate(2024, 3, 9) + EncodeTime(21, 5, 7, 45).Value());
+    const auto expirado = cartao::LeRetornoPagamentoIDLink(TQuorvaneCheckoutConn::RetornaJsonPagamentoExpirado({}));
+    EXPECT_TRUE(expirado.temPagamento);
+    EXPECT_EQ(expirado.orderNumber, u"");
+    EXPECT_EQ(cartao::RetornaStatusPagamento(expirado.status), 4);
+    EXPECT_EQ(expirado.price, 0);
+    EXPECT_EQ(expirado.createdDate.ToQDateTime().toString(Qt::ISODateWithMs), u"2024-03-09T21:05:07.045");
+
+    const auto pedido = cartao::LeRetornoPagamentoOrderNumber(
+        QStringLiteral(R"({"payment":{"finishedDate":"2026-12-28T10:21:30Z","brand":null,"authorizationCode":12345,)"
+                       R"("status":"Authorized","createdDate":"2026-12-28T10:21:00Z"},"orderNumber":"x",)"
+                       R"("cart":{"items":[{"unitPrice":"1550075"},{"unitPrice":1}]}})"));
+    EXPECT_EQ(pedido.amount, 1550075);
+    EXPECT_EQ(pedido.brand, u"");
+    EXPECT_EQ(pedido.authorizationCode, u"12345");
+    EXPECT_EQ(pedido.finishedDate.ToQDateTime().toString(Qt::ISODate), u"2026-12-28T10:21:30");
+    EXPECT_THROW(cartao::LeRetornoPagamentoOrderNumber(
+                     QStringLiteral(R"({"cart":{"items":[{"unitPrice":null}]},"payment":{"createdDate":"2024-01-02",)"
+                                    R"("finishedDate":"2024-01-02","status":"Paid"}})")),
+        Exception);
+
+    for (const char* status : {"2", "\"2\"", "2.0", "2e0", "\" 2 \""})
+        EXPECT_EQ(
+            cartao::LeStatusTransacao(QStringLiteral(R"({"returnCode":"6","status":%1})").arg(QLatin1String(status))),
+            2)
+            << status;
+    for (const char* status : {"2.5", "null", "true", "\"\"", "[2]"})
+        EXPECT_THROW(
+            cartao::LeStatusTransacao(QStringLiteral(R"({"status":%1})").arg(QLatin1String(status))), Exception)
+            << status;
+}
+
+// "expires_in" is a whole number of seconds however it is written; a reply without it, or with a part of
+// a second, gives no validity and the renewal fails.
+TEST(RetornoToken, ValidadeEmSegundosInteirosEmQualquerForma)
+{
+    for (const char* validade : {"3600", "\"3600\"", "3600.0", "3.6e3", "36E2"})
+        EXPECT_EQ(
+            cartao::LeRetornoToken(QStringLiteral(R"({"token_type":"bearer","expires_in":%1,"access_token":"t0k"})")
+                                       .arg(QLatin1String(validade)))
+                .expiresIn,
+            3600)
+            << validade;
+    EXPECT_EQ(
+        cartao::LeRetornoToken(QStringLiteral(R"({"access_token":"t\u00f3k","expires_in":1})")).accessToken, u"tók");
+    for (const char* json :
+        {R"({"access_token":"t0k","token_type":"bearer"})", R"({"access_token":"t0k","expires_in":null})",
+            R"({"access_token":"t0k","expires_in":3600.5})", R"({"access_token":null,"expires_in":3600})",
+            R"({"expires_in":3600})", R"({"access_token":"t0k","expires_in":"uma hora"})"})
+        EXPECT_THROW(cartao::LeRetornoToken(QString::fromUtf8(json)), Exception) << json;
+}
+
+// A date without a zone is taken as written, also at an hour the local clock skipped for summer time.
+TEST(DataIso, SemZonaComoEscritaMesmoNoSaltoDoHorarioDeVerao)
+{
+    const QByteArray antes = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const auto data = [](const char* texto) {
+        // Read from the value itself: a QDateTime of the local clock has no 00:30 on that day.
+        const TDataDecodificada d = Decode(cartao::LeDataIso(QString::fromUtf8(texto)));
+        return QString::asprintf(
+            "%02d/%02d/%04d %02d:%02d:%02d.%03d", d.dia, d.mes, d.ano, d.hora, d.minuto, d.segundo, d.milissegundo)
+            .toStdString();
+    };
+    // On 04/11/2018 São Paulo's clocks went from 00:00 straight to 01:00.
+    EXPECT_EQ(data("2018-11-04T00:30:00"), "04/11/2018 00:30:00.000");
+    EXPECT_EQ(data("2018-11-04"), "04/11/2018 00:00:00.000");
+    EXPECT_EQ(data("2018-11-04T00:30:00.25"), "04/11/2018 00:30:00.250");
+    EXPECT_EQ(data("2018-11-04T00:30:00-02:00"), "04/11/2018 02:30:00.000");
+    EXPECT_EQ(data("2018-11-03T23:30:00+0100"), "03/11/2018 22:30:00.000");
+    EXPECT_EQ(data("2018-11-04T00:30:00z"), "04/11/2018 00:30:00.000");
+    EXPECT_THROW(data("04/11/2018"), EConvertError);
+    EXPECT_THROW(data("2018-11-04T25:00:00"), EConvertError);
+    if (antes.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", antes);
+    tzset();
 }
 
 TEST(RetornoPagamento, ListaVaziaNadaGravaEItensVaziosNaoTemValor)

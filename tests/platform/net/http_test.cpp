@@ -359,6 +359,90 @@ TEST(Http, AnAnswerWithoutAStatusIsAFailure)
     EXPECT_EQ(sound.body, "ok");
 }
 
+// Answers in each legal form a server may send, and answers that end too soon; what each must give is
+// fixed by HTTP/1.1's message rules, whatever the client library makes of it.
+TEST(Http, EveryLegalFormOfAnAnswerReadsAlikeAndACutOneNeverReadsAsSuccess)
+{
+    const std::string json = R"({"access_token":"t","expires_in":1200})";
+    const std::string gz = karvo::test::compress(json, 31);
+    const std::string duas = karvo::test::compress(json.substr(0, 9), 31) + karvo::test::compress(json.substr(9), 31);
+    const std::string comprimida = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: ";
+    struct Caso {
+        const char* nome;
+        std::string resposta;
+        bool ok;
+        int status = 0;
+        const char* razao = "";
+        std::string corpo = {};
+        net::Failure falha = net::Failure::None;
+    } casos[] = {
+        {"HTTP/1.0", "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok", true, 200, "OK", "ok"},
+        {"no reason phrase", "HTTP/1.1 201\r\nContent-Length: 2\r\n\r\nok", true, 201, "", "ok"},
+        {"reason of several words", "HTTP/1.1 404 Not  Found\r\nContent-Length: 0\r\n\r\n", true, 404, "Not  Found"},
+        {"header names in any case", "HTTP/1.1 200 OK\r\ncontent-LENGTH: 2\r\n\r\nokdepois", true, 200, "OK", "ok"},
+        {"bare line feeds", "HTTP/1.1 200 OK\nContent-Length: 2\n\nok", true, 200, "OK", "ok"},
+        {"body up to the close", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + json, true, 200, "OK", json},
+        {"an interim 100 first", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true,
+            200, "OK", "ok"},
+        {"chunks with extensions and trailers",
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4;nome=valor\r\n{\"ac\r\n"
+            "A\r\ncess_token\r\n18; x\r\n\":\"t\",\"expires_in\":1200}\r\n0\r\nX-Soma: 9\r\nX-Outro: 1\r\n\r\n",
+            true, 200, "OK", json},
+        // Chunked framing wins over a Content-Length sent beside it.
+        {"chunked beside a length",
+            "HTTP/1.1 200 OK\r\nContent-Length: 1\r\nTransfer-Encoding: chunked\r\n\r\n"
+            "2\r\nok\r\n0\r\n\r\n",
+            true, 200, "OK", "ok"},
+        {"gzip", comprimida + std::to_string(gz.size()) + "\r\n\r\n" + gz, true, 200, "OK", json},
+        // A gzip body may be several members one after the other.
+        {"two gzip members", comprimida + std::to_string(duas.size()) + "\r\n\r\n" + duas, true, 200, "OK", json},
+        // A folded field value is one value, its line break read as a blank.
+        {"folded coding",
+            "HTTP/1.1 200 OK\r\nContent-Encoding:\r\n gzip\r\nContent-Length: " + std::to_string(gz.size()) + "\r\n\r\n"
+                + gz,
+            true, 200, "OK", json},
+        {"a length longer than the body", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n" + json, false},
+        {"chunks without their last", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n", false},
+        {"a chunk cut inside", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n{\"ac", false},
+        {"headers without their end", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n", false},
+        {"only a status line", "HTTP/1.1 200 OK\r\n", false},
+        {"nothing", "", false},
+        {"gzip cut short",
+            comprimida + std::to_string(gz.size()) + "\r\nConnection: close\r\n\r\n" + gz.substr(0, gz.size() - 6),
+            false},
+        {"gzip cut with its length",
+            comprimida + std::to_string(gz.size() - 6) + "\r\n\r\n" + gz.substr(0, gz.size() - 6), false, 0, "", {},
+            net::Failure::Decoding},
+        {"gzip followed by other bytes", comprimida + std::to_string(gz.size() + 4) + "\r\n\r\n" + gz + "lixo", false,
+            0, "", {}, net::Failure::Decoding},
+    };
+    std::vector<std::string> respostas;
+    for (const Caso& caso : casos)
+        respostas.push_back(caso.resposta);
+    RawServer server(respostas);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        net::Request request;
+        request.url = server.url();
+        request.timeout = std::chrono::seconds(5);
+        const net::Response r = net::send(request);
+        EXPECT_EQ(r.ok(), caso.ok) << r.error;
+        if (caso.ok) {
+            EXPECT_EQ(r.status, caso.status);
+            EXPECT_EQ(r.reason, caso.razao);
+            EXPECT_EQ(r.body, caso.corpo);
+        } else {
+            EXPECT_FALSE(r.error.empty());
+            // A body that came whole but does not decode keeps its status; an answer cut short has none.
+            if (caso.falha != net::Failure::None) {
+                EXPECT_EQ(r.failure, caso.falha) << r.error;
+            } else {
+                EXPECT_EQ(r.status, 0);
+            }
+        }
+    }
+}
+
 TEST(Http, HugeBodiesStopAtTheLimit)
 {
     HttpsStandIn bank;
