@@ -23,6 +23,25 @@ QString DeWindows1252(const QByteArray& bytes)
     return r;
 }
 
+QByteArray ParaWindows1252(const QString& texto)
+{
+    QByteArray r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            r += static_cast<char>(u);
+            continue;
+        }
+        char b = '?';
+        for (int i = 0; i < 32; ++i)
+            if (kAlto[i] == u && u != 0)
+                b = static_cast<char>(0x80 + i);
+        r += b;
+    }
+    return r;
+}
+
 QString TextoSemCodificacao(const QByteArray& bytes)
 {
     if (const auto marca = QStringConverter::encodingForData(bytes)) {

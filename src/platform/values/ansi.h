@@ -9,6 +9,8 @@
 namespace karvo {
 
 QString DeWindows1252(const QByteArray& bytes);
+// A character the code page lacks is written as "?".
+QByteArray ParaWindows1252(const QString& texto);
 
 // A byte-order mark names the Unicode form (and is dropped); without one the text is UTF-8 when it decodes
 // cleanly, else Windows-1252.
