@@ -368,4 +368,10 @@ void TF_CEP::SincronizaTabelas()
     insere.ExecSQL();
 }
 
+QString ComHifenCep(const QString& cep)
+{
+    // A code shorter than five gets the hyphen at its end, never blanks to reach the sixth place.
+    return cep.isEmpty() ? cep : QString(cep).insert(std::min<qsizetype>(5, cep.size()), u'-');
+}
+
 } // namespace karvo

@@ -56,4 +56,7 @@ private:
     std::unique_ptr<JanelaCep> janela_;
 };
 
+// "12345678" -> "12345-678"; an empty text stays empty.
+QString ComHifenCep(const QString& cep);
+
 } // namespace karvo

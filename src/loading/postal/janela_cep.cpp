@@ -7,15 +7,6 @@
 #include <limits>
 
 namespace karvo {
-namespace {
-
-// The service's eight digits as the tables keep them: "01310100" -> "01310-100".
-QString ComHifen(const QString& cep)
-{
-    return cep.isEmpty() ? cep : QString(cep).insert(5, u'-');
-}
-
-} // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent, const QString& name)
     : TWidget<QSpinBox>(parent, name)
@@ -42,7 +33,7 @@ void TEnderecosCep::AbreCursor()
         {QStringLiteral("Municipio"), TFieldType::ftString, 100}, {QStringLiteral("Uf"), TFieldType::ftString, 20}});
     for (const CepStruct& e : enderecos_) {
         QVariant* linha = NovaLinha();
-        linha[0] = ComHifen(e.cep);
+        linha[0] = ComHifenCep(e.cep);
         linha[1] = e.endereco;
         linha[2] = e.bairro;
         linha[3] = e.nome_munic;

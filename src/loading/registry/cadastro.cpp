@@ -105,12 +105,6 @@ bool FindString(const QString& sSubString, const QString& sString)
     return sString.contains(sSubString, Qt::CaseSensitive);
 }
 
-QString ComHifenCep(const QString& cep)
-{
-    // A code shorter than five gets the hyphen at its end, never blanks to reach the sixth place.
-    return cep.isEmpty() ? cep : QString(cep).insert(std::min<qsizetype>(5, cep.size()), u'-');
-}
-
 bool CabeNoCache(const QString& resposta)
 {
     return resposta.size() <= 4000 && TemCStat(resposta);

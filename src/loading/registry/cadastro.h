@@ -39,8 +39,6 @@ QString GetValueTag(const QString& sTag, const QString& sXML);
 bool FindString(const QString& sSubString, const QString& sString);
 // Standard decoding of HTML named and numeric character references.
 QString DecodificaHtml(const QString& texto);
-// "12345678" -> "12345-678"; an empty text stays empty.
-QString ComHifenCep(const QString& cep);
 // Whether a fetched answer is kept in KARVO.CACHE_CADASTRO: one that the cache holds whole and that
 // carries a status. Any other answer writes nothing there.
 bool CabeNoCache(const QString& resposta);

@@ -441,6 +441,16 @@ TEST_F(Cep, RespostaEmOutrasFormasLegaisDoXml)
     }
 }
 
+// The service's digits as the tables and the address grid show them: the hyphen after the fifth digit, at
+// the end of a shorter code, never after blanks.
+TEST(CepComHifen, DepoisDoQuintoDigitoOuNoFimDeUmCodigoCurto)
+{
+    const std::pair<const char*, const char*> casos[]
+        = {{"", ""}, {"01310100", "01310-100"}, {"74043", "74043-"}, {"7404", "7404-"}, {"1", "1-"}};
+    for (const auto& [cep, esperado] : casos)
+        EXPECT_EQ(ComHifenCep(QString::fromLatin1(cep)), QString::fromLatin1(esperado)) << cep;
+}
+
 } // namespace
 } // namespace karvo
 
