@@ -3,6 +3,7 @@
 #include "platform/data/database.h"
 #include "platform/data/query.h"
 #include "platform/forms/dialogs.h"
+#include "platform/grid/textos.h"
 #include "platform/values/errors.h"
 #include "platform/values/format.h"
 #include "shell/configuracao.h"
@@ -41,10 +42,18 @@ TDataModule_Library::TDataModule_Library()
     // Message boxes and Qt's own buttons speak the module's language, from the start.
     siLangDispatcher_Main.Conecta([](int idioma) { forms::SetIdioma(idioma); });
     forms::SetIdioma(siLangDispatcher_Main.ActiveLanguage());
+    // Every grid asks the localizer for its texts when it shows them; while it is inactive it answers the
+    // grid's defaults.
+    InstalaTextosDaGrade([this](const QString& identificador, const QString& padrao) {
+        return cxLocalizer.Texto(identificador, padrao);
+    });
     DataModuleCreate();
 }
 
-TDataModule_Library::~TDataModule_Library() = default;
+TDataModule_Library::~TDataModule_Library()
+{
+    InstalaTextosDaGrade({});
+}
 
 QStringList TDataModule_Library::ParametrosIniciais(const ConfiguracaoConexao& configuracao)
 {

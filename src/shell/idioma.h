@@ -30,8 +30,8 @@ private:
     std::vector<std::pair<int, Ouvinte>> ouvintes_;
 };
 
-// The grid's own texts (empty-grid notice, filter and sort menus ...) in the language chosen from the
-// translation file. The file holds one section per language, in the file's order, with one line
+// The grid's own texts (their identifiers are listed in platform/grid/textos.h) in the language chosen
+// from the translation file. The file holds one section per language, in the file's order, with one line
 // "identifier=text" per text.
 class TcxLocalizer {
 public:

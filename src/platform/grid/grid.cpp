@@ -1,5 +1,7 @@
 #include "platform/grid/grid.h"
 
+#include "platform/grid/textos.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -475,8 +477,8 @@ struct TGrid::Impl {
             const QRect r(0, headerH(), vr.width(), newRowH);
             p.fillRect(r, QColor(250, 250, 230));
             p.setPen(Qt::darkGray);
-            p.drawText(r.adjusted(lead() + 4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                QStringLiteral("Clique aqui para incluir um novo registro"));
+            p.drawText(
+                r.adjusted(lead() + 4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, TextoDaGrade(GradeNovoRegistro));
             p.setPen(kGridLine);
             p.drawLine(r.bottomLeft(), r.bottomRight());
         }
@@ -889,9 +891,9 @@ bool TGrid::postEditor()
     QString error;
     bool refused = false;
     if (c->onValidate && !TGridView::guarded([&] { c->onValidate(display, error, refused); }))
-        return refuse(QStringLiteral("Valor inválido."));
+        return refuse(TextoDaGrade(GradeValorInvalido));
     if (refused)
-        return refuse(error.isEmpty() ? QStringLiteral("Valor inválido.") : error);
+        return refuse(error.isEmpty() ? TextoDaGrade(GradeValorInvalido) : error);
 
     // The typed text becomes the field's type; an empty text is null.
     QVariant value;
@@ -906,18 +908,18 @@ bool TGrid::postEditor()
         bool ok = false;
         const double d = n.toDouble(&ok);
         if (!ok)
-            return refuse(QStringLiteral("Valor inválido."));
+            return refuse(TextoDaGrade(GradeValorInvalido));
         value = d;
     } else if (t == QMetaType::QDate || t == QMetaType::QDateTime) {
         const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid())
-            return refuse(QStringLiteral("Data inválida."));
+            return refuse(TextoDaGrade(GradeDataInvalida));
         value = t == QMetaType::QDate ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
     } else {
         value = display.toString();
     }
     if (!TGridView::guarded([&] { src->setValue(row, f, value); }))
-        return refuse(QStringLiteral("Valor não aceito."));
+        return refuse(TextoDaGrade(GradeValorNaoAceito));
     editor_->hide();
     errorLabel_->hide();
     errorText_.clear();
@@ -1188,12 +1190,12 @@ void TGrid::mousePressEvent(QMouseEvent* e)
             return;
         QMenu menu(this);
         menu.setObjectName(objectName() + QStringLiteral("_Filtro"));
-        QAction* all = menu.addAction(QStringLiteral("(Todos)"));
+        QAction* all = menu.addAction(TextoDaGrade(GradeFiltroTodos));
         menu.addSeparator();
         const QStringList texts = v.distinctTexts(h.column);
         const QStringList current = v.columnFilter(h.column);
         for (const QString& t : texts) {
-            QAction* a = menu.addAction(t.isEmpty() ? QStringLiteral("(Vazio)") : t);
+            QAction* a = menu.addAction(t.isEmpty() ? TextoDaGrade(GradeFiltroVazio) : t);
             a->setData(t);
             a->setCheckable(true);
             a->setChecked(current.contains(t));

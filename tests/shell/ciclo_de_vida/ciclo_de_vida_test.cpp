@@ -2,6 +2,7 @@
 // check, release order, and the grid translation file.
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
+#include "platform/grid/grid.h"
 #include "platform/values/clock.h"
 #include "platform/values/errors.h"
 #include "shell/aplicacao.h"
@@ -12,7 +13,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QStringEncoder>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
 namespace karvo {
@@ -283,6 +287,133 @@ TEST_F(ArquivoDeTraducao, UmaSecaoRepetidaContinuaAPrimeira)
     dados.cxLocalizer.SetLanguageIndex(0);
     EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridNoData"), {}), QStringLiteral("<Sem dados>"));
     EXPECT_EQ(dados.cxLocalizer.Texto(QStringLiteral("GridFilter"), {}), QStringLiteral("Filtro"));
+}
+
+// A row source that refuses the name "Recusado", as a field's validation does.
+class TabelaQueRecusa : public TabelaGrid {
+public:
+    using TabelaGrid::TabelaGrid;
+    void setValue(int row, int field, const QVariant& valor) override
+    {
+        if (valor.toString() == QStringLiteral("Recusado"))
+            Abort();
+        TabelaGrid::setValue(row, field, valor);
+    }
+};
+
+// An editable grid with the new-row line, over a name (one of them empty), a number and a date.
+struct GradeDeTextos {
+    TGrid grid{nullptr, QStringLiteral("grd_Textos")};
+    TGridColumn *nome, *quantidade, *entrega;
+    GradeDeTextos()
+    {
+        TGridView* v = grid.view();
+        v->editable = true;
+        v->showNewItemRow = true;
+        nome = v->addColumn(QStringLiteral("view_TextosNOME"), QStringLiteral("NOME"), QStringLiteral("Nome"), 300);
+        quantidade = v->addColumn(
+            QStringLiteral("view_TextosQUANTIDADE"), QStringLiteral("QUANTIDADE"), QStringLiteral("Qtde"), 100);
+        entrega = v->addColumn(
+            QStringLiteral("view_TextosENTREGA"), QStringLiteral("ENTREGA"), QStringLiteral("Entrega"), 100);
+        auto t = std::make_unique<TabelaQueRecusa>(std::vector<TabelaGrid::Campo>{{QStringLiteral("NOME")},
+            {QStringLiteral("QUANTIDADE"), QMetaType::Double}, {QStringLiteral("ENTREGA"), QMetaType::QDate}});
+        t->append({QStringLiteral("Frigorífico Sul"), 10.0, QDate(2026, 3, 14)});
+        t->append({QString(), 5.0, QDate(2026, 3, 15)});
+        v->setSource(std::move(t));
+        grid.resize(1366, 768);
+        grid.show();
+        (void)QTest::qWaitForWindowExposed(&grid);
+    }
+
+    // The painted width of the new-row line's text: from its first to its last dark pixel.
+    int LarguraDoNovoRegistro()
+    {
+        const QImage imagem = grid.viewport()->grab().toImage();
+        const QRect r = grid.newItemRowRect();
+        int esquerda = r.right(), direita = -1;
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(imagem.pixel(x, y)) < 170) {
+                    esquerda = std::min(esquerda, x);
+                    direita = std::max(direita, x);
+                }
+        return direita - esquerda + 1;
+    }
+    int Largura(const QString& texto) const { return grid.viewport()->fontMetrics().horizontalAdvance(texto); }
+
+    // The entries of the name column's filter menu, which is then closed.
+    QStringList MenuDoFiltro()
+    {
+        QStringList textos;
+        QTimer::singleShot(50, [&textos] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    textos << a->text();
+            menu->close();
+        });
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.filterButtonRect(nome).center());
+        return textos;
+    }
+
+    // The refusal of a typed value in the first row.
+    QString Recusa(TGridColumn* coluna, const QString& digitado)
+    {
+        grid.focusCell(0, coluna);
+        grid.showEditor(digitado, true);
+        EXPECT_FALSE(grid.postEditor()) << digitado.toStdString();
+        const QString texto = grid.errorText();
+        grid.cancelEditor();
+        return texto;
+    }
+};
+
+// The grid asks for its texts when it shows them, so the translation applies to a grid built before the
+// data module, and the defaults come back when the module goes.
+TEST_F(ArquivoDeTraducao, AGradeMostraOsTextosDoSegundoIdioma)
+{
+    const QString novoPadrao = QStringLiteral("Clique aqui para incluir um novo registro");
+    const QString novoTraduzido
+        = QStringLiteral("Haga clic aquí para incluir un nuevo registro de entrega en la lista de este pedido");
+    GradeDeTextos g;
+    ASSERT_GT(std::abs(g.Largura(novoTraduzido) - g.Largura(novoPadrao)), 100);
+    auto confereOsPadroes = [&](const char* quando) {
+        EXPECT_NEAR(g.LarguraDoNovoRegistro(), g.Largura(novoPadrao), 3) << quando;
+        EXPECT_EQ(g.MenuDoFiltro(),
+            (QStringList{QStringLiteral("(Todos)"), QStringLiteral("(Vazio)"), QStringLiteral("Frigorífico Sul")}))
+            << quando;
+        EXPECT_EQ(g.Recusa(g.quantidade, QStringLiteral("dez")), QStringLiteral("Valor inválido.")) << quando;
+        EXPECT_EQ(g.Recusa(g.entrega, QStringLiteral("31/02/2026")), QStringLiteral("Data inválida.")) << quando;
+        EXPECT_EQ(g.Recusa(g.nome, QStringLiteral("Recusado")), QStringLiteral("Valor não aceito.")) << quando;
+    };
+    confereOsPadroes("before the data module");
+
+    Grava("[Portugu\xc3\xaas]\nGradeNovoRegistro=Inclua aqui\nGradeFiltroTodos=(Todas)\n"
+          "[Espa\xc3\xb1ol]\nGradeNovoRegistro="
+        + novoTraduzido.toUtf8()
+        + "\n"
+          "GradeFiltroTodos=(Todos los valores)\nGradeFiltroVazio=(Sin valor)\n"
+          "GradeValorInvalido=Valor no v\xc3\xa1lido.\nGradeDataInvalida=Fecha no v\xc3\xa1lida.\n"
+          "GradeValorNaoAceito=Valor no aceptado.\n");
+    {
+        TDataModule_Library dados;
+        EXPECT_NEAR(g.LarguraDoNovoRegistro(), g.Largura(novoTraduzido), 3);
+        if (const QByteArray dir = qgetenv("KARVO_SCREENSHOTS"); !dir.isEmpty())
+            g.grid.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/GradeTraduzida.png"));
+        EXPECT_EQ(g.MenuDoFiltro(),
+            (QStringList{QStringLiteral("(Todos los valores)"), QStringLiteral("(Sin valor)"),
+                QStringLiteral("Frigorífico Sul")}));
+        EXPECT_EQ(g.Recusa(g.quantidade, QStringLiteral("dez")), QStringLiteral("Valor no válido."));
+        EXPECT_EQ(g.Recusa(g.entrega, QStringLiteral("31/02/2026")), QStringLiteral("Fecha no válida."));
+        EXPECT_EQ(g.Recusa(g.nome, QStringLiteral("Recusado")), QStringLiteral("Valor no aceptado."));
+    }
+    confereOsPadroes("after the data module");
+
+    QFile::remove(arquivo);
+    TDataModule_Library semArquivo;
+    confereOsPadroes("without the file");
 }
 
 } // namespace
