@@ -50,6 +50,21 @@ protected:
         servico.Inicia();
         Configura(servico.url(host::servicos::CepSoap::kCaminho), "hash-de-teste-42");
     }
+    // The service answers `corpo` to the next query, which must not raise.
+    CepStructArray ConsultaSemErro(const std::string& corpo)
+    {
+        servico.Intercepta = [corpo](const host::servicos::Recebido&, httplib::Response& res) {
+            res.set_content(corpo, "text/xml");
+            return true;
+        };
+        const ISDMCep s = GetISDMCep();
+        try {
+            return s.ConsultaCep(s.hashAut, u"01310100"_qs, s.info);
+        } catch (const Exception& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+        return {};
+    }
     void Configura(const std::string& url, const char* hash)
     {
         banco.executaAdmin(
@@ -227,19 +242,9 @@ TEST_F(Cep, ReferenciasEmOutrasFormasLegaisDaCodificacao)
                 + registro("id=\"a\" xmlns:e=\"http://schemas.xmlsoap.org/soap/encoding/\" e:root=\"0\"")
                 + "</Body></Envelope>"},
     };
-    const ISDMCep s = GetISDMCep();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
-            res.set_content(caso.envelope, "text/xml");
-            return true;
-        };
-        CepStructArray lista;
-        try {
-            lista = s.ConsultaCep(s.hashAut, u"01310100"_qs, s.info);
-        } catch (const Exception& e) {
-            ADD_FAILURE() << e.Message().toStdString();
-        }
+        const CepStructArray lista = ConsultaSemErro(caso.envelope);
         EXPECT_EQ(lista.size(), 1u);
         if (lista.size() != 1u)
             continue;
@@ -420,19 +425,9 @@ TEST_F(Cep, RespostaEmOutrasFormasLegaisDoXml)
                 + campos + "</item></r:return></r:ConsultaCepResponse></e:Body></e:Envelope>"},
         {"a declared encoding other than UTF-8", latin1},
     };
-    const ISDMCep s = GetISDMCep();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        servico.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
-            res.set_content(caso.corpo, "text/xml");
-            return true;
-        };
-        CepStructArray lista;
-        try {
-            lista = s.ConsultaCep(s.hashAut, u"01310100"_qs, s.info);
-        } catch (const Exception& e) {
-            ADD_FAILURE() << e.Message().toStdString();
-        }
+        const CepStructArray lista = ConsultaSemErro(caso.corpo);
         ASSERT_EQ(lista.size(), 1u);
         EXPECT_EQ(lista[0].cep, u"01310100");
         EXPECT_EQ(lista[0].endereco, u"RUA SÃO BENTO & CIA");

@@ -1,3 +1,4 @@
+#include "mensagem.h"
 #include "payments/pix/brcode.h"
 #include "payments/pix/excecoes.h"
 #include "payments/pix/qrcode.h"
@@ -124,16 +125,6 @@ std::vector<std::pair<std::string, std::string>> EmOrdem(const std::string& s)
     }
     EXPECT_EQ(i, s.size()) << s;
     return campos;
-}
-
-QString Mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EPixException& e) {
-        return e.mensagem();
-    }
-    return QStringLiteral("(nada)");
 }
 
 } // namespace

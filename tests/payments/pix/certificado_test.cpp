@@ -1,5 +1,6 @@
 // The signing request, checked by OpenSSL, and the bank's certificate request and renewal.
 #include "banco.h"
+#include "mensagem.h"
 
 #include "payments/pix/excecoes.h"
 #include "payments/pix/itau.h"
@@ -40,16 +41,6 @@ std::string Campo(X509_NAME* nome, int nid)
     char texto[256] = {};
     X509_NAME_get_text_by_NID(nome, nid, texto, sizeof texto);
     return texto;
-}
-
-QString Mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EPixException& e) {
-        return e.mensagem();
-    }
-    return QStringLiteral("(nada)");
 }
 
 } // namespace

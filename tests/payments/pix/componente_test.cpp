@@ -1,3 +1,4 @@
+#include "mensagem.h"
 #include "payments/pix/chave.h"
 #include "payments/pix/componente.h"
 #include "payments/pix/configuracao.h"
@@ -15,20 +16,6 @@
 
 using namespace karvo::pix;
 using karvo::Money;
-
-namespace {
-
-QString Mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EPixException& e) {
-        return e.mensagem();
-    }
-    return QStringLiteral("(nada)");
-}
-
-} // namespace
 
 TEST(Recebedor, NormalisesAndRefusesAsTheRulesSay)
 {

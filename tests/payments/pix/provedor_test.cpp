@@ -1,6 +1,7 @@
 // The provider's pipeline against the loopback bank: URLs, problems, tokens, redirects, failures
 // of the transport, hooks and the log.
 #include "banco.h"
+#include "mensagem.h"
 
 #include "payments/pix/endpoints.h"
 #include "payments/pix/excecoes.h"
@@ -43,16 +44,6 @@ struct Par {
     }
     QString Log() const { return log.join("\n"); }
 };
-
-QString Mensagem(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const EPixException& e) {
-        return e.mensagem();
-    }
-    return QStringLiteral("(nada)");
-}
 
 } // namespace
 
