@@ -555,7 +555,26 @@ TEST(RespostaDoCadastro, CortadaQuandoOElementoDeForaOuUmBlocoNaoFecha)
         {"<retConsCad><infCons><cStat>111</cStat></infCons></retConsCad", true},
         {"<?xml version=\"1.0\"?>", true},
         {"<retConsCad", true},
+        // A byte-order mark before the declaration is no text: what follows it is looked at as any answer.
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><retConsCad><infCons><cStat>111</cStat></infCons></retConsCad>", false},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><retConsCad><infCons><cStat>111</cStat><infCad><cSit>1", true},
+        // Registration tags inside a comment or a character-data section are text, not blocks.
+        {"<retConsCad><!-- <infCad> --><infCons><cStat>259</cStat></infCons></retConsCad>", false},
+        {"<retConsCad><infCons><cStat>259</cStat><xMotivo><![CDATA[sem </infCad>]]></xMotivo></infCons></retConsCad>",
+            false},
+        {"<!DOCTYPE retConsCad [<!ENTITY v \"a>b\">]><retConsCad><infCons><cStat>259</cStat></infCons></retConsCad>",
+            false},
+        // A quoted "/>" is part of an attribute and leaves the outer element open.
+        {"<retConsCad a=\"x/>\"><infCons><cStat>111</cStat></infCons>", true},
+        {"<retConsCad a=\"x/>\"><infCons><cStat>259</cStat></infCons></retConsCad>", false},
+        // A second whole document after the first.
+        {"<retConsCad><infCons><cStat>259</cStat></infCons></retConsCad>\n<retConsCad><infCons><cStat>259</cStat>"
+         "</infCons></retConsCad>\n",
+            false},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(karvo::RespostaCortada(QString::fromUtf8(caso.resposta)), caso.cortada) << caso.resposta;
+    // The certificate kit's component hands over its text already decoded, the mark included.
+    EXPECT_FALSE(karvo::RespostaCortada(u"\uFEFF<retConsCad><infCons><cStat>259</cStat></infCons></retConsCad>"_qs));
+    EXPECT_TRUE(karvo::RespostaCortada(u"\uFEFF<retConsCad><infCons><cStat>111</cStat><infCad>"_qs));
 }
