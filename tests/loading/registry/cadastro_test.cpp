@@ -299,6 +299,19 @@ TEST_F(Cadastro, RespostaMalFormadaOuDeExcecaoNaoEscreveNoCache)
     }
 }
 
+// A whole answer with a registration tag inside a comment is read and kept like any whole answer.
+TEST_F(Cadastro, RespostaInteiraComEtiquetaNumComentarioValeEFicaNoCache)
+{
+    std::string corpo = gerenciador.Resposta("11223344000186", "GO");
+    corpo.insert(corpo.find("</infCons>") + 10, "<!-- sem <infCad> aberto -->");
+    gerenciador.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+        res.set_content(corpo, "text/plain; charset=utf-8");
+        return true;
+    };
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 1);
+}
+
 TEST_F(Cadastro, VariosCadastrosParamNoDoClientePelaInscricaoEmArquivo)
 {
     // Three registrations in another state; the customer's is the second, inactive. The registration on
