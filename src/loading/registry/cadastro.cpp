@@ -119,9 +119,11 @@ bool RespostaCortada(const QString& resposta)
         return false;
     // Walks the markup: comments, character data, instructions and the document type are skipped whole, a
     // tag ends at the first '>' outside quotes. Any of them left open, an outer element that never closes
-    // or a registration block opened and not closed is a cut.
-    qsizetype profundidade = 0, blocosAbertos = 0;
-    bool abriuOElementoDeFora = false, fechouOElementoDeFora = false;
+    // or a registration block opened and not closed is a cut. The outer element closes at the first closing
+    // tag of its name, whatever the tags inside it (a page with unclosed tags is no cut).
+    qsizetype blocosAbertos = 0;
+    QStringView elementoDeFora;
+    bool fechouOElementoDeFora = false;
     qsizetype i = 0;
     const auto salta = [&](QStringView fecho) {
         const qsizetype fim = texto.indexOf(fecho, i);
@@ -190,23 +192,19 @@ bool RespostaCortada(const QString& resposta)
                 return true;
             const bool vazio = !fecha && texto[i - 1] == u'/';
             ++i;
-            if (vazio) {
-                if (profundidade == 0 && !abriuOElementoDeFora)
-                    abriuOElementoDeFora = fechouOElementoDeFora = true; // an outer element written empty
-                continue;
+            if (elementoDeFora.isEmpty() && !fecha) {
+                elementoDeFora = nome;
+                fechouOElementoDeFora = vazio; // an outer element written empty
             }
+            if (vazio)
+                continue;
             if (nome == u"infCad")
                 blocosAbertos += fecha ? -1 : 1;
-            if (fecha) {
-                if (--profundidade == 0 && abriuOElementoDeFora)
-                    fechouOElementoDeFora = true;
-            } else {
-                abriuOElementoDeFora = true;
-                ++profundidade;
-            }
+            if (fecha && nome == elementoDeFora)
+                fechouOElementoDeFora = true;
         }
     }
-    return !abriuOElementoDeFora || !fechouOElementoDeFora || blocosAbertos != 0;
+    return !fechouOElementoDeFora || blocosAbertos != 0;
 }
 
 void LeRespostaCadastro(TXMLCadastro& cadastro, const BuscaCidade& cidadeDoCodigo)

@@ -580,6 +580,9 @@ TEST(RespostaDoCadastro, CortadaQuandoOElementoDeForaOuUmBlocoNaoFecha)
         // A quoted "/>" is part of an attribute and leaves the outer element open.
         {"<retConsCad a=\"x/>\"><infCons><cStat>111</cStat></infCons>", true},
         {"<retConsCad a=\"x/>\"><infCons><cStat>259</cStat></infCons></retConsCad>", false},
+        // A page whose inner tags do not all close is whole once its outer element closes.
+        {"<html><head><meta charset=\"utf-8\"></head><body>manutencao<br></body></html>", false},
+        {"<html><head><meta charset=\"utf-8\"></head><body>manutencao<br>", true},
         // A second whole document after the first.
         {"<retConsCad><infCons><cStat>259</cStat></infCons></retConsCad>\n<retConsCad><infCons><cStat>259</cStat>"
          "</infCons></retConsCad>\n",
