@@ -174,8 +174,13 @@ bool RespostaCortada(const QString& resposta)
                 && texto[fimDoNome] != u'/')
                 ++fimDoNome;
             const QStringView nome = texto.mid(inicioDoNome, fimDoNome - inicioDoNome);
-            if (nome.isEmpty())
-                return true;
+            if (nome.isEmpty()) {
+                // A '<' before a blank is text of a page; one that ends the answer was cut after it.
+                if (fimDoNome >= texto.size())
+                    return true;
+                i = fimDoNome;
+                continue;
+            }
             char16_t aspa = 0;
             for (i = fimDoNome; i < texto.size(); ++i) {
                 const QChar c = texto[i];

@@ -583,6 +583,8 @@ TEST(RespostaDoCadastro, CortadaQuandoOElementoDeForaOuUmBlocoNaoFecha)
         // A page whose inner tags do not all close is whole once its outer element closes.
         {"<html><head><meta charset=\"utf-8\"></head><body>manutencao<br></body></html>", false},
         {"<html><head><meta charset=\"utf-8\"></head><body>manutencao<br>", true},
+        {"<html><body>volta em < 1 hora</body></html>", false},
+        {"<retConsCad><infCons><", true},
         // A second whole document after the first.
         {"<retConsCad><infCons><cStat>259</cStat></infCons></retConsCad>\n<retConsCad><infCons><cStat>259</cStat>"
          "</infCons></retConsCad>\n",
