@@ -44,7 +44,7 @@ TDataModule_Library::TDataModule_Library()
     forms::SetIdioma(siLangDispatcher_Main.ActiveLanguage());
     // Every grid asks the localizer for its texts when it shows them; while it is inactive it answers the
     // grid's defaults.
-    InstalaTextosDaGrade([this](const QString& identificador, const QString& padrao) {
+    InstalaTextosDaGrade(this, [this](const QString& identificador, const QString& padrao) {
         return cxLocalizer.Texto(identificador, padrao);
     });
     DataModuleCreate();
@@ -52,7 +52,7 @@ TDataModule_Library::TDataModule_Library()
 
 TDataModule_Library::~TDataModule_Library()
 {
-    InstalaTextosDaGrade({});
+    RetiraTextosDaGrade(this);
 }
 
 QStringList TDataModule_Library::ParametrosIniciais(const ConfiguracaoConexao& configuracao)

@@ -33,9 +33,12 @@ int FuzzRespostaCadastro(const std::uint8_t* dados, std::size_t tamanho)
     bool cortada = false;
     Exige(Cumpre(alvo, [&] { cortada = RespostaCortada(cadastro.XML); }), alvo,
         QStringLiteral("a verificação do corte levantou uma exceção"));
-    // Only an XML answer can be cut: the manager's plain texts are read as they come.
-    Exige(
-        !cortada || cadastro.XML.trimmed().startsWith(u'<'), alvo, QStringLiteral("um texto simples dado por cortado"));
+    // Only an XML answer can be cut (a byte-order mark before it aside): the manager's plain texts are read
+    // as they come.
+    QStringView inicio = QStringView(cadastro.XML).trimmed();
+    if (inicio.startsWith(u'\uFEFF'))
+        inicio = inicio.mid(1).trimmed();
+    Exige(!cortada || inicio.startsWith(u'<'), alvo, QStringLiteral("um texto simples dado por cortado"));
     const bool excecao = cadastro.XML.contains(u"EXCEPTION") || cadastro.XML.contains(u"EspdManNFeException");
     if (excecao) {
         Exige(cadastro.SituacaoRetorno.isEmpty() && cadastro.SituacaoCadastro.isEmpty(), alvo,

@@ -112,42 +112,104 @@ bool CabeNoCache(const QString& resposta)
 
 bool RespostaCortada(const QString& resposta)
 {
-    const QString texto = resposta.trimmed();
+    QStringView texto = QStringView(resposta).trimmed();
+    if (texto.startsWith(u'\uFEFF'))
+        texto = texto.mid(1).trimmed();
     if (!texto.startsWith(u'<'))
         return false;
-    if (texto.count(QStringLiteral("<infCad>")) != texto.count(QStringLiteral("</infCad>")))
-        return true;
-    // The outer element is the first tag that is no declaration, instruction, comment or document type.
-    qsizetype inicio = 0;
-    for (;;) {
-        inicio = texto.indexOf(u'<', inicio);
-        if (inicio < 0)
-            return true;
-        const QStringView resto = QStringView(texto).mid(inicio);
-        const char16_t* fecho = resto.startsWith(u"<?") ? u"?>"
-            : resto.startsWith(u"<!--")                 ? u"-->"
-            : resto.startsWith(u"<!")                   ? u">"
-                                                        : nullptr;
-        if (!fecho)
-            break;
-        const qsizetype fim = texto.indexOf(QStringView(fecho), inicio);
+    // Walks the markup: comments, character data, instructions and the document type are skipped whole, a
+    // tag ends at the first '>' outside quotes. Any of them left open, an outer element that never closes
+    // or a registration block opened and not closed is a cut. The outer element closes at the first closing
+    // tag of its name, whatever the tags inside it (a page with unclosed tags is no cut).
+    qsizetype blocosAbertos = 0;
+    QStringView elementoDeFora;
+    bool fechouOElementoDeFora = false;
+    qsizetype i = 0;
+    const auto salta = [&](QStringView fecho) {
+        const qsizetype fim = texto.indexOf(fecho, i);
         if (fim < 0)
-            return true;
-        inicio = fim + 1;
+            return false;
+        i = fim + fecho.size();
+        return true;
+    };
+    while ((i = texto.indexOf(u'<', i)) >= 0) {
+        const QStringView resto = texto.mid(i);
+        if (resto.startsWith(u"<!--")) {
+            i += 4;
+            if (!salta(u"-->"))
+                return true;
+        } else if (resto.startsWith(u"<![CDATA[")) {
+            if (!salta(u"]]>"))
+                return true;
+        } else if (resto.startsWith(u"<?")) {
+            if (!salta(u"?>"))
+                return true;
+        } else if (resto.startsWith(u"<!")) {
+            // A document type, whose internal subset in brackets may hold declarations of its own.
+            qsizetype colchetes = 0;
+            char16_t aspa = 0;
+            for (++i; i < texto.size(); ++i) {
+                const QChar c = texto[i];
+                if (aspa) {
+                    if (c == aspa)
+                        aspa = 0;
+                } else if (c == u'"' || c == u'\'') {
+                    aspa = c.unicode();
+                } else if (c == u'[') {
+                    ++colchetes;
+                } else if (c == u']') {
+                    --colchetes;
+                } else if (c == u'>' && colchetes <= 0) {
+                    break;
+                }
+            }
+            if (i >= texto.size())
+                return true;
+            ++i;
+        } else {
+            const bool fecha = resto.startsWith(u"</");
+            qsizetype fimDoNome = i + (fecha ? 2 : 1);
+            const qsizetype inicioDoNome = fimDoNome;
+            while (fimDoNome < texto.size() && !texto[fimDoNome].isSpace() && texto[fimDoNome] != u'>'
+                && texto[fimDoNome] != u'/')
+                ++fimDoNome;
+            const QStringView nome = texto.mid(inicioDoNome, fimDoNome - inicioDoNome);
+            if (nome.isEmpty()) {
+                // A '<' before a blank is text of a page; one that ends the answer was cut after it.
+                if (fimDoNome >= texto.size())
+                    return true;
+                i = fimDoNome;
+                continue;
+            }
+            char16_t aspa = 0;
+            for (i = fimDoNome; i < texto.size(); ++i) {
+                const QChar c = texto[i];
+                if (aspa) {
+                    if (c == aspa)
+                        aspa = 0;
+                } else if (c == u'"' || c == u'\'') {
+                    aspa = c.unicode();
+                } else if (c == u'>') {
+                    break;
+                }
+            }
+            if (i >= texto.size())
+                return true;
+            const bool vazio = !fecha && texto[i - 1] == u'/';
+            ++i;
+            if (elementoDeFora.isEmpty() && !fecha) {
+                elementoDeFora = nome;
+                fechouOElementoDeFora = vazio; // an outer element written empty
+            }
+            if (vazio)
+                continue;
+            if (nome == u"infCad")
+                blocosAbertos += fecha ? -1 : 1;
+            if (fecha && nome == elementoDeFora)
+                fechouOElementoDeFora = true;
+        }
     }
-    qsizetype fimDoNome = inicio + 1;
-    while (
-        fimDoNome < texto.size() && !texto[fimDoNome].isSpace() && texto[fimDoNome] != u'>' && texto[fimDoNome] != u'/')
-        ++fimDoNome;
-    const QString nome = texto.mid(inicio + 1, fimDoNome - inicio - 1);
-    if (nome.isEmpty())
-        return true;
-    const qsizetype fimDaEtiqueta = texto.indexOf(u'>', fimDoNome);
-    if (fimDaEtiqueta < 0)
-        return true;
-    if (texto[fimDaEtiqueta - 1] == u'/')
-        return false; // an outer element written empty
-    return texto.indexOf(QStringLiteral("</") + nome, fimDaEtiqueta) < 0 || !texto.endsWith(u'>');
+    return !fechouOElementoDeFora || blocosAbertos != 0;
 }
 
 void LeRespostaCadastro(TXMLCadastro& cadastro, const BuscaCidade& cidadeDoCodigo)

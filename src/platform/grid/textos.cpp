@@ -1,26 +1,37 @@
 #include "platform/grid/textos.h"
 
+#include <utility>
+#include <vector>
+
 namespace karvo {
 
 namespace {
 
-FonteDeTextosDaGrade& Fonte()
+// The installed sources, the latest last, each with its owner.
+std::vector<std::pair<const void*, FonteDeTextosDaGrade>>& Fontes()
 {
-    static FonteDeTextosDaGrade fonte;
-    return fonte;
+    static std::vector<std::pair<const void*, FonteDeTextosDaGrade>> fontes;
+    return fontes;
 }
 
 } // namespace
 
-void InstalaTextosDaGrade(FonteDeTextosDaGrade fonte)
+void InstalaTextosDaGrade(const void* dono, FonteDeTextosDaGrade fonte)
 {
-    Fonte() = std::move(fonte);
+    RetiraTextosDaGrade(dono);
+    if (fonte)
+        Fontes().emplace_back(dono, std::move(fonte));
+}
+
+void RetiraTextosDaGrade(const void* dono)
+{
+    std::erase_if(Fontes(), [dono](const auto& par) { return par.first == dono; });
 }
 
 QString TextoDaGrade(const QString& identificador, const QString& padrao)
 {
-    const FonteDeTextosDaGrade& fonte = Fonte();
-    return fonte ? fonte(identificador, padrao) : padrao;
+    const auto& fontes = Fontes();
+    return fontes.empty() ? padrao : fontes.back().second(identificador, padrao);
 }
 
 QString TextoDaGrade(const TextoGrade& texto)

@@ -35,8 +35,10 @@ inline constexpr TextoGrade GradeFiltroVazio{u"GradeFiltroVazio", u"(Vazio)"};
 // Answers a text by its identifier, or `padrao` when it has none.
 using FonteDeTextosDaGrade = std::function<QString(const QString& identificador, const QString& padrao)>;
 
-// Replaces the source of every grid's texts; an empty one leaves the defaults.
-void InstalaTextosDaGrade(FonteDeTextosDaGrade fonte);
+// Installs the source of every grid's texts for as long as `dono` lives: the latest installed one answers,
+// and when it is taken away the one installed before it answers again, or the defaults when none is left.
+void InstalaTextosDaGrade(const void* dono, FonteDeTextosDaGrade fonte);
+void RetiraTextosDaGrade(const void* dono);
 
 QString TextoDaGrade(const QString& identificador, const QString& padrao);
 QString TextoDaGrade(const TextoGrade& texto);

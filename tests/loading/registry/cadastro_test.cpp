@@ -299,6 +299,19 @@ TEST_F(Cadastro, RespostaMalFormadaOuDeExcecaoNaoEscreveNoCache)
     }
 }
 
+// A whole answer with a registration tag inside a comment is read and kept like any whole answer.
+TEST_F(Cadastro, RespostaInteiraComEtiquetaNumComentarioValeEFicaNoCache)
+{
+    std::string corpo = gerenciador.Resposta("11223344000186", "GO");
+    corpo.insert(corpo.find("</infCons>") + 10, "<!-- sem <infCad> aberto -->");
+    gerenciador.Intercepta = [&](const host::servicos::Recebido&, httplib::Response& res) {
+        res.set_content(corpo, "text/plain; charset=utf-8");
+        return true;
+    };
+    EXPECT_EQ(sefaz.ConsultaCNPJ(1, QStringLiteral("11.223.344/0001-86"), QStringLiteral("GO")), 0);
+    EXPECT_EQ(Conta(QStringLiteral("KARVO.CACHE_CADASTRO")), 1);
+}
+
 TEST_F(Cadastro, VariosCadastrosParamNoDoClientePelaInscricaoEmArquivo)
 {
     // Three registrations in another state; the customer's is the second, inactive. The registration on
@@ -555,7 +568,31 @@ TEST(RespostaDoCadastro, CortadaQuandoOElementoDeForaOuUmBlocoNaoFecha)
         {"<retConsCad><infCons><cStat>111</cStat></infCons></retConsCad", true},
         {"<?xml version=\"1.0\"?>", true},
         {"<retConsCad", true},
+        // A byte-order mark before the declaration is no text: what follows it is looked at as any answer.
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><retConsCad><infCons><cStat>111</cStat></infCons></retConsCad>", false},
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?><retConsCad><infCons><cStat>111</cStat><infCad><cSit>1", true},
+        // Registration tags inside a comment or a character-data section are text, not blocks.
+        {"<retConsCad><!-- <infCad> --><infCons><cStat>259</cStat></infCons></retConsCad>", false},
+        {"<retConsCad><infCons><cStat>259</cStat><xMotivo><![CDATA[sem </infCad>]]></xMotivo></infCons></retConsCad>",
+            false},
+        {"<!DOCTYPE retConsCad [<!ENTITY v \"a>b\">]><retConsCad><infCons><cStat>259</cStat></infCons></retConsCad>",
+            false},
+        // A quoted "/>" is part of an attribute and leaves the outer element open.
+        {"<retConsCad a=\"x/>\"><infCons><cStat>111</cStat></infCons>", true},
+        {"<retConsCad a=\"x/>\"><infCons><cStat>259</cStat></infCons></retConsCad>", false},
+        // A page whose inner tags do not all close is whole once its outer element closes.
+        {"<html><head><meta charset=\"utf-8\"></head><body>manutencao<br></body></html>", false},
+        {"<html><head><meta charset=\"utf-8\"></head><body>manutencao<br>", true},
+        {"<html><body>volta em < 1 hora</body></html>", false},
+        {"<retConsCad><infCons><", true},
+        // A second whole document after the first.
+        {"<retConsCad><infCons><cStat>259</cStat></infCons></retConsCad>\n<retConsCad><infCons><cStat>259</cStat>"
+         "</infCons></retConsCad>\n",
+            false},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(karvo::RespostaCortada(QString::fromUtf8(caso.resposta)), caso.cortada) << caso.resposta;
+    // The certificate kit's component hands over its text already decoded, the mark included.
+    EXPECT_FALSE(karvo::RespostaCortada(u"\uFEFF<retConsCad><infCons><cStat>259</cStat></infCons></retConsCad>"_qs));
+    EXPECT_TRUE(karvo::RespostaCortada(u"\uFEFF<retConsCad><infCons><cStat>111</cStat><infCad>"_qs));
 }

@@ -416,6 +416,36 @@ TEST_F(ArquivoDeTraducao, AGradeMostraOsTextosDoSegundoIdioma)
     confereOsPadroes("without the file");
 }
 
+// Two data modules at once: the grid speaks the language of the one made last while it lives, and of the
+// other again when it goes. A file of one language is read in that language, and a text it lacks keeps its
+// default.
+TEST_F(ArquivoDeTraducao, DoisModulosDeDadosEUmArquivoDeUmSoIdioma)
+{
+    GradeDeTextos g;
+    Grava("[Portugu\xc3\xaas]\nGradeFiltroTodos=(Todas)\n[Espa\xc3\xb1ol]\nGradeFiltroTodos=(Todos los valores)\n");
+    auto primeiro = std::make_unique<TDataModule_Library>();
+    EXPECT_EQ(g.MenuDoFiltro().value(0), QStringLiteral("(Todos los valores)"));
+
+    Grava("[Portugu\xc3\xaas]\nGradeFiltroTodos=(Todas)\n");
+    {
+        TDataModule_Library segundo;
+        EXPECT_EQ(segundo.cxLocalizer.LanguageIndex(), 0);
+        EXPECT_EQ(g.MenuDoFiltro(),
+            (QStringList{QStringLiteral("(Todas)"), QStringLiteral("(Vazio)"), QStringLiteral("Frigorífico Sul")}));
+        EXPECT_EQ(g.Recusa(g.quantidade, QStringLiteral("dez")), QStringLiteral("Valor inválido."));
+    }
+    EXPECT_EQ(g.MenuDoFiltro().value(0), QStringLiteral("(Todos los valores)"));
+
+    // The first one goes while a later one lives: the later one keeps the grid's texts.
+    {
+        TDataModule_Library terceiro;
+        primeiro.reset();
+        EXPECT_EQ(g.MenuDoFiltro().value(0), QStringLiteral("(Todas)"));
+    }
+    EXPECT_EQ(g.MenuDoFiltro().value(0), QStringLiteral("(Todos)"));
+    QFile::remove(arquivo);
+}
+
 } // namespace
 } // namespace karvo
 
