@@ -1,7 +1,11 @@
 // The small schema that the driver's tests run their statements on.
 #pragma once
 
+#include "tests/support/banco_de_teste.h"
+
 #include <QtCore/QString>
+
+#include <gtest/gtest.h>
 
 namespace karvo::test {
 
@@ -33,5 +37,22 @@ inline QString EsquemaDeTeste()
         END $$;
     )");
 }
+
+// A suite whose statements run on one database of its own holding that schema, made before its first test
+// and dropped after its last.
+class ComEsquemaDeTeste : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        banco_ = new BancoDeTeste;
+        banco_->executaAdmin(EsquemaDeTeste());
+    }
+    static void TearDownTestSuite()
+    {
+        delete banco_;
+        banco_ = nullptr;
+    }
+    static inline BancoDeTeste* banco_ = nullptr;
+};
 
 } // namespace karvo::test

@@ -11,21 +11,7 @@
 namespace karvo::test {
 namespace {
 
-class Sql : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        banco_ = new BancoDeTeste;
-        banco_->executaAdmin(EsquemaDeTeste());
-    }
-    static void TearDownTestSuite()
-    {
-        delete banco_;
-        banco_ = nullptr;
-    }
-    static BancoDeTeste* banco_;
-};
-BancoDeTeste* Sql::banco_ = nullptr;
+class Sql : public ComEsquemaDeTeste { };
 
 struct Caso {
     const char* sql;
