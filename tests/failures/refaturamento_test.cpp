@@ -6,6 +6,7 @@
 #include "platform/forms/controls.h"
 #include "tests/failures/cenas.h"
 #include "tests/failures/laco.h"
+#include "tests/orders/refaturamento/boletim_3003.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,7 @@ class Refatura final : public NoDetalhe {
 public:
     Refatura()
     {
-        boletim.SQL().SetText(
-            QStringLiteral("SELECT ID_BOLETIM_OCORRENCIA_DEV, PENDENTE_REFATURAMENTO, "
-                           "CAST(NULL AS VARCHAR2(3)) DESC_RAFATURAMENTO "
-                           "FROM KARVO_VEN.BOLETIM_OCORRENCIA_DEV WHERE ID_BOLETIM_OCORRENCIA_DEV = 3003"));
-        boletim.SetCachedUpdates(true);
-        boletim.Open();
-        boletim.Edit();
-        contexto.IdBoletim = 3003;
-        contexto.Boletim = &boletim;
-        contexto.Carregamento = {.uf_placa = QStringLiteral("GO"),
-            .codigo_veiculo = {},
-            .placa_veiculo = QStringLiteral("ABC1234"),
-            .placa_carreta = QStringLiteral("ABCD1234"),
-            .placa_carreta2 = {},
-            .numero_lacre = QStringLiteral("L-0091"),
-            .sequencial_transportadora = QStringLiteral(" ")};
+        AbreBoletim3003(boletim, contexto);
         p.lista->Dados.origem = QStringLiteral("BO");
         p.lista->Dados.Refaturamento = &contexto;
         p.detalhe->Itens->gbAdicionaItensBO->SetVisible(true);

@@ -13,6 +13,7 @@
 #include "platform/forms/menu.h"
 #include "platform/values/errors.h"
 #include "shell/controles.h"
+#include "tests/orders/refaturamento/boletim_3003.h"
 #include "tests/support/clerk/clerk.h"
 
 #include <QtWidgets/QApplication>
@@ -28,22 +29,7 @@ class Refaturamento : public ::testing::Test {
 protected:
     Refaturamento()
     {
-        boletim.SQL().SetText(
-            QStringLiteral("SELECT ID_BOLETIM_OCORRENCIA_DEV, PENDENTE_REFATURAMENTO, "
-                           "CAST(NULL AS VARCHAR2(3)) DESC_RAFATURAMENTO "
-                           "FROM KARVO_VEN.BOLETIM_OCORRENCIA_DEV WHERE ID_BOLETIM_OCORRENCIA_DEV = 3003"));
-        boletim.SetCachedUpdates(true);
-        boletim.Open();
-        boletim.Edit();
-        contexto.IdBoletim = 3003;
-        contexto.Boletim = &boletim;
-        contexto.Carregamento = {.uf_placa = QStringLiteral("GO"),
-            .codigo_veiculo = {},
-            .placa_veiculo = QStringLiteral("ABC1234"),
-            .placa_carreta = QStringLiteral("ABCD1234"),
-            .placa_carreta2 = {},
-            .numero_lacre = QStringLiteral("L-0091"),
-            .sequencial_transportadora = QStringLiteral(" ")};
+        AbreBoletim3003(boletim, contexto);
         p.lista->Dados.origem = QStringLiteral("BO");
         p.lista->Dados.Refaturamento = &contexto;
         p.itens().HabilitaBotoesItens();
