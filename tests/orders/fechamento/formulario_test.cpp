@@ -13,6 +13,7 @@
 #include "platform/values/errors.h"
 #include "shell/banco.h"
 #include "tests/support/aplicacao.h"
+#include "tests/support/pedidos/cliente_do_fechamento.h"
 #include "tests/support/pedidos/sessao_pedidos.h"
 
 #include <QtWidgets/QApplication>
@@ -28,27 +29,6 @@ using test::Aplicacao;
 // the same on loading list 60001; 920003 the same by card through the checkout API (species 9921); 920004
 // without items; 920005 raised from a returns bulletin, its second item without a price.
 constexpr char kFixture[] = R"(
-insert into karvo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, tipo_pessoa, cpf_cnpj, cidade, uf, cep)
-values (10921, 2921, 'CLIENTE DO FECHAMENTO LTDA', 'FECHAMENTO', 'J', '95.000.000/0001-55', 'GOIÂNIA', 'GO', '74043-011');
-insert into karvo_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_fantazia, cgc, uf, sequencial_regiao_venda,
-                               limite_credito, bloqueio_limite)
-values (30921, 10921, 'CLIENTE DO FECHAMENTO LTDA', 'FECHAMENTO', '95.000.000/0001-55', 'GO', 801, 0, 0);
-insert into karvo_fin.cliente_representante (codigo_cliente, codigo_representante) values (30921, 40001);
--- the address of the demo's first customer, which the header's checks ask for
-update karvo_ven.entidade e set (endereco, numero, bairro, cidade, uf, cep, inscricao_estadual) =
-       (select endereco, numero, bairro, cidade, uf, cep, inscricao_estadual from karvo_ven.entidade where id_entidade = 10001)
- where e.id_entidade = 10921;
-update karvo_fin.cliente c set (endereco, numero, bairro, cep, sequencial_situacao_cliente) =
-       (select endereco, numero, bairro, cep, sequencial_situacao_cliente from karvo_fin.cliente where codigo_cliente = 30001)
- where c.codigo_cliente = 30921;
-insert into karvo_mat.integracao_api (id_integracao_api, nome, url, usuario, senha)
-values (91, 'CHECKOUT', '%1/', 'cliente-9', 'segredo-do-cliente-9');
-insert into karvo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure)
-values (911, 91, 'token', 'api/public/v2/token'), (912, 91, 'CriarLinkPagamento', 'api/public/v1/products');
-insert into karvo_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api, id_integracao_api,
-                                        percentual_pre_autorizacao)
-values (9921, 'CARTÃO PELO LINK', 'CT', 1, 91, 0);
-insert into karvo_fin.especie_cobranca_repres (codigo_representante, id_especie_cobranca, pedido_minimo) values (40001, 9921, 0);
 insert into karvo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, sequencial_categoria_pedido,
        codigo_cliente, codigo_representante, sequencial_tabela_preco, sequencial_condicao_pagamento,
        id_especie_cobranca, sequencial_regiao_venda, data_emissao, data_entrega, situacao, fechado, usuario_digitacao,
@@ -76,7 +56,8 @@ public:
     void SetUp() override
     {
         api.Inicia();
-        sessao.sql(QString::fromUtf8(kFixture).arg(QString::fromStdString(api.url())));
+        sessao.sql(QString(QString::fromUtf8(test::kClienteDoFechamentoComCheckout) + QString::fromUtf8(kFixture))
+                       .arg(QString::fromStdString(api.url())));
         // The checkout opens its own connection with the session's parameters, as the host hands them over.
         const test::Login login = sessao.banco.criaLogin();
         sessao.db.Params = {QStringLiteral("SERVER NAME=") + sessao.banco.servidor() + u'/' + sessao.banco.nome(),
